@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace Quorvel {
+
+// A key of the text tables and how many format arguments ({0}, {1}, ...) the
+// game passes when it shows the key's text.
+struct LocalizationKey {
+  std::string_view name;
+  int argumentCount;
+};
+
+// Every key the game looks up; both language tables hold exactly these.
+inline constexpr std::array<LocalizationKey, 49> kLocalizationKeys{{
+    {"alert_delete", 0},
+    {"alert_move", 0},
+    {"clear_title1", 0},
+    {"clear_title2", 0},
+    {"clear_title3", 0},
+    {"clear_title4", 0},
+    {"clear_title5", 0},
+    {"clear_title6", 0},
+    {"clear_title7", 0},
+    {"clear_title8", 0},
+    {"form_digit", 0},
+    {"form_equation", 0},
+    {"form_square", 0},
+    {"form_triangle", 0},
+    {"game_alert", 2},        // count and refusal text, order per language
+    {"game_hint", 0},
+    {"game_hint2", 0},
+    {"game_hint_cancel", 0},
+    {"game_hint_movie", 0},
+    {"game_progress", 0},
+    {"game_title1", 4},       // count, operation, shapes wanted, form
+    {"game_title2", 2},       // count and operation, order per language
+    {"gamehint_btn", 0},
+    {"gamepause_title", 0},
+    {"gamerule_msg1", 1},     // form name
+    {"gamerule_msg21", 2},    // shapes wanted, form name
+    {"gamerule_msg22", 0},
+    {"gamerule_msg3", 2},     // count and operation, order per language
+    {"gamerule_note", 0},
+    {"levellock_btn1", 0},
+    {"load_file_error", 0},
+    {"operation_add", 0},
+    {"operation_delete", 0},
+    {"operation_move", 0},
+    {"review_commsg", 0},
+    {"review_msg1", 1},       // number of the completed level
+    {"review_msg3", 1},       // hint count
+    {"review_msg5", 1},       // hint count
+    {"review_msg6", 1},       // hint count
+    {"review_title1", 0},
+    {"review_title3", 0},
+    {"review_title5", 0},
+    {"review_title6", 0},
+    {"save_file_error", 0},
+    {"stagelock_msg", 0},
+    {"stagelock_title", 0},
+    {"thanks_msg", 1},        // hints given
+    {"thanks_title", 0},
+    {"top_bonus", 0},
+}};
+
+}  // namespace Quorvel
