@@ -4,7 +4,7 @@ set(MATCHSTICK_COMPANY "Quorvel" CACHE STRING "Company name (names the save file
 set(MATCHSTICK_PRODUCT "Matchstick" CACHE STRING "Product name (names the save file)")
 
 # AES-256-CBC key (32 ASCII letters/digits) and vector (16) of the text tables.
-set(MATCHSTICK_TEXT_KEY "k7Qm2Vx9Lp4Rt8Wz1Nc6Hb3Jd5Fg0Sa" CACHE STRING "Text table AES key")
+set(MATCHSTICK_TEXT_KEY "k7Qm2Vx9Lp4Rt8Wz1Nc6Hb3Jd5Fg0SaY" CACHE STRING "Text table AES key")
 set(MATCHSTICK_TEXT_IV  "u3Ye8Ko1Pi6Ma2Zx" CACHE STRING "Text table AES vector")
 # A different pair for the encrypted preference store.
 set(MATCHSTICK_PREFS_KEY "Tg5Bn8Mk2Xc7Vq1Lz4Hw9Ds3Fa6Jr0Pe" CACHE STRING "Preference store AES key")

@@ -1,0 +1,65 @@
+// Presses, drags and keys. A press goes to the top-most user-interface
+// element that catches touches; when none is under it, a 2D ray cast into the
+// world picks the object. Events bubble from the object hit up to its parents
+// until a component handles them.
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "engine/math.h"
+
+namespace engine {
+
+class GameObject;
+class World;
+
+struct PointerEvent {
+  int pointerId = 0;
+  Vec3 position;       // world point now
+  Vec3 pressPosition;  // world point of the press
+  Vec3 delta;          // movement since the last event
+  GameObject* target = nullptr;   // what the press hit
+  GameObject* pressed = nullptr;  // the object that took the press
+  bool dragging = false;
+};
+
+class Input {
+ public:
+  explicit Input(World& world) : world_(world) {}
+
+  // When off, only the first pointer is followed.
+  bool multiTouchEnabled = true;
+  // World distance a press must travel before it becomes a drag.
+  float dragThreshold = 0.12f;
+
+  void PointerDown(int pointerId, Vec3 worldPoint);
+  void PointerMove(int pointerId, Vec3 worldPoint);
+  void PointerUp(int pointerId, Vec3 worldPoint);
+  // A press and release at one point.
+  void Tap(Vec3 worldPoint) {
+    PointerDown(0, worldPoint);
+    PointerUp(0, worldPoint);
+  }
+
+  // The top-most touch-catching UI element under the point, or nullptr.
+  GameObject* HitTestUi(Vec3 worldPoint) const;
+  // What a press at the point would reach: UI first, then the world.
+  GameObject* HitTest(Vec3 worldPoint) const;
+
+  // Keys by name ("escape", "h", "r", ...): pressed this frame.
+  void PressKey(const std::string& key) { keysDown_.insert(key); }
+  bool GetKeyDown(const std::string& key) const { return keysDown_.count(key) != 0; }
+  void EndFrame() { keysDown_.clear(); }
+
+ private:
+  World& world_;
+  bool down_ = false;
+  int activePointer_ = -1;
+  PointerEvent current_;
+  GameObject* dragHandler_ = nullptr;
+  bool exited_ = false;
+  std::set<std::string> keysDown_;
+};
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+// The key/value preference store, kept as one small JSON file in the data
+// directory ("prefs.json"). Values are held in memory and written by Save.
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+class PlayerPrefs {
+ public:
+  static void SetString(const std::string& key, const std::string& value);
+  static std::string GetString(const std::string& key, const std::string& fallback = "");
+  static void SetInt(const std::string& key, int value);
+  static int GetInt(const std::string& key, int fallback = 0);
+  static void SetFloat(const std::string& key, float value);
+  static float GetFloat(const std::string& key, float fallback = 0.0f);
+  static bool HasKey(const std::string& key);
+  static void DeleteKey(const std::string& key);
+  static void DeleteAll();
+  // Write the store to its file (temporary file, then rename over).
+  static void Save();
+  // Drop what is in memory and read the file again (after the data
+  // directory changed).
+  static void Reload();
+};
+
+}  // namespace engine
