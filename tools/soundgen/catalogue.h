@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tools/soundgen/signal.h"
+
+namespace soundgen {
+
+// One file the renderer writes: its name in the Sounds folder and how to make it.
+struct Clip {
+  std::string fileName;  // e.g. "se_move.wav"
+  bool loops;            // music: the last sample runs on into the first
+  std::function<Signal()> render;
+};
+
+// Return every clip the game ships, effects first, then the music.
+std::vector<Clip> AllClips();
+
+}  // namespace soundgen
