@@ -25,9 +25,9 @@ struct TweenOptions {
   float delay = 0.0f;  // seconds before the tween starts (first run only)
   Ease ease = Ease::Linear;
   LoopType loop = LoopType::None;
-  std::function<void(float)> onUpdate;  // value tweens: the current value
-  std::function<void(const Params&)> onComplete;
-  Params onCompleteParams;
+  std::function<void(float)> onUpdate = nullptr;  // value tweens: the current value
+  std::function<void(const Params&)> onComplete = nullptr;
+  Params onCompleteParams = {};
 };
 
 class TweenManager {
