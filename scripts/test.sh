@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Install what is missing, build, and run every test (unit, flow and the
+# content check over the shipped stages).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+scripts/build.sh
+ctest --preset default -j "$(nproc)"
