@@ -1,0 +1,26 @@
+#pragma once
+
+namespace presentation {
+
+// Where the sound switch is kept between runs. The game points this at the
+// player record; until then a flag in memory stands in for it.
+class SoundSetting {
+ public:
+  virtual ~SoundSetting() = default;
+  // Return the stored switch: true when sound is on.
+  virtual bool isSoundOn() const = 0;
+  // Store the switch and save it.
+  virtual void SaveSoundOn(bool isSoundOn) = 0;
+};
+
+// The switch kept in memory only: on at the start of the process.
+class InMemorySoundSetting : public SoundSetting {
+ public:
+  bool isSoundOn() const override { return isSoundOn_; }
+  void SaveSoundOn(bool isSoundOn) override { isSoundOn_ = isSoundOn; }
+
+ private:
+  bool isSoundOn_ = true;
+};
+
+}  // namespace presentation
