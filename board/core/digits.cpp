@@ -1,15 +1,22 @@
 #include "board/core/digits.h"
 
 namespace board {
+namespace {
 
-int bit2int(std::uint64_t bit, int offset) {
-  const std::uint8_t value = ByteAt(bit, offset);
-  if (value == 0) return 0;
-  for (int digit = 0; digit < 10; ++digit) {
-    if (DigitPattern(digit) == value) return digit;
-  }
-  return -1;
+// Digit drawn by each possible byte (0 for the empty byte, -1 for no digit), so the equation
+// test reads six digits with six look-ups.
+constexpr std::array<signed char, 256> MakeDigitTable() {
+  std::array<signed char, 256> table{};
+  for (int byte = 1; byte < 256; ++byte) table[byte] = -1;
+  for (int digit = 0; digit < 10; ++digit) table[DigitPattern(digit)] = static_cast<signed char>(digit);
+  return table;
 }
+
+constexpr std::array<signed char, 256> kDigitOfByte = MakeDigitTable();
+
+}  // namespace
+
+int bit2int(std::uint64_t bit, int offset) { return kDigitOfByte[ByteAt(bit, offset)]; }
 
 int bit2calc(std::uint64_t bit, int offset) {
   const std::uint8_t value = ByteAt(bit, offset);

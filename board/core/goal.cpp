@@ -12,10 +12,65 @@ namespace {
 // Horizontal slots of the square grid sit on bits 61, 59, ... 1.
 constexpr std::uint64_t kSquareHorizontalBits = 0x2AAAAAAAAAAAAAAAull;
 
+// Bit count without a library call: the baseline x86-64 target has no popcount instruction
+// and the call would cost more than the rest of a row's test.
+constexpr int CountBits(std::uint64_t x) {
+  x = x - ((x >> 1) & 0x5555555555555555ull);
+  x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+  x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+  return static_cast<int>((x * 0x0101010101010101ull) >> 56);
+}
+
+// Adds up the set bits of many masks whose bits all sit `kLanes` apart on the same lanes:
+// shifting each mask by a different lane packs up to kLanes masks into one word to count.
+template <int kLanes>
+class LaneCounter {
+ public:
+  void Add(std::uint64_t mask) {
+    packed_ |= mask >> lane_;
+    if (++lane_ == kLanes) Flush();
+  }
+  int Total() {
+    Flush();
+    return total_;
+  }
+
+ private:
+  void Flush() {
+    total_ += CountBits(packed_);
+    packed_ = 0;
+    lane_ = 0;
+  }
+  std::uint64_t packed_ = 0;
+  int lane_ = 0;
+  int total_ = 0;
+};
+
+// Spread each set bit over `count` slots spaced `step` bits apart towards bit 0.
+std::uint64_t Smear(std::uint64_t bits, int count, int step) {
+  std::uint64_t out = bits;
+  int covered = 1;
+  while (covered * 2 <= count) {
+    out |= out >> (step * covered);
+    covered *= 2;
+  }
+  if (covered < count) out |= out >> (step * (count - covered));
+  return out;
+}
+
+template <std::size_t N>
+bool AllCovered(const std::array<std::uint64_t, N>& cover, const std::array<std::uint64_t, N>& rows, int last_row) {
+  for (int r = 0; r <= last_row; ++r) {
+    if (cover[r] != rows[r]) return false;
+  }
+  return true;
+}
+
 // Counts squares side by side with whole-row operations: for each side n, run masks say where n
 // horizontals follow each other in a row and where a vertical stands in n rows running, and one
 // AND of four such masks marks every square of that side in a row of cells at once. It finds
 // exactly the squares the template scan finds, so count, coverage and marks agree with it.
+// Coverage only grows, so once every match is covered the remaining sides are only counted.
 ShapeCount CountSquares(const Stage& stage, std::span<const std::uint64_t> curBits) {
   const int w = stage.width;
   const int h = stage.height;
@@ -25,7 +80,8 @@ ShapeCount CountSquares(const Stage& stage, std::span<const std::uint64_t> curBi
   std::array<std::uint64_t, kSquareWorkRows> horizontal_run = rows;
   std::array<std::uint64_t, kSquareWorkRows> vertical_run = rows;
   std::array<std::uint64_t, kSquareWorkRows> cover{};
-  int found = 0;
+  bool all_covered = h < 0;
+  LaneCounter<2> found;  // squares sit on bits 61 - 2c
   for (int n = 1; n <= static_cast<int>(num_array_square.size()); ++n) {
     if (n > w || n > h) break;
     if (n > 1) {
@@ -38,56 +94,106 @@ ShapeCount CountSquares(const Stage& stage, std::span<const std::uint64_t> curBi
                                     (vertical_run[j] >> 1) & (vertical_run[j] << (2 * n - 1)) &
                                     columns;
       if (squares == 0) continue;
-      found += std::popcount(squares);
-      std::uint64_t edges = 0;
-      for (int t = 0; t < n; ++t) edges |= squares >> (2 * t);
+      found.Add(squares);
+      if (all_covered) continue;
+      const std::uint64_t edges = Smear(squares, n, 2);
       cover[j] |= edges;
       cover[j + n] |= edges;
       const std::uint64_t sides = (squares << 1) | (squares >> (2 * n - 1));
       for (int t = 0; t < n; ++t) cover[j + t] |= sides;
     }
+    all_covered = all_covered || AllCovered(cover, rows, h);
   }
-  bool covers_all = true;
-  for (int r = 0; r <= h; ++r) covers_all = covers_all && cover[r] == rows[r];
-  return {found, covers_all};
+  return {found.Total(), all_covered || AllCovered(cover, rows, h)};
 }
 
-// Counts triangles with every step of a pattern tested at once: moving slot b of the pattern up
-// to bit 63 - 3c for every step c lets one AND per pattern slot test all steps of a start row.
+// Where the three sides of each triangle pattern start. The -30 degree sides (slots with
+// i % 3 == 0) run down from the pattern's top row moving 3 slots left on each step from an odd
+// row to an even one; the +30 degree sides (i % 3 == 1) move 3 slots right from an even row to
+// an odd one; the horizontal side (i % 3 == 2) is a run along one row.
+struct TriangleSides {
+  int left_slot = 0;
+  int right_slot = 0;
+  int edge_row = 0;
+  int edge_slot = 0;
+};
+
+constexpr int FirstSlotOfKind(std::uint64_t row, int kind) {
+  for (int i = 0; i < 64; ++i) {
+    if (((row >> (63 - i)) & 1) && i % 3 == kind) return i;
+  }
+  return -1;
+}
+
+constexpr std::array<TriangleSides, 20> MakeTriangleSides() {
+  std::array<TriangleSides, 20> sides{};
+  for (int t = 0; t < 20; ++t) {
+    const bool up = t % 4 < 2;
+    sides[t].left_slot = FirstSlotOfKind(templte_triangle[t][0], 0);
+    sides[t].right_slot = FirstSlotOfKind(templte_triangle[t][0], 1);
+    sides[t].edge_row = up ? kTriangleSizes[t] : 0;
+    sides[t].edge_slot = FirstSlotOfKind(templte_triangle[t][sides[t].edge_row], 2);
+  }
+  return sides;
+}
+
+constexpr std::array<TriangleSides, 20> kTriangleSides = MakeTriangleSides();
+
+// Odd rows among rows j to j + k - 1.
+constexpr int OddRows(int j, int k) { return j % 2 == 0 ? k / 2 : (k + 1) / 2; }
+
+// Counts triangles with run masks as for squares: bit 63 - i of a run mask says a side of the
+// current size starts at slot i, so three shifted run masks ANDed together mark every step of a
+// pattern at once. The runs grow in place as the patterns move on to the next size. Agrees with
+// the template scan in count and coverage.
 ShapeCount CountTriangles(const Stage& stage, std::span<const std::uint64_t> curBits) {
   const int w = stage.width;
   const int h = stage.height;
   if (h >= kTriangleWorkRows || w > kMaxTriangleWidth) return {};
-  std::array<std::uint64_t, kTriangleWorkRows> rows{};
-  for (int r = 0; r < kTriangleWorkRows; ++r) rows[r] = RowOrZero(curBits, r);
-  std::array<std::uint64_t, kTriangleWorkRows> cover{};
-  int found = 0;
+  constexpr int kRows = kTriangleWorkRows;
+  std::array<std::uint64_t, kRows> rows{};
+  for (int r = 0; r < kRows; ++r) rows[r] = RowOrZero(curBits, r);
+  std::array<std::uint64_t, kRows> left_run = rows;
+  std::array<std::uint64_t, kRows> right_run = rows;
+  std::array<std::uint64_t, kRows> edge_run = rows;
+  std::array<int, kRows> odd_rows{};  // odd rows among j .. j + size - 2, the left side's turns
+  std::array<std::uint64_t, kRows> cover{};
+  bool all_covered = h < 0;
+  LaneCounter<3> found;  // triangles of every pattern sit on bits 63 - 3c
+  const int start_rows = stage.place_num == 1 ? 1 : 2;  // as LastTriangleStartRow
+  int size = 1;
+  std::uint64_t steps = Smear(1ull << 63, w + 1, 3);
   for (int t = 0; t < static_cast<int>(templte_triangle.size()); ++t) {
     const int s = kTriangleSizes[t];
     if (s > w + 1 || s > h) break;
-    const int row_count = num_array_triangle[t];
-    std::uint64_t steps = 0;
-    for (int c = 0; c <= w - s + 1; ++c) steps |= 1ull << (63 - 3 * c);
-    const int last = LastTriangleStartRow(stage, s);
-    for (int j = t % 2 == 0 ? 1 : 0; j <= last && j + row_count <= kTriangleWorkRows; j += 2) {
-      std::uint64_t matches = steps;
-      for (int r = 0; r < row_count && matches != 0; ++r) {
-        for (std::uint64_t slots = templte_triangle[t][r]; slots != 0; slots &= slots - 1) {
-          matches &= rows[j + r] << (63 - std::countr_zero(slots));
-        }
+    if (s != size) {
+      size = s;
+      for (int j = 0; j + s - 1 < kRows; ++j) {
+        odd_rows[j] += (j + s - 2) & 1;
+        left_run[j] &= rows[j + s - 1] >> (3 * odd_rows[j]);
+        right_run[j] &= rows[j + s - 1] << (3 * (s - 1 - odd_rows[j]));
       }
+      for (int r = 0; r < kRows; ++r) edge_run[r] &= rows[r] << (3 * (s - 1));
+      steps = Smear(1ull << 63, w - s + 2, 3);
+      all_covered = all_covered || AllCovered(cover, rows, h);
+    }
+    const TriangleSides& sides = kTriangleSides[t];
+    const int last = std::min(start_rows + h - s - 1, kRows - num_array_triangle[t]);
+    for (int j = t % 2 == 0 ? 1 : 0; j <= last; j += 2) {
+      const std::uint64_t matches = steps & (left_run[j] << sides.left_slot) &
+                                    (right_run[j] << sides.right_slot) &
+                                    (edge_run[j + sides.edge_row] << sides.edge_slot);
       if (matches == 0) continue;
-      found += std::popcount(matches);
-      for (int r = 0; r < row_count; ++r) {
-        for (std::uint64_t slots = templte_triangle[t][r]; slots != 0; slots &= slots - 1) {
-          cover[j + r] |= matches >> (63 - std::countr_zero(slots));
-        }
+      found.Add(matches);
+      if (all_covered) continue;
+      for (int k = 0; k < s; ++k) {
+        const int odd = OddRows(j, k);
+        cover[j + k] |= (matches >> (sides.left_slot - 3 * odd)) | (matches >> (sides.right_slot + 3 * (k - odd)));
       }
+      cover[j + sides.edge_row] |= Smear(matches, s, 3) >> sides.edge_slot;
     }
   }
-  bool covers_all = true;
-  for (int r = 0; r <= h; ++r) covers_all = covers_all && cover[r] == rows[r];
-  return {found, covers_all};
+  return {found.Total(), all_covered || AllCovered(cover, rows, h)};
 }
 
 bool ShapeRule(const Stage& stage, const ShapeCount& count, GoalProgress& progress) {
@@ -163,7 +269,7 @@ bool CountingRuleHolds(const Stage& stage, std::span<const std::uint64_t> curBit
   int differing = 0;
   for (std::size_t r = 0; r < rows; ++r) {
     const int row = static_cast<int>(r);
-    differing += std::popcount(RowOrZero(curBits, row) ^ RowOrZero(stage.initial, row));
+    differing += CountBits(RowOrZero(curBits, row) ^ RowOrZero(stage.initial, row));
   }
   return matchCounter + differing / 2 == stage.ope_num;
 }
