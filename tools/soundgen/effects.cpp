@@ -120,7 +120,7 @@ Signal NoMove() {
   Signal out;
   MixInto(out, Bonk(170.0), 0, 1.0f);
   MixInto(out, Bonk(153.0), SamplesFor(0.13), 0.9f);
-  NormalizePeak(out, 0.65f);
+  NormalizePeak(out, 0.55f);
   FadeOutTail(out, 0.01);
   return out;
 }
