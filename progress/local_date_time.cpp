@@ -1,0 +1,85 @@
+#include "progress/local_date_time.h"
+
+#include <cstdio>
+#include <ctime>
+
+namespace progress {
+namespace {
+
+bool ReadNumber(std::string_view text, std::size_t& at, std::size_t digits, int& value) {
+  if (at + digits > text.size()) return false;
+  value = 0;
+  for (std::size_t i = 0; i < digits; ++i) {
+    const char c = text[at + i];
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + (c - '0');
+  }
+  at += digits;
+  return true;
+}
+
+bool Expect(std::string_view text, std::size_t& at, char c) {
+  if (at >= text.size() || text[at] != c) return false;
+  ++at;
+  return true;
+}
+
+}  // namespace
+
+DateTime Now() { return std::chrono::system_clock::now(); }
+
+std::string FormatDateTime(DateTime moment) {
+  const std::time_t seconds =
+      std::chrono::system_clock::to_time_t(std::chrono::floor<std::chrono::seconds>(moment));
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  const long offsetMinutes = local.tm_gmtoff / 60;
+  const long absolute = offsetMinutes < 0 ? -offsetMinutes : offsetMinutes;
+  char text[64];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d %c%02ld%02ld", local.tm_year + 1900,
+                local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec,
+                offsetMinutes < 0 ? '-' : '+', absolute / 60, absolute % 60);
+  return text;
+}
+
+std::optional<DateTime> ParseDateTime(std::string_view text) {
+  std::size_t at = 0;
+  int year, month, day, hour, minute, second;
+  if (!ReadNumber(text, at, 4, year) || !Expect(text, at, '-') || !ReadNumber(text, at, 2, month) ||
+      !Expect(text, at, '-') || !ReadNumber(text, at, 2, day) || !Expect(text, at, ' ') ||
+      !ReadNumber(text, at, 2, hour) || !Expect(text, at, ':') || !ReadNumber(text, at, 2, minute) ||
+      !Expect(text, at, ':') || !ReadNumber(text, at, 2, second)) {
+    return std::nullopt;
+  }
+  const std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
+                                         std::chrono::day(static_cast<unsigned>(day))};
+  if (!date.ok() || hour > 23 || minute > 59 || second > 59) return std::nullopt;
+
+  if (at == text.size()) {
+    std::tm local{};
+    local.tm_year = year - 1900;
+    local.tm_mon = month - 1;
+    local.tm_mday = day;
+    local.tm_hour = hour;
+    local.tm_min = minute;
+    local.tm_sec = second;
+    local.tm_isdst = -1;
+    const std::time_t seconds = std::mktime(&local);
+    if (seconds == static_cast<std::time_t>(-1)) return std::nullopt;
+    return std::chrono::system_clock::from_time_t(seconds);
+  }
+
+  int offsetHours, offsetMinutes;
+  if (!Expect(text, at, ' ') || at >= text.size() || (text[at] != '+' && text[at] != '-')) return std::nullopt;
+  const int sign = text[at++] == '-' ? -1 : 1;
+  if (!ReadNumber(text, at, 2, offsetHours) || !ReadNumber(text, at, 2, offsetMinutes) || at != text.size() ||
+      offsetMinutes > 59) {
+    return std::nullopt;
+  }
+  const auto wallClock = std::chrono::sys_days(date) + std::chrono::hours(hour) + std::chrono::minutes(minute) +
+                         std::chrono::seconds(second);
+  const auto offset = std::chrono::minutes(sign * (offsetHours * 60 + offsetMinutes));
+  return std::chrono::time_point_cast<DateTime::duration>(wallClock - offset);
+}
+
+}  // namespace progress

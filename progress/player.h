@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "progress/local_date_time.h"
+
+namespace progress {
+
+// All of the player's progress. A default-made record is a new player's.
+// Members are stored in declaration order; the two moments are kept in
+// memory only (their texts are stored).
+struct Player {
+  static constexpr std::size_t kLevelCount = 6;
+  static constexpr std::size_t kStarCount = 650;  // level * 100 + stage
+
+  std::vector<bool> levelOpen = std::vector<bool>(kLevelCount, true);
+  std::vector<std::int32_t> stars = std::vector<std::int32_t>(kStarCount, -1);  // -1 not cleared, 1 cleared
+  bool isReview = false;
+  bool isSoundOn = true;
+  bool isFirst = true;
+  std::int32_t hints = 10;
+  std::int32_t waitDelta = 0;  // seconds until the next daily present
+  DateTime exitTime = Now();
+  std::string exitTimeStr = FormatDateTime(exitTime);
+  DateTime startTime = kZeroDate;
+  std::string startTimeStr;
+  std::int32_t clearCount = 0;
+  std::string stageVersion;
+  std::string curVersion;
+};
+
+// Write the stored members of player, in declaration order.
+void to_json(nlohmann::ordered_json& json, const Player& player);
+void to_json(nlohmann::json& json, const Player& player);
+
+// Set each field whose member is present in json, leaving the others as they
+// are; throws SaveFormatError for a member of the wrong type. Lists shorter
+// than a new record's are filled up with new-record values, since every
+// screen indexes them up to that length.
+void from_json(const nlohmann::ordered_json& json, Player& player);
+void from_json(const nlohmann::json& json, Player& player);
+
+}  // namespace progress

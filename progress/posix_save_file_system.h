@@ -1,0 +1,21 @@
+#pragma once
+
+#include "progress/save_file_system.h"
+
+namespace progress {
+
+// The save store's files on a POSIX file system: every write is checked,
+// the temporary file is fsync'ed before it is renamed over the old one, and
+// the directory is fsync'ed after, so an interruption leaves the old file or
+// the new one, whole.
+class PosixSaveFileSystem : public SaveFileSystem {
+ public:
+  void CreateDirectories(const std::string& directory) override;
+  bool Exists(const std::string& path) override;
+  std::string ReadAll(const std::string& path) override;
+  void Remove(const std::string& path) override;
+  void WriteDurably(const std::string& path, std::string_view contents) override;
+  void Replace(const std::string& from, const std::string& to) override;
+};
+
+}  // namespace progress

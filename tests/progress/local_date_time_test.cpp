@@ -1,0 +1,82 @@
+#include "progress/local_date_time.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
+
+namespace {
+
+using namespace std::chrono;
+using progress::DateTime;
+
+// Runs a test body in a given time zone and puts the old one back.
+class TimeZoneScope {
+ public:
+  explicit TimeZoneScope(const char* zone) {
+    if (const char* old = std::getenv("TZ")) saved_ = old;
+    ::setenv("TZ", zone, 1);
+    ::tzset();
+  }
+  ~TimeZoneScope() {
+    if (saved_) ::setenv("TZ", saved_->c_str(), 1);
+    else ::unsetenv("TZ");
+    ::tzset();
+  }
+
+ private:
+  std::optional<std::string> saved_;
+};
+
+DateTime Utc(int y, unsigned m, unsigned d, int hh, int mm, int ss) {
+  return time_point_cast<DateTime::duration>(sys_days(year(y) / month(m) / day(d)) + hours(hh) + minutes(mm) +
+                                             seconds(ss));
+}
+
+struct MomentCase {
+  const char* zone;
+  DateTime moment;
+  const char* text;
+};
+
+class DateTimeTextTest : public ::testing::TestWithParam<MomentCase> {};
+
+TEST_P(DateTimeTextTest, WritesLocalTimeAndParsesBackTheSameSecond) {
+  TimeZoneScope zone(GetParam().zone);
+  EXPECT_EQ(progress::FormatDateTime(GetParam().moment), GetParam().text);
+  EXPECT_EQ(progress::ParseDateTime(GetParam().text), GetParam().moment);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, DateTimeTextTest,
+    ::testing::Values(MomentCase{"Asia/Tokyo", Utc(2026, 12, 23, 0, 5, 7), "2026-12-23 09:05:07 +0900"},
+                      MomentCase{"UTC", Utc(2024, 2, 29, 23, 59, 59), "2024-02-29 23:59:59 +0000"},
+                      // Both halves of the hour that New York lives twice in autumn.
+                      MomentCase{"America/New_York", Utc(2025, 11, 2, 5, 30, 0), "2025-11-02 01:30:00 -0400"},
+                      MomentCase{"America/New_York", Utc(2025, 11, 2, 6, 30, 0), "2025-11-02 01:30:00 -0500"},
+                      MomentCase{"Asia/Kolkata", Utc(2026, 1, 1, 0, 0, 0), "2026-01-01 05:30:00 +0530"}));
+
+TEST(DateTimeTextTest, FractionsOfASecondAreDropped) {
+  TimeZoneScope zone("UTC");
+  const DateTime moment = Utc(2026, 6, 1, 12, 0, 0) + milliseconds(999);
+  EXPECT_EQ(progress::ParseDateTime(progress::FormatDateTime(moment)), Utc(2026, 6, 1, 12, 0, 0));
+}
+
+TEST(DateTimeTextTest, TextWithoutOffsetIsLocalTime) {
+  TimeZoneScope zone("Asia/Tokyo");
+  EXPECT_EQ(progress::ParseDateTime("2026-12-23 09:05:07"), Utc(2026, 12, 23, 0, 5, 7));
+}
+
+class BadDateTimeTextTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(BadDateTimeTextTest, GivesNothing) { EXPECT_EQ(progress::ParseDateTime(GetParam()), std::nullopt); }
+
+INSTANTIATE_TEST_SUITE_P(Texts, BadDateTimeTextTest,
+                         ::testing::Values("", "2026/12/23 09:05:07", "12/23/2026 9:05:07 AM",
+                                           "2026-02-30 10:00:00 +0000", "2026-12-23 24:00:00 +0000",
+                                           "2026-12-23 09:05:07 +0960", "2026-12-23 09:05:07 +09:00",
+                                           "2026-12-23 09:05:07 +0900 trailing", "2026-12-23 09:05"));
+
+}  // namespace

@@ -1,0 +1,151 @@
+// Kills a process in the middle of its saves, again and again, and checks
+// that the save file is always whole: the last state whose save finished,
+// or the one being written when the process died.
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "progress/player.h"
+#include "progress/posix_save_file_system.h"
+#include "progress/save_data_base.h"
+#include "temp_directory.h"
+
+namespace {
+
+using progress::SaveDataBase;
+
+constexpr int kRounds = 40;
+constexpr int kSavesPerChild = 400;
+constexpr const char* kFileName = "crash.savedata.json";
+
+// Counters the child updates and the parent reads, in memory both share.
+struct SharedCounters {
+  std::atomic<int> nextState;      // the state the child saves next
+  std::atomic<int> lastCompleted;  // the last state whose Save returned, -1 for none
+  std::atomic<int> attempted;      // saves started, over all children
+};
+
+progress::Player State(int index) {
+  progress::Player player;
+  player.hints = index;
+  player.clearCount = index % 16;
+  player.stars[index % 600] = 1;
+  player.exitTimeStr = "2026-01-01 00:00:00 +0000";
+  // Records of different lengths, so a cut-off file cannot pass for another state.
+  player.stageVersion = std::string(static_cast<std::size_t>(index * 37 % 900), 'v');
+  return player;
+}
+
+std::string FileOfState(int index) {
+  SaveDataBase::Dictionary dictionary;
+  dictionary["player"] = nlohmann::ordered_json(State(index)).dump();
+  return SaveDataBase::FileText(dictionary);
+}
+
+struct ExitOnFailure : progress::SaveFailureHandler {
+  void DataDirectoryMissing(const std::string&) override { ::_exit(3); }
+  void LoadFailed(const std::string&) override { ::_exit(4); }
+  void SaveFailed(const std::string&, const std::string&) override { ::_exit(5); }
+};
+
+[[noreturn]] void RunChild(const std::string& directory, SharedCounters& counters) {
+  SaveDataBase store(directory, kFileName, std::make_shared<progress::PosixSaveFileSystem>(),
+                     std::make_shared<ExitOnFailure>());
+  store.Load();
+  for (int n = 0; n < kSavesPerChild; ++n) {
+    const int state = counters.nextState.load();
+    store.SetClass("player", State(state));
+    counters.nextState.store(state + 1);
+    counters.attempted.fetch_add(1);
+    store.Save();
+    counters.lastCompleted.store(state);
+  }
+  ::_exit(0);
+}
+
+TEST(SaveCrashTest, KilledMidSaveTheFileIsWholeAndOneOfTheStatesWritten) {
+  TempDirectory dir("save_crash");
+  void* memory = ::mmap(nullptr, sizeof(SharedCounters), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(memory, MAP_FAILED);
+  auto* counters = new (memory) SharedCounters{{0}, {-1}, {0}};
+
+  const unsigned seed = std::random_device{}();
+  std::mt19937 random(seed);
+  std::uniform_int_distribution<int> savesBeforeKill(1, 150);
+  std::uniform_int_distribution<int> jitterMicroseconds(0, 3000);
+  const std::filesystem::path file = dir.path() / kFileName;
+
+  int kills = 0, filesChecked = 0, filesWhole = 0, killedWhileWriting = 0;
+  for (int round = 0; round < kRounds; ++round) {
+    const int attemptedBefore = counters->attempted.load();
+    const int target = attemptedBefore + savesBeforeKill(random);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) RunChild(dir.slashed(), *counters);
+
+    int status = 0;
+    bool ended = false;
+    while (counters->attempted.load() < target) {
+      if (::waitpid(child, &status, WNOHANG) == child) {
+        ended = true;
+        break;
+      }
+      ::usleep(50);
+    }
+    if (!ended) {
+      ::usleep(static_cast<useconds_t>(jitterMicroseconds(random)));
+      ::kill(child, SIGKILL);
+      ASSERT_EQ(::waitpid(child, &status, 0), child);
+    }
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) {
+      ++kills;
+    } else {
+      ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child failed to save, status " << status;
+    }
+
+    // A temporary file left behind means the kill cut a save short.
+    if (std::filesystem::exists(file.string() + ".tmp")) ++killedWhileWriting;
+    const int completed = counters->lastCompleted.load();
+    if (!std::filesystem::exists(file)) {
+      EXPECT_EQ(completed, -1) << "round " << round << ": a finished save left no file (seed " << seed << ")";
+      continue;
+    }
+    ++filesChecked;
+    const std::string text = ReadWholeFile(file);
+    // The file holds the last finished save or the one the kill interrupted.
+    const bool whole = text == FileOfState(completed) || text == FileOfState(completed + 1);
+    EXPECT_TRUE(whole) << "round " << round << ": the file is not the state of save " << completed << " or "
+                       << completed + 1 << " (seed " << seed << "): " << text.substr(0, 200);
+    if (whole) ++filesWhole;
+    // A kill between the end of a save and the update of the counter leaves
+    // the next state already in the file; carry on from there.
+    if (text == FileOfState(completed + 1)) {
+      counters->lastCompleted.store(completed + 1);
+      counters->nextState.store(std::max(counters->nextState.load(), completed + 2));
+    }
+  }
+  const int attempted = counters->attempted.load();
+  std::cout << "save crash test: " << attempted << " saves attempted, " << kills << " kills (" << killedWhileWriting
+            << " of them while a temporary file was being written), " << filesWhole << " of " << filesChecked
+            << " files found whole (seed " << seed << ")\n";
+  RecordProperty("saves_attempted", attempted);
+  RecordProperty("kills", kills);
+  RecordProperty("files_whole", filesWhole);
+  EXPECT_GT(kills, kRounds / 2) << "the kills should land during the saves";
+  counters->~SharedCounters();
+  ::munmap(memory, sizeof(SharedCounters));
+}
+
+}  // namespace
