@@ -4,6 +4,7 @@
 
 #include "engine/random.h"
 #include "engine/world.h"
+#include "presentation/player_sound_setting.h"
 
 namespace presentation {
 namespace {
@@ -89,8 +90,8 @@ void SoundController::resume() {
 void SoundController::UseSetting(SoundSetting* setting) { setting_ = setting; }
 
 SoundSetting& SoundController::Setting() {
-  static InMemorySoundSetting inMemory;
-  return setting_ ? *setting_ : inMemory;
+  static PlayerSoundSetting playerRecord;
+  return setting_ ? *setting_ : playerRecord;
 }
 
 void SoundController::MuteAll(bool mute) {

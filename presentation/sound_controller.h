@@ -41,7 +41,7 @@ class SoundController : public engine::Component {
   // Unmute the music while sound is on.
   static void resume();
 
-  // Point the switch at where it is stored; nullptr returns to the flag in memory.
+  // Point the switch at where it is stored; nullptr returns to the player record.
   static void UseSetting(SoundSetting* setting);
 
   static inline bool isOn = true;

@@ -2,8 +2,8 @@
 
 namespace presentation {
 
-// Where the sound switch is kept between runs. The game points this at the
-// player record; until then a flag in memory stands in for it.
+// Where the sound switch is kept between runs: the player record in the
+// game, something smaller where no save store is wanted.
 class SoundSetting {
  public:
   virtual ~SoundSetting() = default;
@@ -13,7 +13,7 @@ class SoundSetting {
   virtual void SaveSoundOn(bool isSoundOn) = 0;
 };
 
-// The switch kept in memory only: on at the start of the process.
+// The switch kept in memory only (tools, tests): on at the start.
 class InMemorySoundSetting : public SoundSetting {
  public:
   bool isSoundOn() const override { return isSoundOn_; }

@@ -162,12 +162,15 @@ TEST_F(SoundControllerTest, TheFirstSoundObjectOutlivesSceneLoadsAndLaterCopiesG
 }
 
 TEST(SoundControllerWithoutObject, OperationsWaitQuietlyForASoundObject) {
+  InMemorySoundSetting setting;
+  SoundController::UseSetting(&setting);
   engine::HeadlessDriver driver;
   { engine::HeadlessDriver earlier; CreateSoundObject(earlier.world()); }
   SoundController::PlayBGM(false);
   SoundController::PlaySE(SEtype::Move);
   SoundController::pause();
   EXPECT_EQ(SoundController::bgm, nullptr);
+  SoundController::UseSetting(nullptr);
 }
 
 }  // namespace
