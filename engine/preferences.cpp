@@ -1,6 +1,11 @@
 #include "engine/preferences.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -62,18 +67,24 @@ void PlayerPrefs::DeleteAll() { Loaded().values = nlohmann::json::object(); }
 
 void PlayerPrefs::Save() {
   const auto path = FilePath();
-  const auto tmp = path.string() + ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::trunc);
-    out << Loaded().values.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
-    if (!out.flush()) {
-      Log::Error("could not write preferences to " + tmp);
-      return;
-    }
+  const std::string tmp = path.string() + ".tmp";
+  const std::string text = Loaded().values.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+  // Temporary file, every byte checked, flushed to disk, then renamed over:
+  // an interruption leaves the old preferences or the new ones.
+  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  bool ok = fd >= 0;
+  for (size_t done = 0; ok && done < text.size();) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    ok = n > 0;
+    if (ok) done += static_cast<size_t>(n);
   }
-  std::error_code ec;
-  std::filesystem::rename(tmp, path, ec);
-  if (ec) Log::Error("could not replace " + path.string() + ": " + ec.message());
+  ok = ok && ::fsync(fd) == 0;
+  if (fd >= 0) ok = (::close(fd) == 0) && ok;
+  if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
+    Log::Error("could not save preferences to " + path.string() + ": " + std::strerror(errno));
+    ::unlink(tmp.c_str());
+  }
 }
 
 void PlayerPrefs::Reload() { Loaded().loaded = false; }
