@@ -1,0 +1,75 @@
+#include "framework/app_initializer.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <limits>
+
+#include "engine/world.h"
+#include "framework/notification_manager.h"
+#include "framework/one_signal_module.h"
+#include "progress/ranking_utility.h"
+#include "progress/save_controller.h"
+#include "progress/save_data.h"
+
+namespace framework {
+
+using progress::SaveController;
+
+void AppInitializer::Initialize() {
+  // The time away below reads the stored record, not a new one.
+  SaveController::player = progress::SaveData::GetClass<progress::Player>("player", progress::Player{});
+
+  engine::World& world = engine::World::Current();
+  if (go && world.IsAlive(go)) world.Destroy(go);
+  go = world.CreateObject("~AppInitializer");
+  go->AddComponent<AppInitializer>();
+  world.DontDestroyOnLoad(go);
+
+  Quorvel::NotificationManager::Initialize<Quorvel::OneSignalModule>();
+  world.input.multiTouchEnabled = false;
+  progress::RankingUtility::Auth();
+  LoadTime();
+  // The first scene's save controller reloads the record from the store, and
+  // a run that ends without a pause would count this time away again: store
+  // it as counted.
+  SaveTime();
+}
+
+void AppInitializer::OnApplicationPause(bool paused) {
+  if (paused)
+    SaveTime();
+  else
+    LoadTime();
+}
+
+// A desktop window closes without pausing first.
+void AppInitializer::OnApplicationQuit() { SaveTime(); }
+
+void AppInitializer::OnDestroy() {
+  if (go == gameObject()) go = nullptr;
+}
+
+void AppInitializer::UseClock(std::function<progress::DateTime()> now) { clock_ = std::move(now); }
+
+void AppInitializer::SaveTime() {
+  SaveController::player.exitTime = Now();
+  SaveController::player.exitTimeStr = progress::FormatDateTime(Now());
+  SaveController::Save();
+}
+
+void AppInitializer::LoadTime() {
+  const std::optional<progress::DateTime> exit = progress::ParseDateTime(SaveController::player.exitTimeStr);
+  if (!exit) return;
+  const auto away = Now() - *exit;
+  const std::int64_t seconds = std::chrono::duration_cast<std::chrono::seconds>(away).count();
+  const std::int64_t waitDelta = std::clamp<std::int64_t>(SaveController::player.waitDelta - seconds,
+                                                          std::numeric_limits<std::int32_t>::min(),
+                                                          std::numeric_limits<std::int32_t>::max());
+  SaveController::player.waitDelta = static_cast<std::int32_t>(waitDelta);
+  SaveController::player.startTime += away;
+}
+
+progress::DateTime AppInitializer::Now() { return clock_ ? clock_() : progress::Now(); }
+
+}  // namespace framework

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/game_object.h"
+#include "progress/local_date_time.h"
+
+namespace framework {
+
+// The app's start-up hook. It makes the long-lived services once, then
+// lives on the hidden scene-surviving object "~AppInitializer" and keeps
+// the player record's clocks right across pauses and runs.
+class AppInitializer : public engine::Component {
+ public:
+  // How long every dialog's shade takes to fade, and the dialog to drop in.
+  static constexpr float dialogFadeTime = 0.5f;
+  static constexpr float dialogDropTime = 0.7f;
+
+  // The host object, nullptr before Initialize.
+  static inline engine::GameObject* go = nullptr;
+
+  // Run once before the first scene: load the player record, replace the
+  // host, start the notification manager with its push module, allow one
+  // touch at a time, start the sign-in, count the time away since the last
+  // exit and save the record with the time counted up to now.
+  static void Initialize();
+
+  // Pausing stamps the exit time and saves; resuming counts the time away.
+  void OnApplicationPause(bool paused) override;
+  // Quitting stamps the exit time and saves, as pausing does.
+  void OnApplicationQuit() override;
+  void OnDestroy() override;
+
+  // Read the current local date and time from now (nullptr: the system clock).
+  static void UseClock(std::function<progress::DateTime()> now);
+
+ private:
+  static void SaveTime();
+  static void LoadTime();
+  static progress::DateTime Now();
+
+  static inline std::function<progress::DateTime()> clock_;
+};
+
+}  // namespace framework
+
+// The front end calls the hook by its plain name.
+using framework::AppInitializer;

@@ -1,0 +1,21 @@
+#include "progress/review_api_controller.h"
+
+#include "engine/application.h"
+#include "framework/config/app_config.h"
+#include "platform/services/store_pages.h"
+#include "progress/save_controller.h"
+
+namespace progress {
+
+const std::string& ReviewAPIController::REVIEW_URL_ANDROID() { return Quorvel::AppConfig::Require().Store.AndroidReview; }
+
+const std::string& ReviewAPIController::REVIEW_URL_IOS() { return Quorvel::AppConfig::Require().Store.IOSReview; }
+
+void ReviewAPIController::OpenReview(bool /*isStage2Open*/) {
+  const bool iPhone = engine::Application::Platform() == engine::RuntimePlatform::IPhonePlayer;
+  services::StorePages::Open(iPhone ? REVIEW_URL_IOS() : REVIEW_URL_ANDROID());
+  SaveController::player.isReview = true;
+  SaveController::Save();
+}
+
+}  // namespace progress

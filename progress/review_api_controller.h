@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace progress {
+
+// Sends the player to the store to review the game, and remembers it.
+class ReviewAPIController {
+ public:
+  // The store's review address for Android, from the app configuration.
+  static const std::string& REVIEW_URL_ANDROID();
+  // The store's review address for iPhone, from the app configuration.
+  static const std::string& REVIEW_URL_IOS();
+
+  // Open the review page of the platform the game runs on, then set isReview
+  // in the player record and save the record.
+  static void OpenReview(bool isStage2Open);
+};
+
+}  // namespace progress

@@ -1,0 +1,178 @@
+#include "framework/app_initializer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "build_settings.h"
+#include "engine/application.h"
+#include "engine/headless_driver.h"
+#include "engine/log.h"
+#include "engine/resources.h"
+#include "framework/config/app_config.h"
+#include "framework/notification_manager.h"
+#include "framework/one_signal_module.h"
+#include "platform/services/push_service.h"
+#include "progress/ranking_utility.h"
+#include "progress/save_controller.h"
+#include "progress/save_data.h"
+#include "tests/framework/temp_folder.h"
+
+namespace framework {
+namespace {
+
+using namespace std::chrono_literals;
+using progress::DateTime;
+using progress::Player;
+using progress::SaveController;
+using progress::SaveData;
+
+// A moment on a whole second, so its stored text is exact.
+const DateTime kExit = std::chrono::sys_days{std::chrono::year{2025} / 3 / 14} + 10h;
+
+class AppInitializerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Application::SetPersistentDataPath(data.path().string());
+    engine::Resources::SetRoots({build_settings::kSourceResources});
+    SaveData::DiscardStore();
+    progress::RankingUtility::UsePlatform(nullptr);
+    SaveController::player = Player{};
+    AppInitializer::UseClock([this] { return now; });
+    engine::Log::SetQuiet(true);
+  }
+  void TearDown() override {
+    AppInitializer::UseClock(nullptr);
+    SaveData::DiscardStore();
+    progress::RankingUtility::UsePlatform(nullptr);
+    engine::Log::StopCapture();
+    engine::Log::SetQuiet(false);
+  }
+
+  // Leave a record in the save file, as an earlier run would have.
+  void StoreRecord(const Player& record) {
+    SaveData::SetClass("player", record);
+    SaveData::Save();
+    SaveData::DiscardStore();
+  }
+  // The record as the save file has it now.
+  Player Stored() {
+    SaveData::DiscardStore();
+    return SaveData::GetClass<Player>("player", Player{});
+  }
+
+  TempFolder data{"app_initializer"};
+  engine::HeadlessDriver driver;
+  DateTime now = kExit;
+};
+
+struct AwayCase {
+  const char* name;
+  std::chrono::milliseconds away;
+  int lostSeconds;  // taken off the daily-present countdown
+};
+
+class TimeAway : public AppInitializerTest, public ::testing::WithParamInterface<AwayCase> {};
+
+TEST_P(TimeAway, APauseAndResumeCountWholeSecondsOffTheCountdownAndMoveTheStageClock) {
+  AppInitializer::Initialize();
+  SaveController::player.waitDelta = 1000;
+  SaveController::player.startTime = kExit - 5min;
+
+  driver.world().Pause(true);
+  now = kExit + GetParam().away;
+  driver.world().Pause(false);
+
+  EXPECT_EQ(SaveController::player.waitDelta, 1000 - GetParam().lostSeconds);
+  EXPECT_EQ(SaveController::player.startTime, kExit - 5min + GetParam().away);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TimeAway,
+                         ::testing::Values(AwayCase{"NinetySeconds", 90s, 90}, AwayCase{"JustUnderAMinute", 59900ms, 59},
+                                           AwayCase{"ClockSetBackAnHour", -1h, -3600}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AppInitializerTest, APauseStoresTheExitTimeInTheSaveFile) {
+  AppInitializer::Initialize();
+  now = kExit + 42s;
+
+  driver.world().Pause(true);
+
+  EXPECT_EQ(Stored().exitTimeStr, progress::FormatDateTime(kExit + 42s));
+}
+
+TEST_F(AppInitializerTest, StartUpCountsTheTimeSinceTheLastRunAndKeepsItThroughTheNextReload) {
+  Player earlier;
+  earlier.waitDelta = 500;
+  earlier.exitTimeStr = progress::FormatDateTime(kExit);
+  StoreRecord(earlier);
+  now = kExit + 90s;
+
+  AppInitializer::Initialize();
+
+  EXPECT_EQ(SaveController::player.waitDelta, 410);
+  // The first scene's save controller reloads the record from the file.
+  const Player reloaded = Stored();
+  EXPECT_EQ(reloaded.waitDelta, 410);
+  EXPECT_EQ(reloaded.exitTimeStr, progress::FormatDateTime(kExit + 90s));
+}
+
+TEST_F(AppInitializerTest, QuittingWithoutAPauseStoresTheExitTimeSoTheNextRunCountsFromThere) {
+  AppInitializer::Initialize();
+  SaveController::player.waitDelta = 700;
+  now = kExit + 10min;
+  driver.world().Quit();
+
+  SaveController::player = Player{};
+  now = kExit + 10min + 30s;
+  AppInitializer::Initialize();
+
+  EXPECT_EQ(SaveController::player.waitDelta, 670);
+}
+
+TEST_F(AppInitializerTest, AnExitTimeThatDoesNotParseChangesNothing) {
+  Player earlier;
+  earlier.waitDelta = 500;
+  earlier.exitTimeStr = "14/03/2025 10:00";
+  StoreRecord(earlier);
+
+  AppInitializer::Initialize();
+
+  EXPECT_EQ(SaveController::player.waitDelta, 500);
+  EXPECT_EQ(SaveController::player.startTime, progress::kZeroDate);
+}
+
+TEST_F(AppInitializerTest, ASecondStartUpReplacesTheHostObject) {
+  AppInitializer::Initialize();
+  const long firstId = AppInitializer::go->id();
+  AppInitializer::Initialize();
+  driver.Step();
+
+  int hosts = 0;
+  for (engine::GameObject* go : driver.world().DrawOrder())
+    if (go->name == "~AppInitializer") ++hosts;
+  EXPECT_EQ(hosts, 1);
+  ASSERT_NE(AppInitializer::go, nullptr);
+  EXPECT_TRUE(driver.world().IsAlive(AppInitializer::go));
+  EXPECT_NE(AppInitializer::go->id(), firstId);
+}
+
+TEST_F(AppInitializerTest, StartUpStartsPushAndSignInAndAllowsOneTouch) {
+  engine::Log::StartCapture();
+  AppInitializer::Initialize();
+  driver.Step();
+
+  EXPECT_FALSE(driver.world().input.multiTouchEnabled);
+  ASSERT_NE(Quorvel::NotificationManager::Instance, nullptr);
+  EXPECT_EQ(Quorvel::NotificationManager::Instance->Module,
+            Quorvel::ManagerModuleCache::GetModule<Quorvel::OneSignalModule>());
+  const Quorvel::OneSignalConfigAndroid& push = Quorvel::AppConfig::Require().OneSignal.Android;
+  EXPECT_TRUE(services::PushService::Started());
+  EXPECT_EQ(services::PushService::AppId(), push.AppID);
+  EXPECT_EQ(services::PushService::SenderNumber(), push.GoogleProjectNumber);
+  EXPECT_TRUE(engine::Log::WasLogged("認証成功"));
+  EXPECT_TRUE(progress::RankingUtility::Platform().IsAuthenticated());
+}
+
+}  // namespace
+}  // namespace framework
