@@ -26,6 +26,9 @@ inline constexpr std::size_t kStageHeaderSize = 16;
 inline constexpr int kSquareWorkRows = 10;
 inline constexpr int kTriangleWorkRows = 8;
 
+// Spare-match places the tray offers; no stage asks for more operations than this.
+inline constexpr int kTraySlotCount = 6;
+
 // Widest grids whose slots and shifted search patterns stay inside a 64-bit row word.
 inline constexpr int kMaxSquareWidth = 31;
 inline constexpr int kMaxTriangleWidth = 19;
