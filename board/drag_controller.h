@@ -1,0 +1,188 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board/core/position_key.h"
+#include "board/core/stage.h"
+#include "board/game_screen.h"
+#include "engine/game_object.h"
+#include "engine/routine.h"
+#include "engine/ui.h"
+
+namespace board {
+
+// The puzzle board: lays a stage out as matches and outlines, turns presses into flights to
+// and from the tray, keeps the working bitmap `curBits`, runs the goal test after every
+// flight, and plays the opening, the reset, the hints and the clear celebration.
+class DragController : public engine::Component {
+ public:
+  // Scene references.
+  GameScreen* gameCont = nullptr;
+  engine::Button* replayButton = nullptr;
+  engine::Button* hintButton = nullptr;
+  engine::Button* pauseButton = nullptr;
+  // Tray slot k shows a spare match (matchStock[k]) or an empty place (matchStockShadow[k]).
+  std::vector<engine::GameObject*> matchStock;
+  std::vector<engine::GameObject*> matchStockShadow;
+  engine::Image* shadow0 = nullptr;
+  engine::Image* shadow = nullptr;  // blocks touches during animations, darkens the clear
+  engine::Image* shadow2 = nullptr;
+  engine::Image* shadow3 = nullptr;
+  // On and off pictures of the three progress marks.
+  std::array<engine::GameObject*, 3> star_on{}, star_off{}, check_on{}, check_off{}, check2_on{}, check2_off{};
+  float startBlockAnimeSpeed = 2.0f;  // seconds; half of it blocks touches at the opening
+
+  // Tuning values, seconds and scales.
+  float timeUp = 0.15f;
+  float timeDown = 0.9f;
+  float time4lastjump = 0.2f;
+  float time4lastinterval = 0.5f;
+  float tm = 0.2f;
+  float match_scale = 0.7f;
+  static inline float baseRate = 0.5f;      // scale of a match in the tray
+  static inline int openingAnimDlay = 6;    // opening delay in tenths of a second
+  static inline float yup = 1.7f;           // hop height in board units
+
+  // Working state.
+  std::shared_ptr<const Stage> stageInfo;
+  std::vector<std::uint64_t> curBits;
+  std::map<std::string, std::string> PositionBitMap;  // position key -> "row:bit"
+  int matchCounter = 0;
+  int movingMatchCounter = 0;
+  std::array<bool, 3> progress{};
+  int numHintUsed = 0;
+  bool hintShowing = false;
+  bool isTweenMoving = false;
+  std::string title;
+  std::string alert;
+
+  // Make the board's named operations reachable ("openClearDialog", the flight callbacks).
+  void Awake() override;
+  // The player's press on a board object arrives here (it bubbles up from the match).
+  bool OnPointerDown(engine::PointerEvent& event) override;
+
+  // Rebuild the board for the record: clear it, lay the figure out, set the marks and start
+  // the opening.
+  void LoadStage(std::shared_ptr<const Stage> stage);
+
+  // Lay out one form; each resets PositionBitMap and sets match_scale.
+  void putSquareForm(const Stage& stage);
+  void putTriangleForm(const Stage& stage);
+  void putDigitForm(const Stage& stage);
+  void putSimpleDigitForm(const Stage& stage);
+
+  // Place go at once at board point (x, y) with its tag, active state, scale and rotation.
+  void putMatch(engine::GameObject* go, const std::string& tag, bool activate, float x, float y, float scale,
+                int rotate);
+  // Place a match with the opening flight from below; value is its "row:bit" or empty.
+  void putMatchAnim(engine::GameObject* go, const std::string& tag, bool activate, float x, float y, float scale,
+                    int rotate, const std::string& value);
+  // End of the opening flight: the match settles exactly on its slot and registers it.
+  void OnCompletePut(const engine::Params& param);
+
+  // The player's press on the object hit: lift, place, refuse or ignore.
+  void OnPlayerPress(engine::GameObject* target);
+  // The same press made by the reset and the hint: no header text, no move count, no lock check.
+  void OnPointerDown(engine::GameObject* go);
+  // Fly the match goFrom straight onto the slot goTo; direcion 1 undoes a move, 2 plays a hint's.
+  void OnPointerDown(engine::GameObject* goFrom, engine::GameObject* goTo, int direcion);
+
+  // The refusal hop along the match's angle, up and back in 2 x time.
+  void hopMatch(engine::GameObject* go, float time);
+  // The hop with time4lastjump (the celebration's hop).
+  void hopMatch(engine::GameObject* go);
+
+  // Flight ends: the lifted match reached the tray; the placed match reached its slot; the hop ended.
+  void OnCompleteDelete(const engine::Params& param);
+  void OnCompleteAdd(const engine::Params& param);
+  void OnCompleteNojump(const engine::Params& param);
+
+  // Put the title back into the header after 3 s (each refusal starts one).
+  engine::Routine resetAlert();
+
+  // Run the whole goal test on curBits and show the three marks; return true when solved.
+  bool CheckGoal();
+  // Set mark index (0 to 2) and show its on or off pictures.
+  void SwitchProgress(int index, bool onoff);
+  // Set the alpha of the shadow image, keeping its colour.
+  void SetAlpha(float alpha);
+
+  // The opening: start the screen's banner, enable the buttons, block touches for a while.
+  engine::Routine StageLoadAnimtion();
+  // Undo the player's own additions, deletions and moves (a hint's steps stay).
+  void ResetStage(const Stage& stage);
+
+  // Play one step of the stored answer after undoing the player's moves since the last hint.
+  engine::Routine ShowHint(std::shared_ptr<const Stage> stage);
+
+  // The celebration, invoked by name at the end of the goal banner.
+  engine::Routine openClearDialog();
+  engine::Routine JumpSquaresAndOpenClearDialog();
+  engine::Routine JumpTrianglesAndOpenClearDialog();
+  engine::Routine JumpDigitsAndOpenClearDialog();
+  engine::Routine JumpSimpleDigitsAndOpenClearDialog();
+  // The object at board point pos that catches presses, or nullptr.
+  engine::GameObject* CreateRaycast(const BoardPoint& pos) const;
+
+  // Position key of a board point, or of an object's place on the board.
+  static std::string GetPositionBitMapKey(float x, float y);
+  static std::string GetPositionBitMapKey(const engine::Transform& transform);
+  // The slot registered at a key, a board point or an object's place, or nothing.
+  std::optional<SlotValue> GetPositionBitMapValue(const std::string& key) const;
+  std::optional<SlotValue> GetPositionBitMapValue(float x, float y) const;
+  std::optional<SlotValue> GetPositionBitMapValue(const engine::Transform& transform) const;
+
+  // Return true when bit `bit` of row `row` is set in bits (false outside the rows).
+  static bool HasBit(const std::vector<std::uint64_t>& bits, const SlotValue& slot);
+
+ private:
+  // Lay out every entry of a stage's layout (all forms share this).
+  void PlaceLayout(const Stage& stage);
+  // Register a slot at a key; a key that is there already is malformed content.
+  void AddPositionKey(const std::string& key, const std::string& value);
+  void SetBit(const SlotValue& slot, bool on);
+  bool IsGameScreenPresent() const { return gameCont != nullptr; }
+  void SetButtonsInteractable(bool on);
+  void ShowHeader(const std::string& text);
+
+  // The board point of tray slot k.
+  engine::Vec3 TraySlotPoint(int k) const;
+  bool ShowsSpare(int k) const;
+  bool ShowsOutline(int k) const;
+  void ShowSpare(int k, bool on);
+  void ShowOutline(int k, bool on);
+  int TraySize() const { return static_cast<int>(matchStock.size()); }
+  // The last tray slot that shows a spare or an outline, or -1.
+  int LastUsedTraySlot() const;
+  // Drop tray slot j: every later slot takes the state of the one after it.
+  void RemoveTraySlot(int j);
+
+  // Lift T into the tray (the shared part of both presses, once the checks passed).
+  void Lift(engine::GameObject* target);
+  // Place a tray match onto outline T (the shared part of both presses).
+  void Place(engine::GameObject* target, bool byPlayer);
+  void Refuse(engine::GameObject* target, bool byPlayer);
+  // The end of every completed flight: goal test, then hand over or unlock.
+  void AfterFlight();
+
+  // The undo passes of the move-stage reset; the hint lowers movingMatchCounter per direct move.
+  void UndoMoves(const Stage& stage, bool countDirectMoves);
+  void RestoreDeletions();
+  void ReturnAdditions();
+
+  // Reverse map of the celebration: "row:bit" -> first position key carrying it.
+  std::map<std::string, std::string> BuildReverseMap() const;
+  void HopSlot(const std::map<std::string, std::string>& reverse, int row, int bit);
+  engine::Routine JumpShapes(bool squares);
+  void Ending();
+
+  std::vector<engine::GameObject*> FindTagged(const char* tag) const;
+};
+
+}  // namespace board

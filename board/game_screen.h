@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace board {
+
+// What the board asks of the game screen around it. The screen implements it; tests give the
+// board a stand-in.
+class GameScreen {
+ public:
+  virtual ~GameScreen() = default;
+  // Start the opening banner (the board's opening routine calls this).
+  virtual void StartOpeningBanner() = 0;
+  // The stage is solved: play the goal banner, which ends in the board's "openClearDialog".
+  virtual void CompleteGoal() = 0;
+  // The celebration is over: record the clear and open the clear dialog.
+  virtual void OpenClearDialog() = 0;
+  // Show text in the header line that holds the stage title.
+  virtual void ShowStageTitle(const std::string& text) = 0;
+  // Add to the move counter of the current stage.
+  virtual void AddMoveCount(int moves) = 0;
+};
+
+}  // namespace board

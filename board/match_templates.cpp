@@ -1,0 +1,33 @@
+#include "board/match_templates.h"
+
+#include <string>
+
+#include "engine/physics.h"
+#include "engine/resources.h"
+#include "engine/sprite.h"
+#include "engine/world.h"
+
+namespace board {
+namespace {
+
+void RegisterMatch(const std::string& path, const std::string& sprite, engine::Color tint) {
+  engine::Resources::RegisterTemplate(path, [path, sprite, tint](engine::World& world) {
+    engine::GameObject* go = world.CreateObject(path.substr(path.find('/') + 1));
+    auto* picture = go->AddComponent<engine::SpriteRenderer>(sprite, kMatchThickness, kMatchLength);
+    picture->color = tint;
+    go->AddComponent<engine::BoxCollider2D>(kMatchThickness, kMatchLength);
+    return go;
+  });
+}
+
+}  // namespace
+
+void RegisterMatchTemplates() {
+  RegisterMatch("Matches/matchA", "match", {0.93f, 0.78f, 0.52f, 1});
+  RegisterMatch("Matches/matchB", "match", {0.72f, 0.58f, 0.42f, 1});
+  RegisterMatch("Matches/matchC", "match_outline", {0.80f, 0.80f, 0.74f, 0.55f});
+  RegisterMatch("Matches/matchD", "match_outline", {0.30f, 0.28f, 0.26f, 0.85f});
+  RegisterMatch("Matches/matchE", "match", {0.98f, 0.86f, 0.60f, 1});
+}
+
+}  // namespace board

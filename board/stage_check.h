@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "board/core/stage.h"
+
+namespace board {
+
+// Return why the board cannot show this stage, or nothing: the board's row limits (reading
+// past the goal test's arrays would crash), and two slots whose position keys coincide (a
+// press could not tell them apart). The message names the stage by its level and stage.
+std::optional<std::string> CheckStageForBoard(const Stage& stage);
+
+// Return the first position key that two laid-out slots share, with both slot values, or nothing.
+std::optional<std::string> FindPositionKeyCollision(const Stage& stage);
+
+}  // namespace board
