@@ -7,12 +7,13 @@
 #include "engine/game_object.h"
 #include "engine/routine.h"
 #include "framework/audio/audio.h"
+#include "framework/manager_base.h"
 
 namespace Quorvel {
 
 // The framework's music and effect manager: one music source with fades and
 // one effect source on a hidden object, playing the clips of AudioConfig.
-class AudioManager {
+class AudioManager : public ManagerBase<AudioManager> {
  public:
   static constexpr float DefaultFadeTime = 1.0f;
   enum class Type { BGM = 0, SE = 1 };
@@ -22,7 +23,7 @@ class AudioManager {
 
   // Create the hidden object "~AudioManager" with its sources (and a
   // listener when the configuration asks for one).
-  void OnInitialize();
+  void OnInitialize() override;
 
   // Return the last value given to Mute.
   bool Mute() const { return mute; }
