@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "engine/headless_driver.h"
+#include "engine/log.h"
+#include "engine/ui.h"
+#include "platform/services/local_game_services.h"
+#include "platform/services/services_screen.h"
+#include "tests/services/temp_folder.h"
+
+namespace services {
+namespace {
+
+const GameServicesCatalog kCatalog{
+    {{"board", "Cleared stages", 300}},
+    {{"first", "Level 1: first clear", 0}, {"all", "Level 1: all 50 stages", 50}, {"every", "All 300 stages", 0}},
+};
+
+class ServicesScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Log::SetQuiet(true);
+    services.Authenticate({});
+  }
+  void TearDown() override { engine::Log::SetQuiet(false); }
+
+  bool IsOpen(const std::string& name) { return driver.Find(name) != nullptr; }
+
+  TempFolder folder{"services_screen"};
+  engine::HeadlessDriver driver;
+  LocalGameServices services{kCatalog, (folder / "services.json").string()};
+};
+
+TEST_F(ServicesScreenTest, TheLeaderboardShowsThePlayersBestOutOf300) {
+  services.ShowLeaderboardUI();
+  EXPECT_EQ(driver.TextOf("Score_0"), "No score yet");
+
+  services.ReportScore("board", 42, {});
+  services.ShowLeaderboardUI();
+  driver.Step();
+  EXPECT_EQ(driver.TextOf("BoardName_0"), "Cleared stages");
+  EXPECT_EQ(driver.TextOf("Score_0"), "42 / 300");
+}
+
+TEST_F(ServicesScreenTest, TheAchievementsListShowsLockedUnlockedAndSteps) {
+  services.ReportProgress("first", 100.0, {});
+  services.IncrementAchievement("all", 12, {});
+  services.ShowAchievementsUI();
+
+  EXPECT_EQ(driver.TextOf("Name_0"), "Level 1: first clear");
+  EXPECT_EQ(driver.TextOf("State_0"), "Unlocked");
+  EXPECT_EQ(driver.TextOf("State_1"), "12 / 50");
+  EXPECT_EQ(driver.TextOf("State_2"), "Locked");
+  EXPECT_EQ(driver.TextOf("Summary"), "1 of 3 unlocked");
+}
+
+TEST_F(ServicesScreenTest, TheCloseButtonAndEscapeCloseTheScreen) {
+  services.ShowLeaderboardUI();
+  driver.TapObject(driver.Find("CloseButton"));
+  driver.Step();
+  EXPECT_FALSE(IsOpen("LeaderboardScreen"));
+
+  services.ShowAchievementsUI();
+  driver.Step();
+  driver.world().input.PressKey("escape");
+  driver.Step();
+  EXPECT_FALSE(IsOpen("AchievementsScreen"));
+}
+
+TEST_F(ServicesScreenTest, OpeningOneScreenClosesTheOther) {
+  services.ShowLeaderboardUI();
+  services.ShowAchievementsUI();
+  driver.Step();
+
+  EXPECT_FALSE(IsOpen("LeaderboardScreen"));
+  EXPECT_TRUE(IsOpen("AchievementsScreen"));
+}
+
+TEST_F(ServicesScreenTest, TheScreenTakesPressesMeantForTheGameBelowIt) {
+  engine::GameObject* game = driver.world().CreateObject("GameButton");
+  game->AddComponent<engine::Canvas>(500);
+  game->AddComponent<engine::Image>("rounded", 20.0f, 20.0f);
+  int presses = 0;
+  game->AddComponent<engine::Button>()->onClick.push_back([&] { ++presses; });
+
+  services.ShowLeaderboardUI();
+  driver.TapWorld(2.5f, 4.8f);  // outside the panel, on the shade
+  driver.TapWorld(0, 0);        // on the panel
+
+  EXPECT_EQ(presses, 0);
+  EXPECT_TRUE(IsOpen("LeaderboardScreen"));
+}
+
+}  // namespace
+}  // namespace services
