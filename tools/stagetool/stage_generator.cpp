@@ -177,11 +177,12 @@ std::optional<Candidate> MakeShapeStage(Random& random, int level, int form, int
   const int cells = static_cast<int>(UnitShapes(stage).size());
   if (cells == 0) return std::nullopt;
   Bits start = GrowPatch(random, stage, random.Between(std::max(1, cells / 3), cells));
+  // Most starts are a tidy patch; some have gaps (add), strays (delete) or both (move).
   const int k = stage.ope_num;
-  if (operation == board::kOperationAdd) Disturb(random, stage, start, random.Between(0, k), 0);
-  if (operation == board::kOperationDelete) Disturb(random, stage, start, 0, random.Between(0, k));
-  if (operation == board::kOperationMove) {
-    const int disturb = random.Between(0, k);
+  if (operation == board::kOperationAdd && random.Chance(50)) Disturb(random, stage, start, random.Between(1, k), 0);
+  if (operation == board::kOperationDelete && random.Chance(60)) Disturb(random, stage, start, 0, random.Between(1, k));
+  if (operation == board::kOperationMove && random.Chance(40)) {
+    const int disturb = random.Between(1, k);
     Disturb(random, stage, start, disturb, disturb);
   }
   stage.initial = start;
