@@ -44,9 +44,9 @@ void ShowAchievementsScreen(const GameServicesCatalog& catalog, const GameServic
     const float y = top - step * static_cast<float>(i);
     const std::string suffix = "_" + std::to_string(i);
     const bool done = ProgressOf(achievement, state).unlocked;
-    screen->AddImage("Mark" + suffix, done ? "check" : "circle", -half + 0.45f, y, fontSize * 1.1f,
+    screen->AddImage("Mark" + suffix, done ? "check" : "circle", -half + 0.38f, y, fontSize * 1.1f,
                      done ? kUnlocked : kLocked);
-    screen->AddText("Name" + suffix, achievement.name, -0.45f, y, 2.9f, fontSize, engine::TextAlign::Left);
+    screen->AddText("Name" + suffix, achievement.name, -0.35f, y, 2.9f, fontSize, engine::TextAlign::Left);
     screen->AddText("State" + suffix, AchievementStateText(achievement, state), half - 0.8f, y, 1.2f, fontSize,
                     engine::TextAlign::Right);
   }

@@ -23,7 +23,11 @@ void ShowLeaderboardScreen(const GameServicesCatalog& catalog, const GameService
     screen->AddText("PlayerLabel" + suffix, "Your best", 0, y - 0.7f, width, 0.26f);
     screen->AddText("Score" + suffix, ScoreLine(board, state), 0, y - 1.4f, width, 0.6f, engine::TextAlign::Center,
                     true);
-    y -= 2.4f;
+    const auto best = state.bestScores.find(board.id);
+    if (best != state.bestScores.end() && board.maxScore > 0)
+      screen->AddBar("Bar" + suffix, y - 2.2f, width - 0.4f,
+                     static_cast<float>(best->second) / static_cast<float>(board.maxScore));
+    y -= 3.0f;
   }
   if (catalog.leaderboards.empty()) screen->AddText("Empty", "No leaderboards", 0, 0, width, 0.3f);
 }

@@ -1,5 +1,7 @@
 #include "platform/services/services_screen.h"
 
+#include <algorithm>
+
 #include "engine/world.h"
 
 namespace services {
@@ -10,6 +12,8 @@ constexpr engine::Color kPanel{0.97f, 0.95f, 0.9f, 1};
 constexpr engine::Color kInk{0.2f, 0.16f, 0.12f, 1};
 constexpr engine::Color kButton{0.16f, 0.45f, 0.3f, 1};
 constexpr engine::Color kButtonText{1, 1, 1, 1};
+constexpr engine::Color kBarTrack{0.86f, 0.83f, 0.77f, 1};
+constexpr engine::Color kBarFill{0.16f, 0.45f, 0.3f, 1};
 
 engine::GameObject* Child(engine::GameObject* parent, const std::string& name, float x, float y) {
   engine::GameObject* go = parent->world().CreateObject(name, &parent->transform);
@@ -70,7 +74,7 @@ engine::Text* ServicesScreen::AddText(const std::string& name, const std::string
   auto* label = Child(gameObject(), name, x, y)->AddComponent<engine::Text>(text, fontSize);
   label->color = kInk;
   label->width = width;
-  label->height = fontSize * 1.3f;
+  label->height = fontSize * 1.5f;
   label->align = align;
   label->bold = bold;
   return label;
@@ -82,6 +86,19 @@ engine::Image* ServicesScreen::AddImage(const std::string& name, const std::stri
   image->color = color;
   image->raycastTarget = false;
   return image;
+}
+
+}  // namespace services
+
+namespace services {
+
+void ServicesScreen::AddBar(const std::string& name, float y, float width, float fraction) {
+  constexpr float kHeight = 0.24f;
+  AddImage(name, "rounded", 0, y, kHeight, kBarTrack)->width = width;
+  const float filled = width * std::clamp(fraction, 0.0f, 1.0f);
+  if (filled <= 0) return;
+  engine::Image* fill = AddImage(name + "Fill", "rounded", -width / 2 + filled / 2, y, kHeight, kBarFill);
+  fill->width = filled;
 }
 
 }  // namespace services

@@ -31,9 +31,11 @@ class ServicesScreen : public engine::Component {
   // Add a text line of the panel at local height y.
   engine::Text* AddText(const std::string& name, const std::string& text, float x, float y, float width,
                         float fontSize, engine::TextAlign align = engine::TextAlign::Center, bool bold = false);
-  // Add a picture of the panel at local (x, y).
+  // Add a square picture of the panel at local (x, y).
   engine::Image* AddImage(const std::string& name, const std::string& sprite, float x, float y, float size,
                           engine::Color color);
+  // Add a bar of the panel centred at height y, filled to fraction (0..1) from the left.
+  void AddBar(const std::string& name, float y, float width, float fraction);
 
  private:
   static inline ServicesScreen* open_ = nullptr;
