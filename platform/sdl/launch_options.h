@@ -1,0 +1,48 @@
+// The command line of the game: what to show first, where saves live, and
+// the screenshot mode that renders without a display.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/application.h"
+
+namespace platform_sdl {
+
+struct StageChoice {
+  int level = 1;  // 1-based
+  int stage = 1;  // 1-based within the level
+};
+
+struct LaunchOptions {
+  bool help = false;
+  bool version = false;
+  bool fullscreen = false;
+  std::optional<engine::SystemLanguage> language;
+  std::string dataDir;  // empty: the platform's per-user folder
+  std::optional<StageChoice> stage;
+  std::string screenshotPath;  // non-empty: render offscreen, save, exit
+  int frames = 30;
+  std::optional<uint64_t> seed;
+};
+
+struct ParsedOptions {
+  LaunchOptions options;
+  std::string error;  // empty when the command line was understood
+  bool ok() const { return error.empty(); }
+};
+
+inline constexpr int kLevelCount = 6;
+inline constexpr int kStagesPerLevel = 50;
+
+// Read the arguments after the program name ("--lang ja" or "--lang=ja");
+// the first problem found is reported in error.
+ParsedOptions ParseLaunchOptions(const std::vector<std::string>& args);
+// The --help text.
+std::string UsageText();
+// The --version line, "matchstick <version>".
+std::string VersionText();
+
+}  // namespace platform_sdl

@@ -1,0 +1,170 @@
+#include "platform/sdl/scene_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/log.h"
+#include "platform/sdl/draw_list.h"
+#include "platform/sdl/mesh_drawing.h"
+#include "platform/sdl/sprite_art.h"
+
+namespace platform_sdl {
+namespace {
+
+// How long the sides of a unit square become under m (its two axes).
+float AxisLength(float a, float b) { return std::hypot(a, b); }
+
+// The world shadow of a match falls down and to the right, as from a lamp
+// above the table.
+constexpr float kShadowDx = 0.035f, kShadowDy = -0.055f, kShadowAlpha = 0.3f;
+
+}  // namespace
+
+struct SceneRenderer::Frame {
+  engine::Viewport view;
+  float pixelsPerUnit;
+  engine::Affine2 worldToPixels;
+};
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer) : renderer_(renderer), texts_(renderer) {}
+
+SceneRenderer::~SceneRenderer() {
+  if (scratch_) SDL_DestroyTexture(scratch_);
+}
+
+void SceneRenderer::WarnUnknown(const std::string& what) {
+  if (warned_.insert(what).second) engine::Log::Warn("renderer: " + what);
+}
+
+void SceneRenderer::Render(const engine::World& world) {
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+  Frame frame;
+  frame.view = engine::Camera::Letterbox(outW, outH);
+  frame.pixelsPerUnit = frame.view.h / engine::Camera::kHeight;
+  // World y grows up, pixel y grows down; the origin is the picture's centre.
+  frame.worldToPixels = {frame.pixelsPerUnit, 0, 0, -frame.pixelsPerUnit,
+                         frame.view.x + frame.view.w / 2.0f, frame.view.y + frame.view.h / 2.0f};
+
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, ColorByte(kBars.r), ColorByte(kBars.g), ColorByte(kBars.b), 255);
+  SDL_RenderClear(renderer_);
+  const SDL_Rect clip{frame.view.x, frame.view.y, frame.view.w, frame.view.h};
+  SDL_RenderSetClipRect(renderer_, &clip);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  DrawBackground(frame);
+
+  for (const DrawItem& item : CollectDrawList(world)) {
+    if (const auto* s = item.sprite) {
+      const engine::Affine2 m = s->transform().WorldMatrix();
+      if (s->sprite == "match")
+        DrawMesh(BuildMatchShadow(s->width, s->height, kShadowAlpha, frame.pixelsPerUnit),
+                 engine::Affine2{1, 0, 0, 1, kShadowDx * frame.pixelsPerUnit, -kShadowDy * frame.pixelsPerUnit} *
+                     frame.worldToPixels * m,
+                 s->color.a);
+      DrawPicture(s->sprite, s->width, s->height, s->color, m, frame);
+    } else if (const auto* text = dynamic_cast<const engine::Text*>(item.graphic)) {
+      DrawText(*text, frame);
+    } else if (const auto* image = dynamic_cast<const engine::Image*>(item.graphic)) {
+      DrawPicture(image->sprite, image->width, image->height, image->color, image->transform().WorldMatrix(), frame);
+    } else if (const auto* raw = dynamic_cast<const engine::RawImage*>(item.graphic)) {
+      if (!raw->texture.empty()) WarnUnknown("raw image textures are drawn as plain colour (" + raw->texture + ")");
+      DrawPicture("rect", raw->width, raw->height, raw->color, raw->transform().WorldMatrix(), frame);
+    }
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  texts_.EndFrame();
+}
+
+void SceneRenderer::DrawBackground(const Frame& frame) {
+  // Felt, a little lighter under the lamp in the middle.
+  Mesh felt(frame.pixelsPerUnit);
+  const float hw = engine::Camera::kWidth / 2, hh = engine::Camera::kHeight / 2;
+  const engine::Color centre = Mix(kFelt, {1, 1, 1, 1}, 0.06f), edge = Mix(kFelt, {0, 0, 0, 1}, 0.35f);
+  felt.vertices.push_back({0, 0.6f, centre});
+  const int rim = 24;
+  for (int i = 0; i < rim; ++i) {
+    const float a = 6.2831853f * i / rim;
+    // Points on the picture's border, so the corners are the darkest.
+    const float cx = std::cos(a), cy = std::sin(a);
+    const float k = std::min(hw / std::max(1e-6f, std::fabs(cx)), hh / std::max(1e-6f, std::fabs(cy)));
+    felt.vertices.push_back({cx * k * 1.02f, cy * k * 1.02f, edge});
+  }
+  for (int i = 0; i < rim; ++i) felt.indices.insert(felt.indices.end(), {0, 1 + i, 1 + (i + 1) % rim});
+  DrawMesh(felt, frame.worldToPixels, 1);
+}
+
+void SceneRenderer::DrawMesh(const Mesh& mesh, const engine::Affine2& toPixels, float alpha) {
+  RenderMesh(renderer_, mesh, toPixels, alpha, vertices_);
+}
+
+void SceneRenderer::DrawPicture(const std::string& sprite, float w, float h, engine::Color color,
+                                const engine::Affine2& world, const Frame& frame) {
+  if (!IsKnownSprite(sprite)) WarnUnknown("no picture named '" + sprite + "'; drawing a rectangle");
+  const engine::Affine2 toPixels = frame.worldToPixels * world;
+  const float sx = AxisLength(toPixels.a, toPixels.b), sy = AxisLength(toPixels.c, toPixels.d);
+  if (sx * std::fabs(w) < 0.05f || sy * std::fabs(h) < 0.05f) return;
+  const float ppu = std::sqrt(sx * sy);
+  const engine::Color opaque{color.r, color.g, color.b, 1};
+  const Mesh mesh = BuildSprite(sprite, w, h, opaque, ppu);
+  if (color.a < 0.999f && mesh.layered)
+    DrawTranslucent(mesh, w, h, color.a, toPixels);
+  else
+    DrawMesh(mesh, toPixels, color.a);
+}
+
+void SceneRenderer::DrawTranslucent(const Mesh& mesh, float w, float h, float alpha, const engine::Affine2& toPixels) {
+  // Overlapping parts would show through each other, so the picture is drawn
+  // whole into a scratch texture and that is laid down once, faded.
+  const float sx = AxisLength(toPixels.a, toPixels.b), sy = AxisLength(toPixels.c, toPixels.d);
+  constexpr int kMargin = 3;
+  const int tw = static_cast<int>(std::ceil(std::fabs(w) * sx)) + 2 * kMargin;
+  const int th = static_cast<int>(std::ceil(std::fabs(h) * sy)) + 2 * kMargin;
+  if (tw > scratchW_ || th > scratchH_) {
+    if (scratch_) SDL_DestroyTexture(scratch_);
+    scratchW_ = std::max(tw, scratchW_);
+    scratchH_ = std::max(th, scratchH_);
+    scratch_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, scratchW_, scratchH_);
+    if (scratch_) SDL_SetTextureBlendMode(scratch_, SDL_BLENDMODE_BLEND);
+  }
+  if (!scratch_) {
+    DrawMesh(mesh, toPixels, alpha);
+    return;
+  }
+  SDL_Rect clip;
+  const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+  SDL_RenderGetClipRect(renderer_, &clip);
+  SDL_SetRenderTarget(renderer_, scratch_);
+  const SDL_Rect area{0, 0, tw, th};
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderFillRect(renderer_, &area);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  // Unrotated, at the final pixel scale, centred in the area.
+  const bool mirrored = (toPixels.a * toPixels.d - toPixels.b * toPixels.c) > 0;  // pixels flip y once already
+  DrawMesh(mesh, engine::Affine2{sx, 0, 0, -sy, tw / 2.0f, th / 2.0f}, 1);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  if (clipped) SDL_RenderSetClipRect(renderer_, &clip);
+
+  const engine::Vec3 centre = toPixels.Apply({0, 0, 0});
+  // The local x axis on screen gives the turn (screen y points down).
+  const double angle = std::atan2(toPixels.b, toPixels.a) * 180.0 / 3.14159265358979323846;
+  SDL_SetTextureAlphaMod(scratch_, ColorByte(alpha));
+  const SDL_FRect dst{centre.x - tw / 2.0f, centre.y - th / 2.0f, static_cast<float>(tw), static_cast<float>(th)};
+  SDL_RenderCopyExF(renderer_, scratch_, &area, &dst, angle, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+}
+
+void SceneRenderer::DrawText(const engine::Text& text, const Frame& frame) {
+  const engine::Vec3 centre = frame.worldToPixels.Apply(text.transform().position());
+  const engine::Vec3 scale = text.transform().lossyScale();
+  TextPlacement where;
+  where.centreX = centre.x;
+  where.centreY = centre.y;
+  where.boxWidth = text.width * std::fabs(scale.x) * frame.pixelsPerUnit;
+  where.pixelSize = text.fontSize * std::fabs(scale.y) * frame.pixelsPerUnit;
+  where.rotation = text.transform().rotation();
+  texts_.Draw(text, where);
+}
+
+}  // namespace platform_sdl

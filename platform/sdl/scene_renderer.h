@@ -1,0 +1,51 @@
+// Draws a world into an SDL renderer: the felt table, the world's sprites,
+// then the canvases, all inside the letterboxed 9:16 picture.
+#pragma once
+
+#include <SDL.h>
+
+#include <set>
+#include <string>
+
+#include "engine/camera.h"
+#include "engine/world.h"
+#include "platform/sdl/mesh.h"
+#include "platform/sdl/text_painter.h"
+
+namespace platform_sdl {
+
+class SceneRenderer {
+ public:
+  // SDL_ttf must be initialised before the first frame with text.
+  explicit SceneRenderer(SDL_Renderer* renderer);
+  ~SceneRenderer();
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+  // Draw one frame of world over the whole output (it does not present).
+  void Render(const engine::World& world);
+
+  TextPainter& texts() { return texts_; }
+  // The colours outside and inside the picture.
+  static constexpr engine::Color kBars{0.05f, 0.07f, 0.06f, 1};
+  static constexpr engine::Color kFelt{0.17f, 0.40f, 0.27f, 1};
+
+ private:
+  struct Frame;
+  void DrawBackground(const Frame& frame);
+  void DrawMesh(const Mesh& mesh, const engine::Affine2& toPixels, float alpha);
+  void DrawPicture(const std::string& sprite, float w, float h, engine::Color color, const engine::Affine2& world,
+                   const Frame& frame);
+  void DrawTranslucent(const Mesh& mesh, float w, float h, float alpha, const engine::Affine2& toPixels);
+  void DrawText(const engine::Text& text, const Frame& frame);
+  void WarnUnknown(const std::string& what);
+
+  SDL_Renderer* renderer_;
+  TextPainter texts_;
+  SDL_Texture* scratch_ = nullptr;  // offscreen space for translucent layered pictures
+  int scratchW_ = 0, scratchH_ = 0;
+  std::vector<SDL_Vertex> vertices_;
+  std::set<std::string> warned_;
+};
+
+}  // namespace platform_sdl

@@ -1,0 +1,142 @@
+#include "platform/sdl/text_painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/log.h"
+#include "platform/sdl/text_layout.h"
+
+namespace platform_sdl {
+namespace {
+
+// Texts not drawn for this many frames give their texture back.
+constexpr long kKeepFrames = 120;
+// Larger sizes are clamped so a runaway scale cannot ask for a giant font.
+constexpr int kMaxPixelSize = 512;
+
+std::string CacheKey(const engine::Text& text, int pixelSize, int wrapWidth) {
+  return std::to_string(pixelSize) + '|' + (text.bold ? 'b' : 'r') + '|' + std::to_string(wrapWidth) + '|' + text.text;
+}
+
+}  // namespace
+
+TextPainter::TextPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+TextPainter::~TextPainter() {
+  for (auto& [key, cached] : textures_) SDL_DestroyTexture(cached.texture);
+  for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+}
+
+const std::optional<FontFile>& TextPainter::fontFile() {
+  if (!looked_) {
+    looked_ = true;
+    file_ = FindGameFont();
+    if (!file_)
+      engine::Log::Error("text: fontconfig found no font; texts are not drawn");
+    else if (!file_->coversJapanese)
+      engine::Log::Warn("text: no font covering Japanese was found; using " + file_->path);
+    else
+      engine::Log::Info("text: font " + file_->path + " (face " + std::to_string(file_->index) + ")");
+  }
+  return file_;
+}
+
+TTF_Font* TextPainter::FontAt(int pixelSize, bool bold) {
+  pixelSize = std::clamp(pixelSize, 1, kMaxPixelSize);
+  const auto key = std::make_pair(pixelSize, bold);
+  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+  const auto& file = fontFile();
+  if (!file) return nullptr;
+  TTF_Font* font = TTF_OpenFontIndex(file->path.c_str(), pixelSize, file->index);
+  if (!font) {
+    engine::Log::Error("text: cannot open " + file->path + ": " + TTF_GetError());
+    file_.reset();
+    return nullptr;
+  }
+  TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+  if (bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+  fonts_[key] = font;
+  return font;
+}
+
+TextPainter::CachedText* TextPainter::Prepare(const engine::Text& text, int pixelSize, int wrapWidth) {
+  const std::string key = CacheKey(text, pixelSize, wrapWidth);
+  if (auto it = textures_.find(key); it != textures_.end()) {
+    it->second.lastUsed = frame_;
+    return &it->second;
+  }
+  TTF_Font* font = FontAt(pixelSize, text.bold);
+  if (!font) return nullptr;
+
+  const MeasureText measure = [font](std::string_view s) {
+    int w = 0, h = 0;
+    if (s.empty() || TTF_SizeUTF8(font, std::string(s).c_str(), &w, &h) != 0) return 0;
+    return w;
+  };
+  const std::vector<std::string> lines = WrapText(text.text, wrapWidth, measure);
+  std::vector<SDL_Surface*> rendered;
+  int width = 1;
+  for (const std::string& line : lines) {
+    SDL_Surface* s = line.empty() ? nullptr : TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
+    rendered.push_back(s);
+    if (s) width = std::max(width, s->w);
+  }
+  const int skip = TTF_FontLineSkip(font);
+  const int height = std::max(1, skip * static_cast<int>(lines.size() - 1) + TTF_FontHeight(font));
+  SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!block) {
+    for (SDL_Surface* s : rendered) SDL_FreeSurface(s);
+    return nullptr;
+  }
+  SDL_FillRect(block, nullptr, SDL_MapRGBA(block->format, 255, 255, 255, 0));
+  for (size_t i = 0; i < rendered.size(); ++i) {
+    SDL_Surface* s = rendered[i];
+    if (!s) continue;
+    // Lines never overlap, so their pixels are copied as they are.
+    SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+    SDL_Rect at{AlignedLeft(text.align, width, s->w), static_cast<int>(i) * skip, s->w, s->h};
+    SDL_BlitSurface(s, nullptr, block, &at);
+    SDL_FreeSurface(s);
+  }
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, block);
+  SDL_FreeSurface(block);
+  if (!texture) return nullptr;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  CachedText& cached = textures_[key];
+  cached = {texture, width, height, frame_};
+  return &cached;
+}
+
+void TextPainter::Draw(const engine::Text& text, const TextPlacement& where) {
+  if (text.text.empty() || where.pixelSize < 1) return;
+  const int pixelSize = static_cast<int>(std::lround(std::min<float>(where.pixelSize, kMaxPixelSize)));
+  const int wrapWidth = where.boxWidth > 0 ? static_cast<int>(std::lround(where.boxWidth)) : 0;
+  CachedText* cached = Prepare(text, pixelSize, wrapWidth);
+  if (!cached) return;
+
+  const auto toByte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+  SDL_SetTextureColorMod(cached->texture, toByte(text.color.r), toByte(text.color.g), toByte(text.color.b));
+  SDL_SetTextureAlphaMod(cached->texture, toByte(text.color.a));
+  const float boxWidth = static_cast<float>(std::max(wrapWidth, 0));
+  const float left = AlignedLeft(text.align, static_cast<int>(boxWidth), cached->w) - boxWidth / 2;
+  const float top = -cached->h / 2.0f;
+  const SDL_FRect dst{where.centreX + left, where.centreY + top, static_cast<float>(cached->w),
+                      static_cast<float>(cached->h)};
+  const SDL_FPoint pivot{-left, -top};
+  SDL_RenderCopyExF(renderer_, cached->texture, nullptr, &dst, -where.rotation, &pivot, SDL_FLIP_NONE);
+}
+
+void TextPainter::EndFrame() {
+  ++frame_;
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    if (frame_ - it->second.lastUsed > kKeepFrames) {
+      SDL_DestroyTexture(it->second.texture);
+      it = textures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace platform_sdl

@@ -1,0 +1,60 @@
+// Texts drawn with SDL_ttf in a font that covers Japanese. Each text is laid
+// out once into a texture (white, tinted when drawn) and kept while it is on
+// screen.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "engine/ui.h"
+#include "platform/sdl/font_locator.h"
+
+namespace platform_sdl {
+
+// Where a text goes, in output pixels.
+struct TextPlacement {
+  float centreX = 0, centreY = 0;  // the text's pivot, the middle of its box
+  float boxWidth = 0;              // lines wrap at this width (0: never)
+  float pixelSize = 0;             // the font size in pixels
+  float rotation = 0;              // degrees, counter-clockwise
+};
+
+class TextPainter {
+ public:
+  // SDL_ttf must be initialised; the font is looked up on first use.
+  explicit TextPainter(SDL_Renderer* renderer);
+  ~TextPainter();
+  TextPainter(const TextPainter&) = delete;
+  TextPainter& operator=(const TextPainter&) = delete;
+
+  void Draw(const engine::Text& text, const TextPlacement& where);
+  // Forget texts that were not drawn for a while (call once per frame).
+  void EndFrame();
+
+  // The font file in use (nothing when none was found).
+  const std::optional<FontFile>& fontFile();
+  // The open font at a pixel size, or nullptr when there is no font.
+  TTF_Font* FontAt(int pixelSize, bool bold);
+  size_t cachedTextCount() const { return textures_.size(); }
+
+ private:
+  struct CachedText {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+    long lastUsed = 0;
+  };
+  CachedText* Prepare(const engine::Text& text, int pixelSize, int wrapWidth);
+
+  SDL_Renderer* renderer_;
+  bool looked_ = false;
+  std::optional<FontFile> file_;
+  std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+  std::map<std::string, CachedText> textures_;
+  long frame_ = 0;
+};
+
+}  // namespace platform_sdl

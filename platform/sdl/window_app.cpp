@@ -1,0 +1,236 @@
+#include "platform/sdl/window_app.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "build_settings.h"
+#include "engine/application.h"
+#include "engine/log.h"
+#include "engine/preferences.h"
+#include "platform/sdl/icon_art.h"
+#include "platform/sdl/mixer_audio_device.h"
+#include "platform/sdl/scene_renderer.h"
+#include "platform/sdl/screenshot.h"
+#include "platform/sdl/window_mapping.h"
+
+namespace platform_sdl {
+namespace {
+
+constexpr int kMousePointer = 0;
+constexpr int kTouchPointer = 1;
+
+class WindowApp {
+ public:
+  WindowApp(engine::World& world, SDL_Window* window, SDL_Renderer* renderer, bool vsync)
+      : world_(world), window_(window), renderer_(renderer), vsync_(vsync), scene_(renderer) {}
+
+  int Run();
+
+ private:
+  void Handle(const SDL_Event& e);
+  void HandleKey(const SDL_KeyboardEvent& key);
+  void SetBackground(bool background);
+  void ToggleFullscreen();
+  WindowSize Size() const;
+
+  engine::World& world_;
+  SDL_Window* window_;
+  SDL_Renderer* renderer_;
+  bool vsync_;
+  SceneRenderer scene_;
+  std::unique_ptr<MixerAudioDevice> audio_;
+  bool closed_ = false;
+  bool background_ = false;
+  bool mouseDown_ = false;
+  std::optional<SDL_FingerID> finger_;
+  Uint64 last_ = 0;
+};
+
+WindowSize WindowApp::Size() const {
+  WindowSize s;
+  SDL_GetWindowSize(window_, &s.windowW, &s.windowH);
+  SDL_GetRendererOutputSize(renderer_, &s.drawableW, &s.drawableH);
+  return s;
+}
+
+void WindowApp::SetBackground(bool background) {
+  if (background == background_) return;
+  background_ = background;
+  world_.Pause(background);
+  if (audio_) audio_->SetAllPaused(background);
+  // Time spent away is not played catch-up on return.
+  last_ = SDL_GetPerformanceCounter();
+}
+
+void WindowApp::ToggleFullscreen() {
+  const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void WindowApp::HandleKey(const SDL_KeyboardEvent& key) {
+  if (key.repeat) return;
+  const SDL_Keycode code = key.keysym.sym;
+  if (code == SDLK_F11 || ((code == SDLK_RETURN || code == SDLK_KP_ENTER) && (key.keysym.mod & KMOD_ALT))) {
+    ToggleFullscreen();
+    return;
+  }
+  // The phone's back button is the game's Escape.
+  if (code == SDLK_ESCAPE || code == SDLK_AC_BACK) {
+    world_.input.PressKey("escape");
+    return;
+  }
+  std::string name = SDL_GetKeyName(code);
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+  if (!name.empty()) world_.input.PressKey(name);
+}
+
+void WindowApp::Handle(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT:
+      closed_ = true;
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      SetBackground(true);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      SetBackground(false);
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) SetBackground(true);
+      if (e.window.event == SDL_WINDOWEVENT_RESTORED) SetBackground(false);
+      break;
+    case SDL_KEYDOWN:
+      HandleKey(e.key);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      // Touches arrive as touches; SDL's mouse copies of them are skipped.
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+      mouseDown_ = true;
+      world_.input.PointerDown(kMousePointer, WindowPointToWorld(e.button.x, e.button.y, Size()));
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
+      world_.input.PointerMove(kMousePointer, WindowPointToWorld(e.motion.x, e.motion.y, Size()));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
+      mouseDown_ = false;
+      world_.input.PointerUp(kMousePointer, WindowPointToWorld(e.button.x, e.button.y, Size()));
+      break;
+    case SDL_FINGERDOWN:
+      if (finger_) break;
+      finger_ = e.tfinger.fingerId;
+      world_.input.PointerDown(kTouchPointer, TouchPointToWorld(e.tfinger.x, e.tfinger.y, Size()));
+      break;
+    case SDL_FINGERMOTION:
+      if (finger_ != e.tfinger.fingerId) break;
+      world_.input.PointerMove(kTouchPointer, TouchPointToWorld(e.tfinger.x, e.tfinger.y, Size()));
+      break;
+    case SDL_FINGERUP:
+      if (finger_ != e.tfinger.fingerId) break;
+      finger_.reset();
+      world_.input.PointerUp(kTouchPointer, TouchPointToWorld(e.tfinger.x, e.tfinger.y, Size()));
+      break;
+    default:
+      break;
+  }
+}
+
+int WindowApp::Run() {
+  audio_ = MixerAudioDevice::Open();
+  if (audio_) world_.SetAudioDevice(audio_.get());
+
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  last_ = SDL_GetPerformanceCounter();
+  while (!closed_ && !engine::Application::QuitRequested()) {
+    SDL_Event e;
+    if (background_ && SDL_WaitEventTimeout(&e, 250)) Handle(e);
+    while (!closed_ && SDL_PollEvent(&e)) Handle(e);
+    if (closed_ || background_) continue;
+
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const int steps = world_.clock.Accumulate(static_cast<double>(now - last_) / frequency);
+    last_ = now;
+    for (int i = 0; i < steps && !engine::Application::QuitRequested(); ++i) world_.Step();
+
+    scene_.Render(world_);
+    SDL_RenderPresent(renderer_);
+    if (!vsync_) SDL_Delay(std::max(1, static_cast<int>(world_.clock.step() * 1000 / 2)));
+  }
+  world_.Quit();
+  engine::PlayerPrefs::Save();
+  world_.SetAudioDevice(nullptr);
+  audio_.reset();
+  return closed_ ? 0 : engine::Application::ExitCode();
+}
+
+}  // namespace
+
+int RunWindow(engine::World& world, const LaunchOptions& options) {
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    engine::Log::Error(std::string("cannot start the video system: ") + SDL_GetError());
+    return 1;
+  }
+  if (TTF_Init() != 0) {
+    engine::Log::Error(std::string("cannot start the font library: ") + TTF_GetError());
+    SDL_Quit();
+    return 1;
+  }
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_Window* window = SDL_CreateWindow(build_settings::kProduct, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        kDefaultWidth, kDefaultHeight, flags);
+  if (!window) {
+    engine::Log::Error(std::string("cannot open the window: ") + SDL_GetError());
+    TTF_Quit();
+    SDL_Quit();
+    return 1;
+  }
+  SDL_SetWindowMinimumSize(window, kDefaultWidth / 3, kDefaultHeight / 3);
+  if (SDL_Surface* icon = RenderIcon(64)) {
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+  }
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer) {
+    engine::Log::Error(std::string("cannot make a renderer: ") + SDL_GetError());
+    SDL_DestroyWindow(window);
+    TTF_Quit();
+    SDL_Quit();
+    return 1;
+  }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer, &info);
+  engine::Log::Info(std::string("renderer: ") + info.name);
+
+  engine::Application::SetMessagePresenter([window](const std::string& title, const std::string& text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), window);
+  });
+  engine::Application::SetUrlOpener([](const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0) engine::Log::Warn("cannot open " + url + ": " + SDL_GetError());
+  });
+
+  int status = 0;
+  {
+    WindowApp app(world, window, renderer, (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0);
+    status = app.Run();
+  }
+  engine::Application::SetMessagePresenter(nullptr);
+  engine::Application::SetUrlOpener(nullptr);
+  SDL_DestroyRenderer(renderer);
+  SDL_DestroyWindow(window);
+  TTF_Quit();
+  SDL_Quit();
+  return status;
+}
+
+}  // namespace platform_sdl

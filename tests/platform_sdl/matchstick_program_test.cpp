@@ -1,0 +1,138 @@
+// The program itself, run as a player or a script would run it.
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+
+#include "build_settings.h"
+#include "platform/sdl/game_session.h"
+#include "temp_folder.h"
+
+namespace platform_sdl {
+namespace {
+
+struct ProgramRun {
+  int status = -1;
+  std::string output;  // standard output and error together
+};
+
+ProgramRun Matchstick(const std::string& args) {
+  const std::string command = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + MATCHSTICK_PROGRAM +
+                              "' " + args + " 2>&1";
+  ProgramRun run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return run;
+  std::array<char, 512> buffer{};
+  while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) run.output.append(buffer.data(), n);
+  const int raw = pclose(pipe);
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return run;
+}
+
+struct Shot {
+  SDL_Surface* surface = nullptr;
+  explicit Shot(const std::filesystem::path& file) {
+    if (SDL_Surface* loaded = IMG_Load(file.c_str())) {
+      surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+      SDL_FreeSurface(loaded);
+    }
+  }
+  ~Shot() { SDL_FreeSurface(surface); }
+  SDL_Color At(int x, int y) const {
+    const Uint8* p = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4;
+    return {p[0], p[1], p[2], p[3]};
+  }
+  // Pixels of the title's cream-white letters in a band of rows.
+  int TitlePixels(int fromY, int toY) const {
+    int n = 0;
+    for (int y = fromY; y < toY; ++y)
+      for (int x = 0; x < surface->w; ++x) {
+        const SDL_Color c = At(x, y);
+        n += c.r > 220 && c.g > 200 && c.b > 160;
+      }
+    return n;
+  }
+};
+
+TEST(MatchstickProgram, AnswersVersionAndHelp) {
+  const ProgramRun version = Matchstick("--version");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.output, std::string("matchstick ") + build_settings::kVersion + "\n");
+  const ProgramRun help = Matchstick("--help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.output.find("--data-dir DIR"), std::string::npos);
+}
+
+TEST(MatchstickProgram, ABadCommandLineExitsWithStatusTwoAndSaysWhy) {
+  for (const char* args : {"--lang de", "--frames 3", "--stage 9-9", "--what"}) {
+    const ProgramRun run = Matchstick(args);
+    EXPECT_EQ(run.status, 2) << args;
+    EXPECT_NE(run.output.find("matchstick: "), std::string::npos) << args << ": " << run.output;
+  }
+}
+
+TEST(MatchstickProgram, StageOptionIsRefusedPlainlyWhenTheBuildHasNoPuzzleScreen) {
+  if (CanLaunchStage()) GTEST_SKIP() << "this build opens stages directly";
+  const ProgramRun run = Matchstick("--stage 1-1 --screenshot /dev/null");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.output.find("--stage is not available"), std::string::npos) << run.output;
+}
+
+TEST(MatchstickProgram, OpensAStageDirectlyWhenTheBuildHasThePuzzleScreen) {
+  if (!CanLaunchStage()) GTEST_SKIP() << "this build has no puzzle screen";
+  TempFolder folder;
+  const auto png = folder.path() / "stage.png";
+  const ProgramRun run = Matchstick("--stage 1-1 --screenshot '" + png.string() + "' --frames 5 --lang en --data-dir '" +
+                                    folder.path().string() + "'");
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(std::filesystem::exists(png));
+}
+
+TEST(MatchstickProgram, ScreenshotsTheFirstScreenWithoutADisplayInBothLanguages) {
+  TempFolder folder;
+  const auto data = folder.path() / "saves" / "nested";
+  std::vector<std::unique_ptr<Shot>> shots;
+  for (const char* lang : {"en", "ja"}) {
+    const auto png = folder.path() / (std::string(lang) + ".png");
+    const ProgramRun run = Matchstick("--screenshot '" + png.string() + "' --frames 30 --lang " + lang + " --data-dir '" +
+                               data.string() + "'");
+    ASSERT_EQ(run.status, 0) << run.output;
+    shots.push_back(std::make_unique<Shot>(png));
+    const Shot& shot = *shots.back();
+    ASSERT_NE(shot.surface, nullptr) << "not a PNG: " << png;
+    EXPECT_EQ(shot.surface->w, 540);
+    EXPECT_EQ(shot.surface->h, 960);
+    EXPECT_GT(shot.TitlePixels(180, 290), 500) << lang << ": no title near the top";
+    EXPECT_EQ(shot.TitlePixels(600, 960), 0) << lang << ": cream pixels low on the screen";
+    // The match in the middle: red-brown head pixels around the centre.
+    int head = 0;
+    for (int y = 330; y < 630; ++y)
+      for (int x = 170; x < 370; ++x) {
+        const SDL_Color c = shot.At(x, y);
+        head += c.r > 110 && c.g < 70 && c.b < 60;
+      }
+    EXPECT_GT(head, 20) << lang << ": no match head in the middle";
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(data)) << "the data folder is made when missing";
+
+  int differing = 0;
+  for (int y = 180; y < 290; ++y)
+    for (int x = 0; x < 540; ++x) {
+      const SDL_Color a = shots[0]->At(x, y), b = shots[1]->At(x, y);
+      differing += std::abs(a.r - b.r) > 60;
+    }
+  EXPECT_GT(differing, 300) << "the English and Japanese titles look the same";
+}
+
+TEST(MatchstickProgram, AnUnwritableScreenshotIsAFailure) {
+  TempFolder folder;
+  const ProgramRun run = Matchstick("--screenshot '" + (folder.path() / "no" / "such" / "dir" / "x.png").string() +
+                             "' --frames 1 --data-dir '" + folder.path().string() + "'");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.output.find("cannot write"), std::string::npos) << run.output;
+}
+
+}  // namespace
+}  // namespace platform_sdl

@@ -1,0 +1,190 @@
+#include "platform/sdl/scene_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/sprite.h"
+#include "engine/ui.h"
+#include "picture.h"
+#include "platform/sdl/mesh_drawing.h"
+
+namespace platform_sdl {
+namespace {
+
+using namespace engine;
+
+constexpr SDL_Color kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kBlack{0, 0, 0, 255}, kWhite{255, 255, 255, 255};
+
+SpriteRenderer* Box(World& w, const std::string& name, Vec3 at, float width, float height, Color color) {
+  GameObject* go = w.CreateObject(name);
+  go->transform.localPosition = at;
+  auto* s = go->AddComponent<SpriteRenderer>("rect", width, height);
+  s->color = color;
+  return s;
+}
+
+TEST(SceneRenderer, LetterboxesTheFeltTableInAWideWindow) {
+  World w;
+  Box(w, "far right", {4, 0}, 2, 2, {1, 0, 0, 1});  // beyond the picture's edge at x = 2.8
+  Picture pic(400, 200);  // the 9:16 picture is 112 pixels wide in the middle
+  pic.Render(w);
+  const SDL_Color bars{ColorByte(SceneRenderer::kBars.r), ColorByte(SceneRenderer::kBars.g),
+                       ColorByte(SceneRenderer::kBars.b), 255};
+  EXPECT_TRUE(Near(pic.At(5, 100), bars)) << Show(pic.At(5, 100));
+  EXPECT_TRUE(Near(pic.At(395, 100), bars)) << "nothing spills into the bars: " << Show(pic.At(395, 100));
+  const SDL_Color felt = pic.At(200, 100);
+  EXPECT_GT(felt.g, felt.r);
+  EXPECT_GT(felt.g, felt.b);
+}
+
+TEST(SceneRenderer, DrawsAPictureWhereItsObjectIs) {
+  World w;
+  Box(w, "red", {1, 2}, 1, 1, {1, 0, 0, 1});
+  Picture pic(90, 160);
+  pic.Render(w);
+  EXPECT_TRUE(Near(pic.AtWorld(1, 2), kRed));
+  EXPECT_TRUE(Near(pic.AtWorld(1.4f, 2.4f), kRed));
+  EXPECT_FALSE(Near(pic.AtWorld(1.7f, 2), kRed));
+  EXPECT_FALSE(Near(pic.AtWorld(-1, 2), kRed));
+  EXPECT_FALSE(Near(pic.AtWorld(1, -2), kRed)) << "world y points up";
+}
+
+TEST(SceneRenderer, FollowsRotationAndScaleDownTheHierarchy) {
+  World w;
+  GameObject* parent = w.CreateObject("parent");
+  parent->transform.localPosition = {-1, 0};
+  parent->transform.localRotation = 90;
+  parent->transform.localScale = {2, 2, 1};
+  GameObject* bar = w.CreateObject("bar", &parent->transform);
+  bar->transform.localPosition = {0.5f, 0};  // 1 unit above the parent once turned and scaled
+  bar->AddComponent<SpriteRenderer>("rect", 1, 0.1f)->color = {0, 0, 1, 1};
+  Picture pic(180, 320);
+  pic.Render(w);
+  EXPECT_TRUE(Near(pic.AtWorld(-1, 1.8f), kBlue)) << "the bar now stands upright";
+  EXPECT_TRUE(Near(pic.AtWorld(-1, 0.2f), kBlue));
+  EXPECT_FALSE(Near(pic.AtWorld(-0.2f, 1), kBlue));
+  EXPECT_FALSE(Near(pic.AtWorld(-1, 2.2f), kBlue));
+}
+
+TEST(SceneRenderer, SortingOrderDecidesWhatIsOnTop) {
+  struct Case {
+    int firstOrder, secondOrder;
+    SDL_Color seen;
+  };
+  for (const Case& c : {Case{1, 0, kRed}, Case{0, 1, kBlue}, Case{0, 0, kBlue}}) {
+    World w;
+    Box(w, "first", {0, 0}, 1, 1, {1, 0, 0, 1})->sortingOrder = c.firstOrder;
+    Box(w, "second", {0, 0}, 1, 1, {0, 0, 1, 1})->sortingOrder = c.secondOrder;
+    Picture pic(90, 160);
+    pic.Render(w);
+    EXPECT_TRUE(Near(pic.AtWorld(0, 0), c.seen)) << c.firstOrder << " vs " << c.secondOrder;
+  }
+}
+
+TEST(SceneRenderer, CanvasesCoverTheWorldAndEachOtherByTheirOrder) {
+  World w;
+  Box(w, "match", {0, 0}, 3, 3, {1, 0, 0, 1})->sortingOrder = 1000;
+  GameObject* above = w.CreateObject("above");
+  above->AddComponent<Canvas>(2);
+  w.CreateObject("white", &above->transform)->AddComponent<Image>("rect", 1, 1);
+  GameObject* below = w.CreateObject("below");
+  below->AddComponent<Canvas>(1);
+  GameObject* blue = w.CreateObject("blue", &below->transform);
+  blue->transform.localPosition = {0.5f, 0};
+  blue->AddComponent<Image>("rect", 1, 1)->color = {0, 0, 1, 1};
+  Picture pic(90, 160);
+  pic.Render(w);
+  EXPECT_TRUE(Near(pic.AtWorld(-0.2f, 0), kWhite)) << Show(pic.AtWorld(-0.2f, 0));
+  EXPECT_TRUE(Near(pic.AtWorld(0.8f, 0), kBlue));
+  EXPECT_TRUE(Near(pic.AtWorld(1.3f, 0), kRed));
+  EXPECT_TRUE(Near(pic.AtWorld(0.3f, 0), kWhite)) << "the higher canvas wins although it was made first";
+}
+
+TEST(SceneRenderer, BlendsByTheColoursAlpha) {
+  World w;
+  Box(w, "black", {0, 0}, 3, 3, {0, 0, 0, 1});
+  Box(w, "half white", {0, 0}, 1, 1, {1, 1, 1, 0.5f});
+  Picture pic(90, 160);
+  pic.Render(w);
+  EXPECT_TRUE(Near(pic.AtWorld(0, 0), {128, 128, 128, 255}, 4)) << Show(pic.AtWorld(0, 0));
+}
+
+// A translucent match must fade as one piece: its dark rim, drawn under the
+// stick, may not show through the stick.
+TEST(SceneRenderer, ATranslucentMatchFadesEvenly) {
+  auto stickColour = [](float alpha, float rotation) {
+    World w;
+    Box(w, "black", {0, 0}, 4, 4, {0, 0, 0, 1});
+    GameObject* m = w.CreateObject("match");
+    m->transform.localScale = {3, 3, 1};
+    m->transform.localRotation = rotation;
+    m->AddComponent<SpriteRenderer>("match", 0.18f, 1.8f)->color = {1, 1, 1, alpha};
+    Picture pic(360, 640);
+    pic.Render(w);
+    // Down the stick, half way between its middle and its end.
+    const float r = rotation * kDegToRad;
+    return pic.AtWorld(std::sin(r) * 1.3f, -std::cos(r) * 1.3f);
+  };
+  for (float rotation : {0.0f, 90.0f, 200.0f}) {
+    const SDL_Color solid = stickColour(1, rotation);
+    const SDL_Color faded = stickColour(0.5f, rotation);
+    EXPECT_GT(solid.r, 150) << "wood at " << rotation << ": " << Show(solid);
+    const SDL_Color half{static_cast<Uint8>(solid.r / 2), static_cast<Uint8>(solid.g / 2), static_cast<Uint8>(solid.b / 2),
+                         255};
+    EXPECT_TRUE(Near(faded, half, 6)) << rotation << ": " << Show(faded) << " vs " << Show(half);
+  }
+}
+
+TEST(SceneRenderer, AMatchHasItsRedHeadAtItsTopEndWhicheverWayItTurns) {
+  for (float alpha : {1.0f, 0.6f})
+    for (float rotation : {0.0f, 90.0f, -90.0f, 180.0f}) {
+      World w;
+      Box(w, "black", {0, 0}, 4, 4, {0, 0, 0, 1});
+      GameObject* m = w.CreateObject("match");
+      m->transform.localScale = {2, 2, 1};
+      m->transform.localRotation = rotation;
+      m->AddComponent<SpriteRenderer>("match", 0.18f, 1.8f)->color = {1, 1, 1, alpha};
+      Picture pic(360, 640);
+      pic.Render(w);
+      const float r = rotation * kDegToRad;
+      // Local +y after turning counter-clockwise by rotation.
+      const float ux = -std::sin(r), uy = std::cos(r);
+      const SDL_Color head = pic.AtWorld(ux * 1.6f, uy * 1.6f);
+      const SDL_Color foot = pic.AtWorld(-ux * 1.4f, -uy * 1.4f);
+      EXPECT_GT(head.r, head.g + 40) << "head is red-brown at " << rotation << ": " << Show(head);
+      EXPECT_GT(foot.g, foot.b + 20) << "the other end is wood at " << rotation << ": " << Show(foot);
+      EXPECT_GT(foot.r, 100) << Show(foot);
+    }
+}
+
+TEST(SceneRenderer, EveryNamedPictureCoversItsMiddle) {
+  for (const char* name : {"rect", "", "rounded", "circle", "star", "check", "hand", "arrow", "match", "match_outline"}) {
+    World w;
+    GameObject* go = w.CreateObject(name);
+    const bool matchLike = std::string(name).rfind("match", 0) == 0;
+    auto* s = go->AddComponent<SpriteRenderer>(name, matchLike ? 0.18f : 1.0f, matchLike ? 1.8f : 1.0f);
+    s->color = {1, 0, 1, 1};
+    go->transform.localScale = {2, 2, 1};
+    Picture pic(180, 320);
+    pic.Render(w);
+    int painted = 0;
+    for (int y = 110; y < 210; ++y)
+      for (int x = 40; x < 140; ++x) {
+        const SDL_Color c = pic.At(x, y);
+        painted += c.g < 80 && c.r > 100;
+      }
+    EXPECT_GT(painted, 60) << "'" << name << "' drew almost nothing";
+  }
+}
+
+TEST(SceneRenderer, InactiveAndHiddenThingsAreNotDrawn) {
+  World w;
+  Box(w, "off", {0, 0}, 1, 1, {1, 0, 0, 1})->gameObject()->SetActive(false);
+  Box(w, "disabled", {0, 0}, 1, 1, {1, 0, 0, 1})->enabled = false;
+  Picture pic(90, 160);
+  pic.Render(w);
+  const SDL_Color c = pic.AtWorld(0, 0);
+  EXPECT_GT(c.g, c.r) << Show(c);
+}
+
+}  // namespace
+}  // namespace platform_sdl

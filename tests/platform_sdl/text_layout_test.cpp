@@ -1,0 +1,81 @@
+#include "platform/sdl/text_layout.h"
+
+#include <gtest/gtest.h>
+
+namespace platform_sdl {
+namespace {
+
+// Every character (not byte) is 10 pixels wide.
+int TenPerCharacter(std::string_view s) {
+  int n = 0;
+  for (unsigned char c : s)
+    if ((c & 0xC0) != 0x80) ++n;
+  return n * 10;
+}
+
+std::vector<std::string> Wrap(const std::string& text, int width) { return WrapText(text, width, TenPerCharacter); }
+
+using Lines = std::vector<std::string>;
+
+TEST(TextLayout, WrapsAtSpacesAndKeepsWholeWords) {
+  struct Case {
+    std::string text;
+    int width;
+    Lines lines;
+  };
+  const Case cases[] = {
+      {"Clear!", 0, {"Clear!"}},
+      {"Move one match", 200, {"Move one match"}},
+      {"Move one match", 140, {"Move one match"}},
+      {"Move one match", 130, {"Move one", "match"}},
+      {"Move one match", 80, {"Move one", "match"}},
+      {"Move one match", 70, {"Move", "one", "match"}},
+      {"Move   one", 40, {"Move", "one"}},
+      // A word wider than the box keeps a line to itself rather than being cut.
+      {"Matchstick puzzle", 50, {"Matchstick", "puzzle"}},
+      {"a\nb c", 20, {"a", "b", "c"}},
+      {"line\n\nafter a gap", 0, {"line", "", "after a gap"}},
+      {"windows\r\nline", 0, {"windows", "line"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Wrap(c.text, c.width), c.lines) << c.text << " @" << c.width;
+}
+
+TEST(TextLayout, JapaneseBreaksBetweenCharactersButNotBeforeClosingMarks) {
+  struct Case {
+    std::string text;
+    int width;
+    Lines lines;
+  };
+  const Case cases[] = {
+      {"マッチ棒パズル", 70, {"マッチ棒パズル"}},
+      {"マッチ棒パズル", 40, {"マッチ棒", "パズル"}},
+      {"マッチ棒パズル", 30, {"マッチ", "棒パズ", "ル"}},
+      // "。" and the small "ッ" never start a line; "「" never ends one.
+      {"クリア。次へ", 30, {"クリ", "ア。次", "へ"}},
+      {"あ「ヒント」", 20, {"あ", "「ヒ", "ン", "ト」"}},
+      // Latin words inside Japanese stay whole.
+      {"ステージ10をクリア", 60, {"ステージ10", "をクリア"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Wrap(c.text, c.width), c.lines) << c.text << " @" << c.width;
+}
+
+TEST(TextLayout, NeverSplitsACharacterOfSeveralBytes) {
+  for (int width = 10; width <= 80; width += 10)
+    for (const std::string& line : Wrap("残り3本のマッチを動かして正しい式にしよう", width)) {
+      ASSERT_FALSE(line.empty());
+      EXPECT_NE(static_cast<unsigned char>(line.front()) & 0xC0, 0x80) << "starts inside a character";
+      const unsigned char last = static_cast<unsigned char>(line.back());
+      EXPECT_TRUE(last < 0x80 || (last & 0xC0) == 0x80) << "ends on a lead byte";
+    }
+}
+
+TEST(TextLayout, AlignsALineInsideItsBox) {
+  EXPECT_EQ(AlignedLeft(engine::TextAlign::Left, 100, 40), 0);
+  EXPECT_EQ(AlignedLeft(engine::TextAlign::Center, 100, 40), 30);
+  EXPECT_EQ(AlignedLeft(engine::TextAlign::Right, 100, 40), 60);
+  // A line wider than its box spills out evenly on both sides when centred.
+  EXPECT_EQ(AlignedLeft(engine::TextAlign::Center, 100, 140), -20);
+}
+
+}  // namespace
+}  // namespace platform_sdl
