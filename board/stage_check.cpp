@@ -3,13 +3,12 @@
 #include <map>
 
 #include "board/core/position_key.h"
-#include "board/core/slot_layout.h"
 
 namespace board {
 
-std::optional<std::string> FindPositionKeyCollision(const Stage& stage) {
+std::optional<std::string> FindPositionKeyCollision(const StageLayout& layout) {
   std::map<std::string, std::string> seen;
-  for (const LayoutEntry& entry : LayOutStage(stage).entries) {
+  for (const LayoutEntry& entry : layout.entries) {
     if (entry.kind != SlotKind::Slot || !entry.outline) continue;
     const std::string key = GetPositionBitMapKey(entry.x, entry.y);
     const std::string value = FormatSlotValue(entry.row, entry.bit);
@@ -24,7 +23,7 @@ std::optional<std::string> FindPositionKeyCollision(const Stage& stage) {
 std::optional<std::string> CheckStageForBoard(const Stage& stage) {
   const std::string name = "stage " + std::to_string(stage.level) + "-" + std::to_string(stage.stage);
   if (auto limit = CheckBoardLimits(stage)) return name + ": " + *limit;
-  if (auto collision = FindPositionKeyCollision(stage)) return name + ": " + *collision;
+  if (auto collision = FindPositionKeyCollision(LayOutStage(stage))) return name + ": " + *collision;
   return std::nullopt;
 }
 

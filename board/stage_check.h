@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "board/core/slot_layout.h"
 #include "board/core/stage.h"
 
 namespace board {
@@ -12,7 +13,8 @@ namespace board {
 // press could not tell them apart). The message names the stage by its level and stage.
 std::optional<std::string> CheckStageForBoard(const Stage& stage);
 
-// Return the first position key that two laid-out slots share, with both slot values, or nothing.
-std::optional<std::string> FindPositionKeyCollision(const Stage& stage);
+// Return the first position key that two registered slots of a layout share, with both slot
+// values, or nothing.
+std::optional<std::string> FindPositionKeyCollision(const StageLayout& layout);
 
 }  // namespace board
