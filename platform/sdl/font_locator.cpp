@@ -71,10 +71,13 @@ std::optional<FontFile> AnyFont(FcConfig* config) {
 }  // namespace
 
 std::optional<FontFile> FindGameFont() {
-  if (!FcInit()) return std::nullopt;
-  FcConfig* config = FcConfigGetCurrent();
-  if (auto font = JapaneseFont(config)) return font;
-  return AnyFont(config);
+  // A configuration of our own, released afterwards: the game asks once.
+  FcConfig* config = FcInitLoadConfigAndFonts();
+  if (!config) return std::nullopt;
+  std::optional<FontFile> font = JapaneseFont(config);
+  if (!font) font = AnyFont(config);
+  FcConfigDestroy(config);
+  return font;
 }
 
 }  // namespace platform_sdl
