@@ -5,6 +5,7 @@
 #include <bit>
 #include <functional>
 #include <set>
+#include <unordered_map>
 
 #include "board/core/digits.h"
 #include "board/core/goal.h"
@@ -58,6 +59,29 @@ std::vector<SlotRef> SlotsOf(const Bits& mask) {
     }
   }
   return slots;
+}
+
+std::uint64_t Choose(int n, int k) {
+  if (k < 0 || k > n) return 0;
+  // Each step's product is exact as long as it fits; the counts on a board of at most 10 rows
+  // of 64 slots and a tray of a few matches stay far below that.
+  std::uint64_t value = 1;
+  for (int i = 0; i < k; ++i) value = value * static_cast<std::uint64_t>(n - i) / static_cast<std::uint64_t>(i + 1);
+  return value;
+}
+
+// The goal tests brute force runs on a stage: choices of matches to lift times slots to fill.
+std::uint64_t BruteForceCount(const Stage& stage, const Bits& slots) {
+  int present = 0;
+  int empty = 0;
+  for (std::size_t r = 0; r < stage.initial.size() && r < slots.size(); ++r) {
+    present += std::popcount(stage.initial[r] & slots[r]);
+    empty += std::popcount(slots[r] & ~stage.initial[r]);
+  }
+  const std::uint64_t lifts = Choose(present, RemoveCount(stage));
+  const std::uint64_t fills = Choose(empty, AddCount(stage));
+  constexpr std::uint64_t kMax = ~std::uint64_t{0};
+  return fills != 0 && lifts > kMax / fills ? kMax : lifts * fills;
 }
 
 // Every choice of `remove` present slots and `add` empty slots.
@@ -159,7 +183,7 @@ class ShapeSearch {
   }
 
   void Decide(int chosen, int removed, int added) {
-    if (!Visit()) return;
+    if (!Visit() || Seen(decided_, chosen)) return;
     for (int r = 0; r < rows_; ++r) {
       const std::uint64_t open = initial_[r] & ~union_[r] & ~lifted_[r];
       if (open == 0) continue;
@@ -182,24 +206,48 @@ class ShapeSearch {
       return;
     }
     if (removed != remove_) return;
-    Extend(chosen, added, 0);
+    Extend(chosen, added);
   }
 
-  void Extend(int chosen, int added, int from) {
-    if (!Visit()) return;
+  void Extend(int chosen, int added) {
+    if (!Visit() || Seen(extended_, chosen)) return;
     if (added == add_) {
       leaf_(Bits(union_.begin(), union_.begin() + rows_));
       return;
     }
     if (chosen >= max_shapes_) return;
-    for (int index = from; index < static_cast<int>(shapes_.size()); ++index) {
+    for (int index = 0; index < static_cast<int>(shapes_.size()); ++index) {
       const int claimed = NewSlots(index);
       if (claimed <= 0 || added + claimed > add_) continue;
       const Rows saved = union_;
       Merge(index);
-      Extend(chosen + 1, added + claimed, index + 1);
+      Extend(chosen + 1, added + claimed);
       union_ = saved;
     }
+  }
+
+  // Many orders of choosing shapes lead to the same kept and lifted matches; what follows
+  // depends only on those and on how many shapes were used, so a state is searched again only
+  // when reached with fewer shapes.
+  using StateKey = std::array<std::uint64_t, 2 * kMaxRows>;
+  struct StateHash {
+    std::size_t operator()(const StateKey& key) const {
+      std::uint64_t h = 0x9E3779B97F4A7C15ull;
+      for (std::uint64_t word : key) h = (h ^ word) * 0x100000001B3ull + (h >> 29);
+      return static_cast<std::size_t>(h);
+    }
+  };
+  using StateMap = std::unordered_map<StateKey, int, StateHash>;
+
+  bool Seen(StateMap& states, int chosen) {
+    StateKey key{};
+    std::copy(union_.begin(), union_.end(), key.begin());
+    std::copy(lifted_.begin(), lifted_.end(), key.begin() + kMaxRows);
+    auto [it, inserted] = states.emplace(key, chosen);
+    if (inserted) return false;
+    if (it->second <= chosen) return true;
+    it->second = chosen;
+    return false;
   }
 
   // Empty slots the shape would fill; -1 when it needs a match already decided to be lifted.
@@ -225,6 +273,8 @@ class ShapeSearch {
   std::uint64_t node_limit_;
   std::uint64_t nodes_ = 0;
   bool stopped_ = false;
+  StateMap decided_;
+  StateMap extended_;
   Rows initial_{};
   Rows slots_{};
   Rows union_{};
@@ -318,7 +368,17 @@ SolveResult SolveStage(const Stage& stage, SolveMethod method) {
   if (method == SolveMethod::BruteForce) {
     BruteForce(stage, slots, collector);
   } else if (stage.form == board::kFormSquare || stage.form == board::kFormTriangle) {
-    ShapeSearch(stage, slots, stage.result_num, 0, [&](const Bits& bits) { collector.Test(bits); }).Run();
+    // A goal of many shapes on a dense grid can make the shape search wander longer than trying
+    // every choice would (a search step costs about two goal tests); past that point plain
+    // enumeration is the cheaper exact search.
+    const std::uint64_t brute = BruteForceCount(stage, slots);
+    const std::uint64_t node_limit = std::max<std::uint64_t>(4096, brute / 2);
+    const bool complete =
+        ShapeSearch(stage, slots, stage.result_num, node_limit, [&](const Bits& bits) { collector.Test(bits); }).Run();
+    if (!complete) {
+      collector.found.clear();
+      BruteForce(stage, slots, collector);
+    }
   } else if (stage.form == board::kFormDigit) {
     Bits bits = stage.initial;
     WalkDigitRows(stage, slots, kEquationBlankTens, [&](std::uint64_t row) {
