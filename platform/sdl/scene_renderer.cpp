@@ -28,9 +28,7 @@ struct SceneRenderer::Frame {
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer) : renderer_(renderer), texts_(renderer) {}
 
-SceneRenderer::~SceneRenderer() {
-  if (scratch_) SDL_DestroyTexture(scratch_);
-}
+SceneRenderer::~SceneRenderer() { ForgetTargets(); }
 
 void SceneRenderer::WarnUnknown(const std::string& what) {
   if (warned_.insert(what).second) engine::Log::Warn("renderer: " + what);
@@ -52,8 +50,8 @@ void SceneRenderer::Render(const engine::World& world) {
   SDL_RenderClear(renderer_);
   const SDL_Rect clip{frame.view.x, frame.view.y, frame.view.w, frame.view.h};
   SDL_RenderSetClipRect(renderer_, &clip);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   DrawBackground(frame);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
   for (const DrawItem& item : CollectDrawList(world)) {
     if (const auto* s = item.sprite) {
@@ -78,8 +76,31 @@ void SceneRenderer::Render(const engine::World& world) {
 }
 
 void SceneRenderer::DrawBackground(const Frame& frame) {
+  // The felt only changes with the picture's size, so it is painted once
+  // into a texture and copied each frame (cheap even for the software
+  // renderer, which fills shaded triangles slowly).
+  const int w = frame.view.w, h = frame.view.h;
+  if (!felt_ || feltW_ != w || feltH_ != h) {
+    if (felt_) SDL_DestroyTexture(felt_);
+    feltW_ = w;
+    feltH_ = h;
+    felt_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (felt_) {
+      SDL_SetRenderTarget(renderer_, felt_);
+      PaintFelt(frame.pixelsPerUnit, w, h);
+      SDL_SetRenderTarget(renderer_, nullptr);
+    }
+  }
+  const SDL_Rect dst{frame.view.x, frame.view.y, w, h};
+  if (felt_)
+    SDL_RenderCopy(renderer_, felt_, nullptr, &dst);
+  else
+    PaintFelt(frame.pixelsPerUnit, w, h, frame.view.x, frame.view.y);
+}
+
+void SceneRenderer::PaintFelt(float pixelsPerUnit, int w, int h, int x, int y) {
   // Felt, a little lighter under the lamp in the middle.
-  Mesh felt(frame.pixelsPerUnit);
+  Mesh felt(pixelsPerUnit);
   const float hw = engine::Camera::kWidth / 2, hh = engine::Camera::kHeight / 2;
   const engine::Color centre = Mix(kFelt, {1, 1, 1, 1}, 0.06f), edge = Mix(kFelt, {0, 0, 0, 1}, 0.35f);
   felt.vertices.push_back({0, 0.6f, centre});
@@ -92,7 +113,15 @@ void SceneRenderer::DrawBackground(const Frame& frame) {
     felt.vertices.push_back({cx * k * 1.02f, cy * k * 1.02f, edge});
   }
   for (int i = 0; i < rim; ++i) felt.indices.insert(felt.indices.end(), {0, 1 + i, 1 + (i + 1) % rim});
-  DrawMesh(felt, frame.worldToPixels, 1);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  DrawMesh(felt, {pixelsPerUnit, 0, 0, -pixelsPerUnit, x + w / 2.0f, y + h / 2.0f}, 1);
+}
+
+void SceneRenderer::ForgetTargets() {
+  if (felt_) SDL_DestroyTexture(felt_);
+  if (scratch_) SDL_DestroyTexture(scratch_);
+  felt_ = scratch_ = nullptr;
+  feltW_ = feltH_ = scratchW_ = scratchH_ = 0;
 }
 
 void SceneRenderer::DrawMesh(const Mesh& mesh, const engine::Affine2& toPixels, float alpha) {
@@ -105,6 +134,15 @@ void SceneRenderer::DrawPicture(const std::string& sprite, float w, float h, eng
   const engine::Affine2 toPixels = frame.worldToPixels * world;
   const float sx = AxisLength(toPixels.a, toPixels.b), sy = AxisLength(toPixels.c, toPixels.d);
   if (sx * std::fabs(w) < 0.05f || sy * std::fabs(h) < 0.05f) return;
+  if ((sprite.empty() || sprite == "rect") && toPixels.b == 0 && toPixels.c == 0) {
+    // Backgrounds and shades: a plain fill is far cheaper than triangles.
+    const engine::Vec3 centre = toPixels.Apply({0, 0, 0});
+    const float pw = std::fabs(w * toPixels.a), ph = std::fabs(h * toPixels.d);
+    const SDL_FRect r{centre.x - pw / 2, centre.y - ph / 2, pw, ph};
+    SDL_SetRenderDrawColor(renderer_, ColorByte(color.r), ColorByte(color.g), ColorByte(color.b), ColorByte(color.a));
+    SDL_RenderFillRectF(renderer_, &r);
+    return;
+  }
   const float ppu = std::sqrt(sx * sy);
   const engine::Color opaque{color.r, color.g, color.b, 1};
   const Mesh mesh = BuildSprite(sprite, w, h, opaque, ppu);

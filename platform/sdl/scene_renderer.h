@@ -26,6 +26,9 @@ class SceneRenderer {
   void Render(const engine::World& world);
 
   TextPainter& texts() { return texts_; }
+  // Drop the textures drawn into (the renderer lost them); they are
+  // painted again on the next frame.
+  void ForgetTargets();
   // The colours outside and inside the picture.
   static constexpr engine::Color kBars{0.05f, 0.07f, 0.06f, 1};
   static constexpr engine::Color kFelt{0.17f, 0.40f, 0.27f, 1};
@@ -33,6 +36,7 @@ class SceneRenderer {
  private:
   struct Frame;
   void DrawBackground(const Frame& frame);
+  void PaintFelt(float pixelsPerUnit, int w, int h, int x = 0, int y = 0);
   void DrawMesh(const Mesh& mesh, const engine::Affine2& toPixels, float alpha);
   void DrawPicture(const std::string& sprite, float w, float h, engine::Color color, const engine::Affine2& world,
                    const Frame& frame);
@@ -42,6 +46,8 @@ class SceneRenderer {
 
   SDL_Renderer* renderer_;
   TextPainter texts_;
+  SDL_Texture* felt_ = nullptr;  // the table, at the picture's size
+  int feltW_ = 0, feltH_ = 0;
   SDL_Texture* scratch_ = nullptr;  // offscreen space for translucent layered pictures
   int scratchW_ = 0, scratchH_ = 0;
   std::vector<SDL_Vertex> vertices_;

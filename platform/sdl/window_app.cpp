@@ -108,6 +108,10 @@ void WindowApp::Handle(const SDL_Event& e) {
     case SDL_KEYDOWN:
       HandleKey(e.key);
       break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      scene_.ForgetTargets();
+      break;
     case SDL_MOUSEBUTTONDOWN:
       // Touches arrive as touches; SDL's mouse copies of them are skipped.
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
