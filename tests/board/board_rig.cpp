@@ -147,6 +147,16 @@ engine::GameObject* BoardRig::OutlineAt(int row, int bit) const {
   return nullptr;
 }
 
+std::string BoardRig::MatchTagAt(int row, int bit) const {
+  engine::GameObject* go = MatchAt(row, bit);
+  return go ? go->tag : "none";
+}
+
+std::string BoardRig::OutlineTagAt(int row, int bit) const {
+  engine::GameObject* go = OutlineAt(row, bit);
+  return go ? go->tag : "none";
+}
+
 void BoardRig::TapSlot(int row, int bit) {
   const std::string value = board::FormatSlotValue(row, bit);
   for (const auto& [key, slot] : board->PositionBitMap) {

@@ -75,6 +75,9 @@ class BoardRig {
   engine::GameObject* MatchAt(int row, int bit) const;
   // The outline of a slot (either tag), or nullptr.
   engine::GameObject* OutlineAt(int row, int bit) const;
+  // The tag of the match or outline on a slot, or "none".
+  std::string MatchTagAt(int row, int bit) const;
+  std::string OutlineTagAt(int row, int bit) const;
   // Press at the board point of a slot, as a finger would.
   void TapSlot(int row, int bit);
   // Press on an object's position.

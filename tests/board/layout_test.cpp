@@ -110,7 +110,9 @@ TEST(Layout, ThePressPassesThroughTheOperatorsFixedBarButNotTheEqualsSign) {
   EXPECT_EQ(transparent, 1);  // the plus's horizontal bar
   EXPECT_EQ(solid, 2);        // the two bars of the equals sign
   // Pressing the middle of the plus reaches its vertical bar, the one slot there.
-  EXPECT_EQ(rig.world().input.HitTest(rig.MatchAt(0, 14)->transform.position()), rig.MatchAt(0, 14));
+  engine::GameObject* bar = rig.MatchAt(0, 14);
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(rig.world().input.HitTest(bar->transform.position()), bar);
 }
 
 TEST(Layout, AnAddStagesPlusIsAFixedMatchWithoutAnOutlineThatRegistersItsSlotWhenItLands) {

@@ -98,7 +98,7 @@ TEST(Press, AMoveStageRefusesASecondStartMatchButLetsTheMovedOneMoveOn) {
   rig.Settle();
   EXPECT_EQ(rig.board->movingMatchCounter, 1);
   EXPECT_EQ(rig.Tray(), "o.....");
-  EXPECT_EQ(rig.MatchAt(1, 59)->tag, TagName::Moved);
+  EXPECT_EQ(rig.MatchTagAt(1, 59), TagName::Moved);
 
   rig.TapSlot(0, 62);
   EXPECT_EQ(rig.screen->header, "alert");
@@ -132,7 +132,7 @@ TEST(Press, PuttingALiftedMatchBackOnAStartSlotDropsItsTraySlotAndShiftsTheRest)
   rig.Settle();
   EXPECT_EQ(rig.Tray(), "o.....");
   EXPECT_EQ(rig.board->movingMatchCounter, 1);
-  EXPECT_EQ(rig.MatchAt(0, 59)->tag, TagName::Movable);
+  EXPECT_EQ(rig.MatchTagAt(0, 59), TagName::Movable);
 }
 
 TEST(Press, AnAddStageLetsThePlayerLiftAnAddedMatchBack) {
@@ -275,7 +275,7 @@ TEST(DirectMove, FliesStraightToTheSlotInTimeUpPlusTimeDownAndMarksTheTray) {
   rig.board->OnPointerDown(arrived, rig.OutlineAt(0, 59), 1);
   rig.Settle();
   EXPECT_EQ(rig.Tray(), "......");
-  EXPECT_EQ(rig.MatchAt(0, 59)->tag, TagName::Movable);
+  EXPECT_EQ(rig.MatchTagAt(0, 59), TagName::Movable);
 }
 
 }  // namespace
