@@ -18,6 +18,14 @@ namespace {
 using board::Stage;
 
 constexpr int kMaxRows = board::kSquareWorkRows;
+
+// Bit count without a library call (the baseline x86-64 target has no popcount instruction).
+constexpr int CountBits(std::uint64_t x) {
+  x = x - ((x >> 1) & 0x5555555555555555ull);
+  x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+  x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+  return static_cast<int>((x * 0x0101010101010101ull) >> 56);
+}
 using Rows = std::array<std::uint64_t, kMaxRows>;
 
 int RemoveCount(const Stage& stage) { return stage.operation == board::kOperationAdd ? 0 : stage.ope_num; }
@@ -75,8 +83,8 @@ std::uint64_t BruteForceCount(const Stage& stage, const Bits& slots) {
   int present = 0;
   int empty = 0;
   for (std::size_t r = 0; r < stage.initial.size() && r < slots.size(); ++r) {
-    present += std::popcount(stage.initial[r] & slots[r]);
-    empty += std::popcount(slots[r] & ~stage.initial[r]);
+    present += CountBits(stage.initial[r] & slots[r]);
+    empty += CountBits(slots[r] & ~stage.initial[r]);
   }
   const std::uint64_t lifts = Choose(present, RemoveCount(stage));
   const std::uint64_t fills = Choose(empty, AddCount(stage));
@@ -256,7 +264,7 @@ class ShapeSearch {
     for (int r = 0; r < rows_; ++r) {
       const std::uint64_t shape = shapes_[index][r];
       if (shape & lifted_[r]) return -1;
-      claimed += std::popcount(shape & ~union_[r] & ~initial_[r]);
+      claimed += CountBits(shape & ~union_[r] & ~initial_[r]);
     }
     return claimed;
   }
@@ -309,7 +317,7 @@ void WalkDigitRows(const Stage& stage, const Bits& slots, unsigned blank_allowed
     for (std::uint64_t target : targets) {
       // Only slot strokes can change; anything else in the byte stays as it is.
       if (((target ^ current) & ~byte_slots) != 0) continue;
-      options.push_back({target & byte_slots, std::popcount(current & ~target), std::popcount(target & ~current)});
+      options.push_back({target & byte_slots, CountBits(current & ~target), CountBits(target & ~current)});
     }
     positions.push_back(std::move(options));
   }
@@ -355,8 +363,8 @@ bool ReachableInExactCount(const Stage& stage, const Bits& from, const Bits& to)
     const std::uint64_t a = board::RowOrZero(from, row);
     const std::uint64_t b = board::RowOrZero(to, row);
     if ((a ^ b) & ~board::RowOrZero(slots, row)) return false;
-    removed += std::popcount(a & ~b);
-    added += std::popcount(b & ~a);
+    removed += CountBits(a & ~b);
+    added += CountBits(b & ~a);
   }
   return removed == RemoveCount(stage) && added == AddCount(stage);
 }
