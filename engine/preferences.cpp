@@ -1,17 +1,12 @@
 #include "engine/preferences.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/application.h"
+#include "engine/durable_file.h"
 #include "engine/log.h"
 
 namespace engine {
@@ -67,23 +62,10 @@ void PlayerPrefs::DeleteAll() { Loaded().values = nlohmann::json::object(); }
 
 void PlayerPrefs::Save() {
   const auto path = FilePath();
-  const std::string tmp = path.string() + ".tmp";
-  const std::string text = Loaded().values.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
-  // Temporary file, every byte checked, flushed to disk, then renamed over:
-  // an interruption leaves the old preferences or the new ones.
-  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  bool ok = fd >= 0;
-  for (size_t done = 0; ok && done < text.size();) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    ok = n > 0;
-    if (ok) done += static_cast<size_t>(n);
-  }
-  ok = ok && ::fsync(fd) == 0;
-  if (fd >= 0) ok = (::close(fd) == 0) && ok;
-  if (!ok || std::rename(tmp.c_str(), path.c_str()) != 0) {
-    Log::Error("could not save preferences to " + path.string() + ": " + std::strerror(errno));
-    ::unlink(tmp.c_str());
+  try {
+    WriteFileDurably(path.string(), Loaded().values.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
+  } catch (const FileWriteError& error) {
+    Log::Error(std::string("could not save preferences: ") + error.what());
   }
 }
 

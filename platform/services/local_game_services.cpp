@@ -6,9 +6,9 @@
 #include <iterator>
 
 #include "engine/application.h"
+#include "engine/durable_file.h"
 #include "engine/log.h"
 #include "platform/services/achievements_screen.h"
-#include "platform/services/durable_file.h"
 #include "platform/services/leaderboard_screen.h"
 #include "platform/services/main_thread_callbacks.h"
 
@@ -100,8 +100,8 @@ const AchievementDefinition* LocalGameServices::FindAchievement(const std::strin
 bool LocalGameServices::Commit(const GameServicesState& next) {
   if (next == state_) return true;
   try {
-    WriteFileDurably(filePath_, StateFileText(next));
-  } catch (const FileWriteError& error) {
+    engine::WriteFileDurably(filePath_, StateFileText(next));
+  } catch (const engine::FileWriteError& error) {
     engine::Log::Error(std::string("game services: ") + error.what());
     return false;
   }

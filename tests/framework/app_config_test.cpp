@@ -7,7 +7,7 @@
 #include "build_settings.h"
 #include "engine/log.h"
 #include "engine/resources.h"
-#include "tests/framework/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace Quorvel {
 namespace {

@@ -16,7 +16,7 @@
 #include "progress/ranking_utility.h"
 #include "progress/save_controller.h"
 #include "progress/save_data.h"
-#include "tests/framework/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace framework {
 namespace {

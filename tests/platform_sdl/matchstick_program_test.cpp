@@ -8,7 +8,7 @@
 
 #include "build_settings.h"
 #include "platform/sdl/game_session.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace platform_sdl {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "engine/log.h"
 #include "engine/resources.h"
-#include "temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace platform_sdl {
 namespace {

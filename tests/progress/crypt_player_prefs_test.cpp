@@ -13,7 +13,7 @@
 #include "engine/preferences.h"
 #include "progress/aes_cryptography.h"
 #include "progress/base64.h"
-#include "temp_directory.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ class CryptPlayerPrefsTest : public ::testing::Test {
     return bytes;
   }
 
-  TempDirectory dir_{"crypt_prefs"};
+  TempFolder dir_{"crypt_prefs"};
 };
 
 class StringRoundTripTest : public CryptPlayerPrefsTest, public ::testing::WithParamInterface<std::string> {};

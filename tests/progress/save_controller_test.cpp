@@ -17,7 +17,7 @@
 #include "failing_file_system.h"
 #include "progress/localization_manager.h"
 #include "progress/save_data.h"
-#include "temp_directory.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ class SaveControllerTest : public ::testing::Test {
     });
   }
 
-  TempDirectory dir_{"save_controller"};
+  TempFolder dir_{"save_controller"};
   std::shared_ptr<FailingFileSystem> files_ = std::make_shared<FailingFileSystem>();
   engine::World world_;
   progress::LocalizationManager* texts_ = nullptr;

@@ -20,7 +20,7 @@
 #include "progress/player.h"
 #include "progress/posix_save_file_system.h"
 #include "progress/save_data_base.h"
-#include "temp_directory.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -76,7 +76,7 @@ struct ExitOnFailure : progress::SaveFailureHandler {
 }
 
 TEST(SaveCrashTest, KilledMidSaveTheFileIsWholeAndOneOfTheStatesWritten) {
-  TempDirectory dir("save_crash");
+  TempFolder dir("save_crash");
   void* memory = ::mmap(nullptr, sizeof(SharedCounters), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
   ASSERT_NE(memory, MAP_FAILED);
   auto* counters = new (memory) SharedCounters{{0}, {-1}, {0}};

@@ -10,7 +10,7 @@
 
 #include "engine/log.h"
 #include "failing_file_system.h"
-#include "temp_directory.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ class SaveStoreTest : public ::testing::Test {
   std::filesystem::path File() const { return dir_.path() / "test.savedata.json"; }
   std::string FileText() const { return ReadWholeFile(File()); }
 
-  TempDirectory dir_{"save_store"};
+  TempFolder dir_{"save_store"};
   std::shared_ptr<FailingFileSystem> files_ = std::make_shared<FailingFileSystem>();
   std::shared_ptr<RecordingFailures> failures_ = std::make_shared<RecordingFailures>();
   std::unique_ptr<SaveDataBase> store_;

@@ -10,7 +10,7 @@
 #include "framework/config/app_config.h"
 #include "platform/services/local_game_services.h"
 #include "progress/ranking_utility.h"
-#include "tests/services/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace progress {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "engine/headless_driver.h"
 #include "engine/log.h"
-#include "tests/services/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace services {
 namespace {

@@ -9,7 +9,7 @@
 #include "framework/config/app_config.h"
 #include "progress/save_controller.h"
 #include "progress/save_data.h"
-#include "tests/services/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace progress {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/ui.h"
 #include "platform/services/local_game_services.h"
 #include "platform/services/services_screen.h"
-#include "tests/services/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace services {
 namespace {

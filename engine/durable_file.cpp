@@ -1,4 +1,4 @@
-#include "platform/services/durable_file.h"
+#include "engine/durable_file.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -8,7 +8,7 @@
 #include <cstring>
 #include <filesystem>
 
-namespace services {
+namespace engine {
 namespace {
 
 [[noreturn]] void Fail(const std::string& step, const std::string& path) {
@@ -69,4 +69,4 @@ void WriteFileDurably(const std::string& path, std::string_view contents) {
   if (::fsync(folder.get()) != 0) Fail("fsync", directory);
 }
 
-}  // namespace services
+}  // namespace engine

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace services {
+namespace engine {
 
 class FileWriteError : public std::runtime_error {
  public:
@@ -17,4 +17,4 @@ class FileWriteError : public std::runtime_error {
 // Throws FileWriteError.
 void WriteFileDurably(const std::string& path, std::string_view contents);
 
-}  // namespace services
+}  // namespace engine

@@ -7,24 +7,26 @@
 
 #include <unistd.h>
 
-// A fresh directory for one test, removed with everything in it afterwards.
-class TempDirectory {
+// Shared by the test programs: a fresh folder for one test, removed with everything in it afterwards.
+class TempFolder {
  public:
-  explicit TempDirectory(const std::string& name) {
+  explicit TempFolder(const std::string& name = "matchstick_test") {
     static int counter = 0;
     path_ = std::filesystem::temp_directory_path() /
             (name + "_" + std::to_string(::getpid()) + "_" + std::to_string(++counter));
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
   }
-  ~TempDirectory() {
+  ~TempFolder() {
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);
   }
-  TempDirectory(const TempDirectory&) = delete;
-  TempDirectory& operator=(const TempDirectory&) = delete;
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
 
   const std::filesystem::path& path() const { return path_; }
+  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+  // The folder's path with a trailing slash.
   std::string slashed() const { return path_.string() + "/"; }
 
  private:

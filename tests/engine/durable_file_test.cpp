@@ -1,12 +1,12 @@
-#include "platform/services/durable_file.h"
+#include "engine/durable_file.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "tests/services/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
-namespace services {
+namespace engine {
 namespace {
 
 TEST(WriteFileDurably, ReplacesTheFileWholeAndLeavesNoTemporary) {
@@ -40,4 +40,4 @@ TEST(WriteFileDurably, AFailureThrowsAndLeavesTheOldFile) {
 }
 
 }  // namespace
-}  // namespace services
+}  // namespace engine
