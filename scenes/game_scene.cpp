@@ -71,13 +71,30 @@ engine::SpriteRenderer* AddSprite(World& world, const std::string& name, Transfo
   return picture;
 }
 
-// A rounded button with an icon and, in its corner, the key that presses it too.
+// A circular arrow: a ring with a gap at its top right and an arrow head at the gap.
+void AddRetryGlyph(World& world, const std::string& name, Transform* parent, float size, Color background) {
+  AddImage(world, name + "Ring", parent, {0, 0, 0}, "circle", size, size, kInk);
+  AddImage(world, name + "Hole", parent, {0, 0, 0}, "circle", size * 0.62f, size * 0.62f, background);
+  engine::Image* gap = AddImage(world, name + "Gap", parent, {size * 0.2f, size * 0.3f, 0}, "rect", size * 0.34f,
+                                size * 0.42f, background);
+  gap->gameObject()->transform.localRotation = -20;
+  engine::Image* head = AddImage(world, name + "Head", parent, {size * 0.36f, size * 0.3f, 0}, "arrow", size * 0.42f,
+                                 size * 0.42f, kInk);
+  head->gameObject()->transform.localRotation = -150;
+}
+
+// A rounded button with an icon ("retry" draws a circular arrow) and, in its corner, the
+// key that presses it too.
 engine::Button* AddButton(World& world, const std::string& name, Transform* parent, Vec3 at, float w, float h,
                           const std::string& icon, float iconRotation, const std::string& key) {
   engine::Image* face = AddImage(world, name, parent, at, "rounded", w, h, kButton, true);
   Transform* t = &face->gameObject()->transform;
-  engine::Image* glyph = AddImage(world, name + "Icon", t, {0, 0, 0}, icon, h * 0.6f, h * 0.6f, kInk);
-  glyph->gameObject()->transform.localRotation = iconRotation;
+  if (icon == "retry") {
+    AddRetryGlyph(world, name + "Icon", t, h * 0.55f, kButton);
+  } else {
+    engine::Image* glyph = AddImage(world, name + "Icon", t, {0, 0, 0}, icon, h * 0.6f, h * 0.6f, kInk);
+    glyph->gameObject()->transform.localRotation = iconRotation;
+  }
   if (!key.empty()) AddText(world, name + "Key", t, {w / 2 - 0.2f, -h / 2 + 0.17f, 0}, 0.2f, kDim, key, 0.4f);
   return face->gameObject()->AddComponent<engine::Button>();
 }
@@ -119,16 +136,18 @@ void BuildGameScene(World& world) {
   Transform* h = &header->transform;
   AddImage(world, "HeaderBar", h, {0, 4.5f, 0}, "rounded", 5.45f, 0.85f, kHeaderBar);
   AddImage(world, "StageBadge", h, {-2.08f, 4.5f, 0}, "rounded", 1.15f, 0.6f, kBadge);
-  engine::Text* levelNo = AddText(world, "levelNo", h, {-2.36f, 4.5f, 0}, 0.36f, kWhite, "", 0.5f);
-  AddText(world, "StageDash", h, {-2.08f, 4.5f, 0}, 0.36f, kWhite, "-", 0.3f);
-  engine::Text* stageNo = AddText(world, "stageNo", h, {-1.8f, 4.5f, 0}, 0.36f, kWhite, "", 0.5f);
+  engine::Text* levelNo = AddText(world, "levelNo", h, {-2.47f, 4.5f, 0}, 0.36f, kWhite, "", 0.5f);
+  levelNo->align = engine::TextAlign::Right;
+  AddText(world, "StageDash", h, {-2.09f, 4.52f, 0}, 0.36f, kWhite, "-", 0.3f);
+  engine::Text* stageNo = AddText(world, "stageNo", h, {-1.71f, 4.5f, 0}, 0.36f, kWhite, "", 0.5f);
+  stageNo->align = engine::TextAlign::Left;
   engine::Text* progressCaption = AddText(world, "game_progress", h, {-0.95f, 4.5f, 0}, 0.22f, kDim, "", 1.0f);
   const Marks marks = AddMarks(world, h, -0.25f, 4.5f);
   AddImage(world, "MoveBadge", h, {2.08f, 4.5f, 0}, "rounded", 1.15f, 0.6f, kInk);
   AddImage(world, "MoveIcon", h, {1.78f, 4.5f, 0}, "match", 0.07f, 0.42f, kSpare);
   engine::Text* moveCounter = AddText(world, "moveCount", h, {2.18f, 4.5f, 0}, 0.34f, kWhite, "0", 0.7f);
   engine::Text* stageTitle = AddText(world, "stageTitle", h, {0, 3.72f, 0}, 0.3f, kWhite, "", 5.4f);
-  engine::Button* retry = AddButton(world, "RetryButton", h, {-1.25f, -4.45f, 0}, 2.0f, 0.75f, "arrow", 180, "R");
+  engine::Button* retry = AddButton(world, "RetryButton", h, {-1.25f, -4.45f, 0}, 2.0f, 0.75f, "retry", 0, "R");
   engine::Button* hint = AddButton(world, "HintButton", h, {1.25f, -4.45f, 0}, 2.0f, 0.75f, "hand", 0, "H");
 
   // Tray: the places for spare matches under the board.
@@ -173,8 +192,8 @@ void BuildGameScene(World& world) {
   Transform* p = &panel->gameObject()->transform;
   AddImage(world, "ClearStar", p, {0, 0.95f, 0}, "star", 0.8f, 0.8f, kGold);
   engine::Text* clearText = AddText(world, "clearText", p, {0, 0.2f, 0}, 0.48f, kInk, "", 4.0f);
-  engine::Button* clearRetry = AddButton(world, "ClearRetryButton", p, {-1.0f, -0.85f, 0}, 1.6f, 0.7f, "arrow", 180, "");
-  engine::Button* clearNext = AddButton(world, "ClearNextButton", p, {1.0f, -0.85f, 0}, 1.6f, 0.7f, "arrow", 0, "");
+  engine::Button* clearRetry = AddButton(world, "ClearRetryButton", p, {-1.0f, -0.85f, 0}, 1.6f, 0.7f, "retry", 0, "");
+  engine::Button* clearNext = AddButton(world, "ClearNextButton", p, {1.0f, -0.85f, 0}, 1.6f, 0.7f, "arrow", -90, "");
   panel->gameObject()->SetActive(false);
 
   // The screen and its board.

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "board/core/position_key.h"
+#include "board/drag_controller.h"
+#include "engine/headless_driver.h"
+#include "engine/log.h"
+#include "engine/ui.h"
+#include "game/game_controller.h"
+#include "game/launch.h"
+#include "menus/level_controller.h"
+#include "menus/stage_controller.h"
+#include "sample_stages.h"
+#include "stage_resources.h"
+
+namespace game_test {
+namespace {
+
+constexpr double kOpening = 3.2;  // the banner lets touches through after 3.1 s
+
+class GameScene : public testing::Test {
+ protected:
+  GameScene() {
+    resources.Write(1, 1, board_test::SquaresMove());
+    resources.Write(1, 2, board_test::NumberDelete());
+  }
+
+  void Launch(int level, int stage) {
+    game::LaunchStage(driver.world(), level, stage);
+    driver.Step(2);  // the frame that builds the scene, then the one that loads the stage
+    board = driver.world().FindObjectOfType<board::DragController>();
+    controller = driver.world().FindObjectOfType<game::GameController>();
+  }
+
+  void TapSlot(int row, int bit) {
+    const std::string value = board::FormatSlotValue(row, bit);
+    for (const auto& [key, slot] : board->PositionBitMap) {
+      if (slot != value) continue;
+      const auto point = board::CreatePosition(key);
+      const engine::Vec3 at = board->transform().WorldMatrix().Apply({point->x, point->y, 0});
+      driver.TapWorld(at.x, at.y);
+      return;
+    }
+    FAIL() << "no slot " << value;
+  }
+
+  void PressKey(const std::string& key) {
+    driver.world().input.PressKey(key);
+    driver.Step();
+  }
+
+  std::string Text(const std::string& name) { return driver.TextOf(name); }
+
+  StageResources resources;
+  engine::HeadlessDriver driver;
+  board::DragController* board = nullptr;
+  game::GameController* controller = nullptr;
+};
+
+TEST_F(GameScene, TheHeaderShowsTheStageNumbersTitleAndMoveCount) {
+  Launch(1, 1);
+  ASSERT_NE(board, nullptr);
+  EXPECT_EQ(Text("levelNo"), "1");
+  EXPECT_EQ(Text("stageNo"), "1");
+  EXPECT_EQ(Text("stageTitle"), "Move 1 to make 2 squares");
+  EXPECT_EQ(Text("game_progress"), "Mission");
+  EXPECT_EQ(Text("moveCount"), "0");
+  EXPECT_EQ(game::GameController::stageData->stage, 1);
+}
+
+TEST_F(GameScene, JapaneseTitlesPutTheCountFirst) {
+  LanguageScope japanese(engine::SystemLanguage::Japanese);
+  Launch(1, 1);
+  EXPECT_EQ(Text("stageTitle"), "1本動かして正方形を2個にしよう");
+}
+
+TEST_F(GameScene, ARefusalShowsTheLimitInTheHeaderForThreeSeconds) {
+  Launch(1, 2);
+  driver.StepSeconds(kOpening);
+  TapSlot(0, 47);
+  driver.StepSeconds(0.3);
+  TapSlot(0, 43);
+  EXPECT_EQ(Text("stageTitle"), "You can only remove 1!");
+  driver.StepSeconds(3.0);
+  EXPECT_EQ(Text("stageTitle"), board->title);
+  EXPECT_EQ(Text("moveCount"), "1");
+}
+
+TEST_F(GameScene, SolvingPlaysTheGoalBannerTheCelebrationAndDropsTheClearPanelIn) {
+  Launch(1, 1);
+  driver.StepSeconds(kOpening);
+  TapSlot(0, 59);
+  driver.StepSeconds(0.3);
+  TapSlot(0, 57);
+  driver.StepSeconds(0.3);
+  EXPECT_EQ(Text("moveCount"), "2");
+  engine::GameObject* panel = driver.world().FindIncludingInactive("ClearDialog");
+  EXPECT_FALSE(panel->activeSelf());
+  // Goal banner 2.1 s, two squares and the pauses 1.8 s, the panel's drop 0.7 s.
+  driver.StepSeconds(2.1 + 1.8 + 0.75);
+  ASSERT_TRUE(panel->activeSelf());
+  EXPECT_NEAR(panel->transform.position().y, 0, 1e-4);
+  EXPECT_TRUE(std::find(controller->clearTitle.begin(), controller->clearTitle.end(), Text("clearText")) !=
+              controller->clearTitle.end());
+  EXPECT_FLOAT_EQ(board->shadow->color.a, 0.9f);
+
+  // Next: the selection moves on and the same screen shows stage 1-2.
+  driver.TapObject(driver.Find("ClearNextButton"));
+  driver.Step();
+  EXPECT_FALSE(panel->activeSelf());
+  EXPECT_EQ(menus::StageController::now, 1);
+  EXPECT_EQ(Text("stageNo"), "2");
+  EXPECT_EQ(Text("moveCount"), "0");
+  EXPECT_EQ(game::GameController::stageData->form, board::kFormSimpleDigit);
+}
+
+TEST_F(GameScene, AStageThatCannotBeLoadedLeavesTheBoardAsItWas) {
+  Launch(1, 1);
+  driver.StepSeconds(kOpening);
+  const std::size_t objects = board->transform().childCount();
+  const auto shown = game::GameController::stageData;
+  engine::Log::StartCapture();
+  engine::Log::SetQuiet(true);
+  menus::StageController::now = 4;
+  controller->StageLoad(false);
+  engine::Log::SetQuiet(false);
+  EXPECT_TRUE(engine::Log::WasLogged("Cannot load stage 1-5: no stage resource \"stages/1_5\""));
+  engine::Log::StopCapture();
+  driver.Step();
+  EXPECT_EQ(static_cast<std::size_t>(board->transform().childCount()), objects);
+  EXPECT_EQ(game::GameController::stageData, shown);
+  EXPECT_EQ(board->stageInfo, shown);
+}
+
+TEST_F(GameScene, TheHKeyShowsAHintAndTheRKeyRetriesOnceTouchesReachTheBoard) {
+  Launch(1, 2);
+  driver.StepSeconds(1.0);
+  PressKey("h");  // the shade still covers the buttons
+  EXPECT_FALSE(board->hintShowing);
+  driver.StepSeconds(kOpening);
+
+  TapSlot(0, 47);
+  driver.StepSeconds(0.3);
+  EXPECT_FALSE((board->curBits[0] >> 47) & 1u);
+  PressKey("r");
+  driver.StepSeconds(0.3);
+  EXPECT_TRUE((board->curBits[0] >> 47) & 1u);
+
+  PressKey("h");
+  EXPECT_TRUE(board->hintShowing);
+  EXPECT_FALSE(board->hintButton->interactable);
+  driver.StepSeconds(1.6);
+  EXPECT_EQ(board->curBits[0], board_test::NumberDelete().answer[0]);
+}
+
+TEST(LaunchStage, RefusesStagesOutsideTheSixLevelsOfFifty) {
+  engine::HeadlessDriver driver;
+  for (auto [level, stage] : {std::pair{0, 1}, std::pair{7, 1}, std::pair{1, 0}, std::pair{1, 51}})
+    EXPECT_THROW(game::LaunchStage(driver.world(), level, stage), std::invalid_argument) << level << "-" << stage;
+  game::LaunchStage(driver.world(), 6, 50);
+  EXPECT_EQ(menus::LevelController::now, 5);
+  EXPECT_EQ(menus::StageController::now, 49);
+}
+
+}  // namespace
+}  // namespace game_test
