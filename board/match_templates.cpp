@@ -26,7 +26,7 @@ void RegisterMatchTemplates() {
   RegisterMatch("Matches/matchA", "match", {0.93f, 0.78f, 0.52f, 1});
   RegisterMatch("Matches/matchB", "match", {0.72f, 0.58f, 0.42f, 1});
   RegisterMatch("Matches/matchC", "match_outline", {0.80f, 0.80f, 0.74f, 0.55f});
-  RegisterMatch("Matches/matchD", "match_outline", {0.30f, 0.28f, 0.26f, 0.85f});
+  RegisterMatch("Matches/matchD", "match_outline", {0.52f, 0.43f, 0.31f, 0.9f});
   RegisterMatch("Matches/matchE", "match", {0.98f, 0.86f, 0.60f, 1});
 }
 

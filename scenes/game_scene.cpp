@@ -32,6 +32,7 @@ constexpr Color kGreen{0.36f, 0.82f, 0.45f, 1};
 constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kInk{0.16f, 0.20f, 0.22f, 1};
 constexpr Color kButton{0.95f, 0.93f, 0.86f, 1};
+constexpr Color kPanelButton{0.86f, 0.83f, 0.75f, 1};
 constexpr Color kShade{0, 0, 0, 0};
 constexpr Color kSpare{0.93f, 0.78f, 0.52f, 1};
 constexpr Color kTrayPlace{0.80f, 0.84f, 0.80f, 0.45f};
@@ -86,13 +87,14 @@ void AddRetryGlyph(World& world, const std::string& name, Transform* parent, flo
 // A rounded button with an icon ("retry" draws a circular arrow) and, in its corner, the
 // key that presses it too.
 engine::Button* AddButton(World& world, const std::string& name, Transform* parent, Vec3 at, float w, float h,
-                          const std::string& icon, float iconRotation, const std::string& key) {
-  engine::Image* face = AddImage(world, name, parent, at, "rounded", w, h, kButton, true);
+                          const std::string& icon, float iconRotation, const std::string& key,
+                          Color faceColor = kButton, Color iconColor = kInk) {
+  engine::Image* face = AddImage(world, name, parent, at, "rounded", w, h, faceColor, true);
   Transform* t = &face->gameObject()->transform;
   if (icon == "retry") {
-    AddRetryGlyph(world, name + "Icon", t, h * 0.55f, kButton);
+    AddRetryGlyph(world, name + "Icon", t, h * 0.55f, faceColor);
   } else {
-    engine::Image* glyph = AddImage(world, name + "Icon", t, {0, 0, 0}, icon, h * 0.6f, h * 0.6f, kInk);
+    engine::Image* glyph = AddImage(world, name + "Icon", t, {0, 0, 0}, icon, h * 0.6f, h * 0.6f, iconColor);
     glyph->gameObject()->transform.localRotation = iconRotation;
   }
   if (!key.empty()) AddText(world, name + "Key", t, {w / 2 - 0.2f, -h / 2 + 0.17f, 0}, 0.2f, kDim, key, 0.4f);
@@ -192,8 +194,8 @@ void BuildGameScene(World& world) {
   Transform* p = &panel->gameObject()->transform;
   AddImage(world, "ClearStar", p, {0, 0.95f, 0}, "star", 0.8f, 0.8f, kGold);
   engine::Text* clearText = AddText(world, "clearText", p, {0, 0.2f, 0}, 0.48f, kInk, "", 4.0f);
-  engine::Button* clearRetry = AddButton(world, "ClearRetryButton", p, {-1.0f, -0.85f, 0}, 1.6f, 0.7f, "retry", 0, "");
-  engine::Button* clearNext = AddButton(world, "ClearNextButton", p, {1.0f, -0.85f, 0}, 1.6f, 0.7f, "arrow", -90, "");
+  engine::Button* clearRetry = AddButton(world, "ClearRetryButton", p, {-1.0f, -0.85f, 0}, 1.6f, 0.7f, "retry", 0, "", kPanelButton);
+  engine::Button* clearNext = AddButton(world, "ClearNextButton", p, {1.0f, -0.85f, 0}, 1.6f, 0.7f, "arrow", -90, "", kBadge, kWhite);
   panel->gameObject()->SetActive(false);
 
   // The screen and its board.
