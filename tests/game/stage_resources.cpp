@@ -2,31 +2,21 @@
 
 #include <fstream>
 
-#include <unistd.h>
-
 #include "build_settings.h"
 #include "engine/resources.h"
 
 namespace game_test {
 
 StageResources::StageResources() {
-  static int counter = 0;
-  root_ = std::filesystem::temp_directory_path() /
-          ("game_stages_" + std::to_string(::getpid()) + "_" + std::to_string(++counter));
-  std::filesystem::remove_all(root_);
   std::filesystem::create_directories(root_ / "stages");
   savedRoots_ = engine::Resources::Roots();
-  engine::Resources::SetRoots({root_, build_settings::kGeneratedResources});
+  engine::Resources::SetRoots({root_.path(), build_settings::kGeneratedResources});
 }
 
-StageResources::~StageResources() {
-  engine::Resources::SetRoots(savedRoots_);
-  std::error_code ignored;
-  std::filesystem::remove_all(root_, ignored);
-}
+StageResources::~StageResources() { engine::Resources::SetRoots(savedRoots_); }
 
 void StageResources::Write(int level, int stage, const std::vector<std::uint8_t>& bytes) {
-  std::ofstream out(root_ / "stages" / (std::to_string(level) + "_" + std::to_string(stage)), std::ios::binary);
+  std::ofstream out(root_.path() / "stages" / (std::to_string(level) + "_" + std::to_string(stage)), std::ios::binary);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
@@ -35,7 +25,7 @@ void StageResources::Write(int level, int stage, const board::Stage& record) {
 }
 
 void StageResources::WriteTitle(int level, int stage, const std::string& suffix, const std::string& text) {
-  std::ofstream(root_ / "stages" / (std::to_string(level) + "_" + std::to_string(stage) + suffix)) << text;
+  std::ofstream(root_.path() / "stages" / (std::to_string(level) + "_" + std::to_string(stage) + suffix)) << text;
 }
 
 }  // namespace game_test

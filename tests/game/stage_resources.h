@@ -9,6 +9,7 @@
 
 #include "board/core/stage.h"
 #include "engine/application.h"
+#include "tests/support/temp_folder.h"
 
 namespace game_test {
 
@@ -25,7 +26,7 @@ class StageResources {
   void WriteTitle(int level, int stage, const std::string& suffix, const std::string& text);
 
  private:
-  std::filesystem::path root_;
+  TempFolder root_{"game_stages"};
   std::vector<std::filesystem::path> savedRoots_;
 };
 
