@@ -63,7 +63,7 @@ TEST_F(GameScene, TheHeaderShowsTheStageNumbersTitleAndMoveCount) {
   ASSERT_NE(board, nullptr);
   EXPECT_EQ(Text("levelNo"), "1");
   EXPECT_EQ(Text("stageNo"), "1");
-  EXPECT_EQ(Text("stageTitle"), "Move 1 to make 2 squares");
+  EXPECT_EQ(Text("stageTitle"), "Move 1: make the number of squares 2");
   EXPECT_EQ(Text("game_progress"), "Mission");
   EXPECT_EQ(Text("moveCount"), "0");
   EXPECT_EQ(game::GameController::stageData->stage, 1);
