@@ -18,7 +18,14 @@ class Singleton : public Component {
   static T* Instance() {
     World* world = World::CurrentOrNull();
     if (!world) return nullptr;
-    if (!instance_ || !world->IsAlive(instance_)) instance_ = world->FindObjectOfType<T>();
+    // The registered address may belong to a component of an earlier world
+    // or a later object: trust it only while it is live and on the same object.
+    const bool registered = instance_ && world->IsAlive(static_cast<const Component*>(instance_)) &&
+                            instance_->gameObject()->id() == instanceObjectId_;
+    if (!registered) {
+      instance_ = world->FindObjectOfType<T>();
+      instanceObjectId_ = instance_ ? instance_->gameObject()->id() : 0;
+    }
     return instance_;
   }
 
@@ -36,6 +43,7 @@ class Singleton : public Component {
 
  private:
   static inline T* instance_ = nullptr;
+  static inline long instanceObjectId_ = 0;
 };
 
 }  // namespace engine

@@ -49,7 +49,10 @@ World* World::CurrentOrNull() { return CurrentSlot(); }
 void World::SetAudioDevice(AudioDevice* device) { audio_ = device ? device : ownAudio_.get(); }
 
 GameObject* World::CreateObject(const std::string& name, Transform* parent) {
-  auto go = std::make_unique<GameObject>(this, name, nextObjectId_++);
+  // Ids are unique across every world of the run, so a remembered id never
+  // names an object of another world.
+  static long nextObjectId = 1;
+  auto go = std::make_unique<GameObject>(this, name, nextObjectId++);
   GameObject* raw = go.get();
   objects_.push_back(std::move(go));
   liveObjects_.insert(raw);

@@ -132,7 +132,6 @@ class World {
   std::vector<PendingInvoke> invokes_;
   std::string pendingScene_;
   std::string activeScene_;
-  long nextObjectId_ = 1;
   long nextRoutineId_ = 1;
   std::unique_ptr<AudioDevice> ownAudio_;
   AudioDevice* audio_ = nullptr;
