@@ -11,6 +11,7 @@
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "game/game_controller.h"
+#include "presentation/sound_controller.h"
 #include "presentation/sound_object.h"
 #include "progress/localization_manager.h"
 
@@ -129,6 +130,9 @@ void BuildGameScene(World& world) {
   board::RegisterMatchTemplates();
   world.CreateObject("LocalizationManager")->AddComponent<progress::LocalizationManager>();
   presentation::CreateSoundObject(world);
+  // A run can start here (--stage) without passing the home screen, which is
+  // where the stored sound switch is otherwise applied.
+  presentation::SoundController::IsOn();
 
   AddSprite(world, "Table", nullptr, {0, 0, 0}, "rect", 12, 12, kTable, -10);
 

@@ -8,9 +8,11 @@
 #include "engine/log.h"
 #include "engine/ui.h"
 #include "game/game_controller.h"
+#include "engine/audio.h"
 #include "game/launch.h"
 #include "menus/level_controller.h"
 #include "menus/stage_controller.h"
+#include "progress/save_controller.h"
 #include "sample_stages.h"
 #include "stage_resources.h"
 
@@ -161,6 +163,23 @@ TEST(LaunchStage, RefusesStagesOutsideTheSixLevelsOfFifty) {
   game::LaunchStage(driver.world(), 6, 50);
   EXPECT_EQ(menus::LevelController::now, 5);
   EXPECT_EQ(menus::StageController::now, 49);
+}
+
+}  // namespace
+}  // namespace game_test
+
+namespace game_test {
+namespace {
+
+TEST_F(GameScene, AStoredSoundOffKeepsAGameStartedStraightOnAStageSilent) {
+  progress::SaveController::player.isSoundOn = false;
+  Launch(1, 1);
+  engine::GameObject* music = driver.world().Find("BGM");
+  ASSERT_NE(music, nullptr);
+  EXPECT_TRUE(music->GetComponent<engine::AudioSource>()->mute());
+  progress::SaveController::player.isSoundOn = true;
+  Launch(1, 2);
+  EXPECT_FALSE(driver.world().Find("BGM")->GetComponent<engine::AudioSource>()->mute());
 }
 
 }  // namespace
