@@ -4,6 +4,7 @@
 
 #include "engine/application.h"
 #include "engine/log.h"
+#include "engine/world.h"
 #include "progress/localization_manager.h"
 
 namespace progress {
@@ -12,7 +13,17 @@ namespace {
 // The player's text of key; the key itself when the texts are not loaded,
 // since a failure report must not fail in turn.
 std::string TextOf(const std::string& key) {
-  if (LocalizationManager* texts = LocalizationManager::Instance()) {
+  LocalizationManager* texts = LocalizationManager::Instance();
+  // The save store is read at start-up, before any scene has made the texts.
+  if (!texts && engine::World::CurrentOrNull()) {
+    try {
+      texts = engine::World::Current().CreateObject("LocalizationManager")->AddComponent<LocalizationManager>();
+    } catch (const std::exception& error) {
+      engine::Log::Warn(std::string("texts unavailable for a failure report: ") + error.what());
+      texts = nullptr;
+    }
+  }
+  if (texts) {
     try {
       return texts->GetText(key);
     } catch (const std::out_of_range&) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/application.h"
 #include "engine/log.h"
 #include "engine/world.h"
 #include "platform/sdl/game_session.h"
@@ -39,6 +40,13 @@ int main(int argc, char** argv) {
     return 1;
   }
   engine::World world;
+  if (options.screenshotPath.empty()) {
+    // Start-up can already need to tell the player something (an unreadable
+    // save file) before the window exists; SDL shows a message box without one.
+    engine::Application::SetMessagePresenter([](const std::string& title, const std::string& text) {
+      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+    });
+  }
   StartGame(world, options);
 
   if (!options.screenshotPath.empty()) {
@@ -46,7 +54,8 @@ int main(int argc, char** argv) {
       std::cerr << "matchstick: " << error << "\n";
       return 1;
     }
-    return 0;
+    // The game may have asked to quit (a save file it must not touch).
+    return engine::Application::QuitRequested() ? engine::Application::ExitCode() : 0;
   }
   return RunWindow(world, options);
 }

@@ -136,3 +136,26 @@ TEST(MatchstickProgram, AnUnwritableScreenshotIsAFailure) {
 
 }  // namespace
 }  // namespace platform_sdl
+
+namespace platform_sdl {
+namespace {
+
+TEST(MatchstickProgram, AStageRunLeavesASaveFileAndAnUnreadableOneIsToldLeftAloneAndEndsTheRun) {
+  TempFolder folder;
+  const auto save = folder.path() / "Quorvel.Matchstick.savedata.json";
+  const std::string args = "--stage 1-1 --frames 60 --lang en --data-dir '" + folder.path().string() +
+                           "' --screenshot '" + (folder.path() / "out.png").string() + "'";
+  ProgramRun run = Matchstick(args);
+  ASSERT_EQ(run.status, 0) << run.output;
+  ASSERT_TRUE(std::filesystem::exists(save));
+
+  const std::string broken = "{\"keys\": [\"player\"], \"values\": [";
+  WriteWholeFile(save, broken);
+  run = Matchstick(args);
+  EXPECT_NE(run.status, 0);
+  EXPECT_NE(run.output.find("Your saved progress could not be read"), std::string::npos) << run.output;
+  EXPECT_EQ(ReadWholeFile(save), broken);
+}
+
+}  // namespace
+}  // namespace platform_sdl
