@@ -11,8 +11,8 @@
 namespace engine {
 namespace {
 
-[[noreturn]] void Fail(const std::string& step, const std::string& path) {
-  throw FileWriteError(step + " " + path + ": " + std::strerror(errno));
+[[noreturn]] void Fail(const std::string& step) {
+  throw FileWriteError(step, step + ": " + std::strerror(errno));
 }
 
 // Closes the descriptor on every way out.
@@ -36,37 +36,43 @@ class Descriptor {
   int fd_;
 };
 
-void WriteAll(int fd, std::string_view contents, const std::string& path) {
-  while (!contents.empty()) {
-    const ssize_t written = ::write(fd, contents.data(), contents.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      Fail("write", path);
-    }
-    contents.remove_prefix(static_cast<std::size_t>(written));
-  }
+std::string ParentDirectory(const std::string& path) {
+  const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+  return parent.empty() ? std::string(".") : parent.string();
 }
 
 }  // namespace
 
-void WriteFileDurably(const std::string& path, std::string_view contents) {
-  const std::string temporary = path + ".tmp";
-  const std::filesystem::path parent = std::filesystem::path(path).parent_path();
-  const std::string directory = parent.empty() ? std::string(".") : parent.string();
-  std::error_code ec;
-  std::filesystem::create_directories(directory, ec);
-  {
-    Descriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (file.get() < 0) Fail("open", temporary);
-    WriteAll(file.get(), contents, temporary);
-    if (::fsync(file.get()) != 0) Fail("fsync", temporary);
-    if (!file.Close()) Fail("close", temporary);
+void WriteAndFlush(const std::string& path, std::string_view contents) {
+  Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+  if (file.get() < 0) Fail("create " + path);
+  while (!contents.empty()) {
+    const ssize_t written = ::write(file.get(), contents.data(), contents.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      Fail("write " + path);
+    }
+    contents.remove_prefix(static_cast<std::size_t>(written));
   }
-  if (::rename(temporary.c_str(), path.c_str()) != 0) Fail("rename", temporary);
+  if (::fsync(file.get()) != 0) Fail("flush " + path);
+  if (!file.Close()) Fail("close " + path);
+}
 
+void RenameAndFlush(const std::string& from, const std::string& to) {
+  if (::rename(from.c_str(), to.c_str()) != 0) Fail("rename " + from + " to " + to);
+  const std::string directory = ParentDirectory(to);
   Descriptor folder(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (folder.get() < 0) Fail("open", directory);
-  if (::fsync(folder.get()) != 0) Fail("fsync", directory);
+  if (folder.get() < 0) Fail("open " + directory);
+  if (::fsync(folder.get()) != 0) Fail("flush " + directory);
+  if (!folder.Close()) Fail("close " + directory);
+}
+
+void WriteFileDurably(const std::string& path, std::string_view contents) {
+  std::error_code ec;
+  std::filesystem::create_directories(ParentDirectory(path), ec);
+  const std::string temporary = path + ".tmp";
+  WriteAndFlush(temporary, contents);
+  RenameAndFlush(temporary, path);
 }
 
 }  // namespace engine

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/durable_file.h"
+
 namespace progress {
 namespace {
 
@@ -34,11 +36,6 @@ class Descriptor {
  private:
   int fd_;
 };
-
-std::string ParentDirectory(const std::string& path) {
-  const std::string parent = std::filesystem::path(path).parent_path().string();
-  return parent.empty() ? "." : parent;
-}
 
 }  // namespace
 
@@ -77,29 +74,19 @@ void PosixSaveFileSystem::Remove(const std::string& path) {
 }
 
 void PosixSaveFileSystem::WriteDurably(const std::string& path, std::string_view contents) {
-  Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-  if (file.get() < 0) Fail("create " + path, errno);
-  std::size_t written = 0;
-  while (written < contents.size()) {
-    const ssize_t count = ::write(file.get(), contents.data() + written, contents.size() - written);
-    if (count < 0) {
-      if (errno == EINTR) continue;
-      Fail("write " + path, errno);
-    }
-    written += static_cast<std::size_t>(count);
+  try {
+    engine::WriteAndFlush(path, contents);
+  } catch (const engine::FileWriteError& error) {
+    throw SaveFileError(error.step(), error.what());
   }
-  if (::fsync(file.get()) != 0) Fail("flush " + path, errno);
-  if (file.Close() != 0) Fail("close " + path, errno);
 }
 
 void PosixSaveFileSystem::Replace(const std::string& from, const std::string& to) {
-  if (::rename(from.c_str(), to.c_str()) != 0) Fail("rename " + from + " to " + to, errno);
-  // The rename is only on the disk once the directory entry is.
-  const std::string directory = ParentDirectory(to);
-  Descriptor dir(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dir.get() < 0) Fail("open " + directory, errno);
-  if (::fsync(dir.get()) != 0) Fail("flush " + directory, errno);
-  if (dir.Close() != 0) Fail("close " + directory, errno);
+  try {
+    engine::RenameAndFlush(from, to);
+  } catch (const engine::FileWriteError& error) {
+    throw SaveFileError(error.step(), error.what());
+  }
 }
 
 }  // namespace progress
