@@ -158,7 +158,8 @@ TEST(DigitLayout, DeleteStageTakesTensFromTheHeaderFlags) {
 TEST(DigitLayout, MinusOutlineOnMoveStagesOnly) {
   const std::uint64_t row = EquationRow("8-1=7");
   const Stage move = MakeStage(kFormDigit, kOperationMove, 1, 0, 0, 0, {row}, {row});
-  const LayoutEntry* outline = FindSlot(LayOutStage(move), 0, 14);
+  const StageLayout moveLayout = LayOutStage(move);
+  const LayoutEntry* outline = FindSlot(moveLayout, 0, 14);
   ASSERT_TRUE(outline);
   EXPECT_FALSE(outline->has_match);
   EXPECT_EQ(outline->rotation, 0);
@@ -169,12 +170,15 @@ TEST(DigitLayout, MinusOutlineOnMoveStagesOnly) {
 TEST(DigitLayout, PlusOnAnAddStageIsAFixedMatchWithoutOutline) {
   const std::uint64_t row = EquationRow("8+1=7");
   const Stage add = MakeStage(kFormDigit, kOperationAdd, 1, 0, 0, 0, {row}, {row});
-  const LayoutEntry* vertical = FindSlot(LayOutStage(add), 0, 14);
+  const StageLayout addLayout = LayOutStage(add);
+  const LayoutEntry* vertical = FindSlot(addLayout, 0, 14);
   ASSERT_TRUE(vertical);
   EXPECT_TRUE(vertical->has_match);
   EXPECT_FALSE(vertical->outline);
   const Stage move = MakeStage(kFormDigit, kOperationMove, 1, 0, 0, 0, {row}, {row});
-  EXPECT_TRUE(FindSlot(LayOutStage(move), 0, 14)->outline);
+  const StageLayout moveLayout = LayOutStage(move);
+  ASSERT_TRUE(FindSlot(moveLayout, 0, 14));
+  EXPECT_TRUE(FindSlot(moveLayout, 0, 14)->outline);
 }
 
 TEST(DigitLayout, SlashOperatorsUseTheSecondSlashSlot) {
