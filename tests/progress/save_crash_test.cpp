@@ -35,6 +35,7 @@ struct SharedCounters {
   std::atomic<int> nextState;      // the state the child saves next
   std::atomic<int> lastCompleted;  // the last state whose Save returned, -1 for none
   std::atomic<int> attempted;      // saves started, over all children
+  std::atomic<int> saving;         // the state whose Save is under way, -1 before the first
 };
 
 progress::Player State(int index) {
@@ -69,6 +70,7 @@ struct ExitOnFailure : progress::SaveFailureHandler {
     store.SetClass("player", State(state));
     counters.nextState.store(state + 1);
     counters.attempted.fetch_add(1);
+    counters.saving.store(state);
     store.Save();
     counters.lastCompleted.store(state);
   }
@@ -79,7 +81,7 @@ TEST(SaveCrashTest, KilledMidSaveTheFileIsWholeAndOneOfTheStatesWritten) {
   TempFolder dir("save_crash");
   void* memory = ::mmap(nullptr, sizeof(SharedCounters), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
   ASSERT_NE(memory, MAP_FAILED);
-  auto* counters = new (memory) SharedCounters{{0}, {-1}, {0}};
+  auto* counters = new (memory) SharedCounters{{0}, {-1}, {0}, {-1}};
 
   const unsigned seed = std::random_device{}();
   std::mt19937 random(seed);
@@ -118,6 +120,9 @@ TEST(SaveCrashTest, KilledMidSaveTheFileIsWholeAndOneOfTheStatesWritten) {
     // A temporary file left behind means the kill cut a save short.
     if (std::filesystem::exists(file.string() + ".tmp")) ++killedWhileWriting;
     const int completed = counters->lastCompleted.load();
+    // A kill can land after a save finished but before its counter moved on;
+    // then the file holds the state that was being saved.
+    const int inFlight = counters->saving.load();
     if (!std::filesystem::exists(file)) {
       EXPECT_EQ(completed, -1) << "round " << round << ": a finished save left no file (seed " << seed << ")";
       continue;
@@ -125,15 +130,13 @@ TEST(SaveCrashTest, KilledMidSaveTheFileIsWholeAndOneOfTheStatesWritten) {
     ++filesChecked;
     const std::string text = ReadWholeFile(file);
     // The file holds the last finished save or the one the kill interrupted.
-    const bool whole = text == FileOfState(completed) || text == FileOfState(completed + 1);
+    const bool whole = text == FileOfState(completed) || (inFlight >= 0 && text == FileOfState(inFlight));
     EXPECT_TRUE(whole) << "round " << round << ": the file is not the state of save " << completed << " or "
-                       << completed + 1 << " (seed " << seed << "): " << text.substr(0, 200);
+                       << inFlight << " (seed " << seed << "): " << text.substr(0, 200);
     if (whole) ++filesWhole;
-    // A kill between the end of a save and the update of the counter leaves
-    // the next state already in the file; carry on from there.
-    if (text == FileOfState(completed + 1)) {
-      counters->lastCompleted.store(completed + 1);
-      counters->nextState.store(std::max(counters->nextState.load(), completed + 2));
+    if (inFlight > completed && text == FileOfState(inFlight)) {
+      counters->lastCompleted.store(inFlight);
+      counters->nextState.store(std::max(counters->nextState.load(), inFlight + 1));
     }
   }
   const int attempted = counters->attempted.load();
