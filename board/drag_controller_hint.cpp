@@ -68,6 +68,12 @@ engine::Routine DragController::ShowHint(std::shared_ptr<const Stage> stage) {
           const engine::Vec3 at = match->transform.localPosition;
           putMatch(world().Instantiate("Matches/matchC"), TagName::UnMovable, true, at.x, at.y, match_scale,
                    static_cast<int>(match->transform.localRotation));
+          // The emptied start slot loses its outline, so no later reset or hint refills it
+          // under the marker.
+          for (engine::GameObject* start : FindTagged(TagName::DarkShadow)) {
+            const auto emptied = GetPositionBitMapValue(start->transform);
+            if (emptied && emptied->row == slot->row && emptied->bit == slot->bit) world().Destroy(start);
+          }
           OnPointerDown(match, outline, 2);
           stepped = true;
           break;

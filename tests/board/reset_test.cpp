@@ -108,6 +108,31 @@ TEST(Reset, AMoveStageKeepsAHintsMoveAndItsCount) {
   EXPECT_EQ(rig.MatchAt(1, 59), nullptr);
 }
 
+// Three cells in a row; cell 1's top and bottom belong on cell 2: move 2. The first hint
+// moves the top across; the player then lifts the bottom into the tray and retries.
+TEST(Reset, AMoveStageLeavesTheSlotAHintEmptiedEmpty) {
+  BoardRig rig;
+  rig.Load(MakeStage(board::kFormSquare, board::kOperationMove, 2, {Bits({62, 60, 61, 58, 56, 59}), Bits({61, 59})},
+                     {Bits({62, 60, 61, 58, 56, 57}), Bits({61, 57})}, 2, 3, 1));
+  rig.StartHint();
+  rig.driver.StepSeconds(1.4);
+  rig.Settle();
+  ASSERT_EQ(rig.MatchTagAt(0, 57), TagName::UnMovable);
+  ASSERT_FALSE((rig.board->curBits[0] >> 59) & 1u);
+  rig.TapSlot(1, 59);
+  rig.Settle();
+  ASSERT_EQ(rig.board->matchCounter, 1);
+
+  rig.board->ResetStage(*rig.board->stageInfo);
+  rig.Settle();
+  // The spare goes back where the player took it, not under the hint's marker.
+  EXPECT_FALSE((rig.board->curBits[0] >> 59) & 1u);
+  EXPECT_TRUE((rig.board->curBits[1] >> 59) & 1u);
+  EXPECT_EQ(rig.MatchTagAt(1, 59), TagName::Movable);
+  EXPECT_EQ(rig.board->matchCounter, 0);
+  EXPECT_EQ(rig.board->movingMatchCounter, 1);
+}
+
 TEST(Reset, ADeleteStageRefillsOnlyThePlayersDeletionAfterAHint) {
   BoardRig rig;
   rig.Load(WithCount(SquaresDelete(), 2));
