@@ -1,3 +1,4 @@
+#include "board/core/goal.h"
 #include "board/drag_controller.h"
 #include "board/tag_name.h"
 #include "engine/world.h"
@@ -5,6 +6,14 @@
 namespace board {
 
 engine::Routine DragController::ShowHint(std::shared_ptr<const Stage> stage) {
+  // A match the player set flying just before the hint must land first: the undo only sees
+  // matches on their slots or in the tray. Its landing may have solved the stage.
+  if (isTweenMoving) {
+    while (isTweenMoving) co_await engine::NextFrame{};
+    if (stageInfo != stage || board::CheckGoal(*stage, curBits, matchCounter).solved) co_return;
+    if (hintButton) hintButton->interactable = false;
+  }
+
   // Undo what the player did since the last hint; the flights keep the board locked.
   hintShowing = true;
   numHintUsed += 1;

@@ -135,5 +135,58 @@ TEST(Hint, EachHintOfAMoveStageCountsTwoMovesAndTheLastOneSolvesIt) {
   EXPECT_FALSE(rig.hintButton->interactable);
 }
 
+int MatchesOnSlot(BoardRig& rig, int row, int bit) {
+  int count = 0;
+  for (const char* tag : {TagName::Movable, TagName::Moved, TagName::UnMovable}) {
+    for (engine::GameObject* go : rig.driver.FindWithTag(tag)) {
+      const auto slot = rig.board->GetPositionBitMapValue(go->transform);
+      if (slot && slot->row == row && slot->bit == bit && go != MarkerAt(rig, row, bit)) ++count;
+    }
+  }
+  return count;
+}
+
+// The hint pressed while the player's own match is still in the air.
+TEST(Hint, AnAddStageHintWaitsForThePlayersPlaceAndSendsItBack) {
+  BoardRig rig;
+  rig.Load(SquaresAdd());
+  rig.TapSlot(0, 59);
+  rig.StartHint();
+  rig.driver.StepSeconds(2.0);
+  rig.Settle();
+  EXPECT_EQ(MatchesOnSlot(rig, 0, 59), 1);
+  EXPECT_EQ(rig.MatchTagAt(0, 59), TagName::UnMovable);
+  EXPECT_EQ(rig.board->matchCounter, 1);
+  rig.TapSlot(1, 59);
+  rig.Settle();
+  EXPECT_EQ(rig.screen->goals, 1);
+}
+
+TEST(Hint, ADeleteStageHintWaitsForThePlayersLiftAndPutsItBack) {
+  BoardRig rig;
+  rig.Load(WithCount(SquaresDelete(), 2));
+  rig.TapSlot(0, 62);  // a match of the answer
+  rig.StartHint();
+  rig.driver.StepSeconds(2.0);
+  rig.Settle();
+  EXPECT_TRUE(HasBit(rig, 0, 62));
+  EXPECT_NE(rig.OutlineAt(0, 62), nullptr);
+  EXPECT_NE(MarkerAt(rig, 0, 57), nullptr);
+  EXPECT_EQ(rig.board->matchCounter, 1);
+}
+
+TEST(Hint, PressedDuringTheSolvingFlightPlaysNoStep) {
+  BoardRig rig;
+  rig.Load(SquaresMove());
+  rig.TapSlot(0, 59);
+  rig.Settle();
+  rig.TapSlot(0, 57);
+  rig.StartHint();
+  rig.driver.StepSeconds(5.0);
+  EXPECT_EQ(rig.screen->goals, 1);
+  EXPECT_EQ(rig.board->curBits, rig.board->stageInfo->answer);
+  EXPECT_EQ(rig.board->numHintUsed, 0);
+}
+
 }  // namespace
 }  // namespace board_test
