@@ -1,4 +1,5 @@
 #include "engine/durable_file.h"
+#include "engine/file_descriptor.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -15,27 +16,6 @@ namespace {
   throw FileWriteError(step, step + ": " + std::strerror(errno));
 }
 
-// Closes the descriptor on every way out.
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd_; }
-  // Close now and report whether the close succeeded.
-  bool Close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0;
-  }
-
- private:
-  int fd_;
-};
-
 std::string ParentDirectory(const std::string& path) {
   const std::filesystem::path parent = std::filesystem::path(path).parent_path();
   return parent.empty() ? std::string(".") : parent.string();
@@ -44,7 +24,7 @@ std::string ParentDirectory(const std::string& path) {
 }  // namespace
 
 void WriteAndFlush(const std::string& path, std::string_view contents) {
-  Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+  FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
   if (file.get() < 0) Fail("create " + path);
   while (!contents.empty()) {
     const ssize_t written = ::write(file.get(), contents.data(), contents.size());
@@ -61,7 +41,7 @@ void WriteAndFlush(const std::string& path, std::string_view contents) {
 void RenameAndFlush(const std::string& from, const std::string& to) {
   if (::rename(from.c_str(), to.c_str()) != 0) Fail("rename " + from + " to " + to);
   const std::string directory = ParentDirectory(to);
-  Descriptor folder(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  FileDescriptor folder(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (folder.get() < 0) Fail("open " + directory);
   if (::fsync(folder.get()) != 0) Fail("flush " + directory);
   if (!folder.Close()) Fail("close " + directory);

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "engine/durable_file.h"
+#include "engine/file_descriptor.h"
 
 namespace progress {
 namespace {
@@ -16,26 +17,6 @@ namespace {
 [[noreturn]] void Fail(const std::string& operation, int error) {
   throw SaveFileError(operation, operation + ": " + std::strerror(error));
 }
-
-// Closes the descriptor on every path; Close reports a failing close.
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd_; }
-  int Close() {
-    const int result = ::close(fd_);
-    fd_ = -1;
-    return result;
-  }
-
- private:
-  int fd_;
-};
 
 }  // namespace
 
@@ -53,7 +34,7 @@ bool PosixSaveFileSystem::Exists(const std::string& path) {
 }
 
 std::string PosixSaveFileSystem::ReadAll(const std::string& path) {
-  Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  engine::FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (file.get() < 0) Fail("open " + path, errno);
   std::string contents;
   char buffer[16384];
