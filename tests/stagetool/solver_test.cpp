@@ -39,6 +39,11 @@ std::vector<SolveCase> HandCountedStages() {
     auto start = FullSquareGrid(2, 1);
     start[0] &= ~(1ull << 58);
     cases.push_back({"add_back_the_missing_side", MakeStage(board::kFormSquare, board::kOperationAdd, 1, 2, 2, 1, start, FullSquareGrid(2, 1)), 1});
+    // The same with a match in a row past the figure: never drawn, lifted or compared, so it
+    // stays where it is and the one way remains.
+    auto stray = start;
+    stray.push_back(1ull << 62);
+    cases.push_back({"match_past_the_figure_stays_put", MakeStage(board::kFormSquare, board::kOperationAdd, 1, 2, 2, 1, stray), 1});
   }
   {
     // Two cells, delete three to keep one square: either cell can stay.

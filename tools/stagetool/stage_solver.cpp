@@ -381,8 +381,19 @@ SolveResult SolveStage(const Stage& stage, SolveMethod method) {
     // enumeration is the cheaper exact search.
     const std::uint64_t brute = BruteForceCount(stage, slots);
     const std::uint64_t node_limit = std::max<std::uint64_t>(4096, brute / 2);
-    const bool complete =
-        ShapeSearch(stage, slots, stage.result_num, node_limit, [&](const Bits& bits) { collector.Test(bits); }).Run();
+    // Matches in rows past the figure are never drawn, lifted or compared: search the figure
+    // without them and keep them in every end state, as the board does.
+    Stage figure = stage;
+    Bits past_figure(stage.initial.size(), 0);
+    for (std::size_t r = static_cast<std::size_t>(std::max(stage.height + 1, 0)); r < stage.initial.size(); ++r) {
+      past_figure[r] = stage.initial[r] & ~slots[r];
+      figure.initial[r] &= slots[r];
+    }
+    const bool complete = ShapeSearch(figure, slots, stage.result_num, node_limit, [&](const Bits& bits) {
+                            Bits end = bits;
+                            for (std::size_t r = 0; r < end.size() && r < past_figure.size(); ++r) end[r] |= past_figure[r];
+                            collector.Test(end);
+                          }).Run();
     if (!complete) {
       collector.found.clear();
       BruteForce(stage, slots, collector);
