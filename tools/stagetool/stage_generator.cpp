@@ -357,10 +357,10 @@ std::pair<std::string, std::string> NumberTitles(const Candidate& c, bool japane
                              : c.stage.operation == board::kOperationDelete ? "取って"
                                                                             : "動かして";
     const std::string goal = c.goal == NumberGoal::Largest    ? "いちばん大きい数"
-                             : c.goal == NumberGoal::Smallest ? "いちばん小さい数"
+                             : c.goal == NumberGoal::Smallest ? "、0で始まらない最小の数"
                                                               : n;
     const std::string line = c.goal == NumberGoal::Largest    ? "できるだけ大きい数を作ろう"
-                             : c.goal == NumberGoal::Smallest ? "できるだけ小さい数を作ろう"
+                             : c.goal == NumberGoal::Smallest ? "0で始めずに、できるだけ小さい数を作ろう"
                                                               : n + "を作ろう";
     return {"マッチを" + std::to_string(k) + "本" + verb + goal + "を作ろう", line};
   }
@@ -368,10 +368,10 @@ std::pair<std::string, std::string> NumberTitles(const Candidate& c, bool japane
                            : c.stage.operation == board::kOperationDelete ? "Remove "
                                                                           : "Move ";
   const std::string goal = c.goal == NumberGoal::Largest    ? "the largest number"
-                           : c.goal == NumberGoal::Smallest ? "the smallest number"
+                           : c.goal == NumberGoal::Smallest ? "the smallest number (no leading 0)"
                                                             : n;
   const std::string line = c.goal == NumberGoal::Largest    ? "Make the largest number you can"
-                           : c.goal == NumberGoal::Smallest ? "Make the smallest number you can"
+                           : c.goal == NumberGoal::Smallest ? "Make the smallest number you can (no leading 0)"
                                                             : "Make the number " + n;
   return {verb + Plural(k, "match", "matches") + " to make " + goal, line};
 }
