@@ -46,6 +46,15 @@ board::Stage MakeStage(int form, int operation, int opeNum, std::vector<std::uin
 // A row word with the given bits set.
 std::uint64_t Bits(std::initializer_list<int> bits);
 
+// One frame of the headless driver's fixed step.
+inline constexpr double kFrame = 1.0 / 60;
+
+// The stage with another count of matches to add, delete or move.
+inline board::Stage WithCount(board::Stage stage, int opeNum) {
+  stage.ope_num = opeNum;
+  return stage;
+}
+
 class BoardRig {
  public:
   BoardRig();
@@ -90,5 +99,8 @@ class BoardRig {
   // Start the board's hint as the hint button does.
   void StartHint();
 };
+
+// Return true if the board now has a match on slot row:bit.
+inline bool HasBit(BoardRig& rig, int row, int bit) { return (rig.board->curBits[row] >> bit) & 1u; }
 
 }  // namespace board_test

@@ -9,8 +9,6 @@
 namespace board_test {
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
-
 struct Timeline {
   std::vector<double> moveSounds;  // seconds after the celebration started
   std::map<std::string, std::vector<double>> hopStarts;  // per slot value

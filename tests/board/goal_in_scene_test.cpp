@@ -8,11 +8,6 @@ namespace {
 
 using Marks = std::array<bool, 3>;
 
-board::Stage WithCount(board::Stage stage, int opeNum) {
-  stage.ope_num = opeNum;
-  return stage;
-}
-
 TEST(GoalInScene, LiftingAMatchAndPuttingItBackOnItsSlotIsNoMove) {
   BoardRig rig;
   rig.Load(SquaresMove());

@@ -10,15 +10,6 @@ namespace {
 
 using board::TagName;
 
-constexpr double kFrame = 1.0 / 60;
-
-board::Stage WithCount(board::Stage stage, int opeNum) {
-  stage.ope_num = opeNum;
-  return stage;
-}
-
-bool HasBit(BoardRig& rig, int row, int bit) { return (rig.board->curBits[row] >> bit) & 1u; }
-
 // The marker a hint leaves where it took a match away: a light outline that ignores presses.
 engine::GameObject* MarkerAt(BoardRig& rig, int row, int bit) {
   for (engine::GameObject* go : rig.driver.FindWithTag(TagName::UnMovable)) {

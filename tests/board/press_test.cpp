@@ -11,15 +11,6 @@ namespace {
 
 using board::TagName;
 
-constexpr double kFrame = 1.0 / 60;
-
-board::Stage WithCount(board::Stage stage, int opeNum) {
-  stage.ope_num = opeNum;
-  return stage;
-}
-
-bool HasBit(BoardRig& rig, int row, int bit) { return (rig.board->curBits[row] >> bit) & 1u; }
-
 TEST(Press, ALiftFliesTheMatchIntoTheTrayInTmSeconds) {
   BoardRig rig;
   rig.Load(WithCount(SquaresDelete(), 2));

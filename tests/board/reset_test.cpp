@@ -9,11 +9,6 @@ namespace {
 
 using board::TagName;
 
-board::Stage WithCount(board::Stage stage, int opeNum) {
-  stage.ope_num = opeNum;
-  return stage;
-}
-
 class ResetUntouched : public testing::TestWithParam<SampleStage> {};
 
 TEST_P(ResetUntouched, MovesNothing) {
