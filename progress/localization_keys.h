@@ -13,7 +13,7 @@ struct LocalizationKey {
 };
 
 // Every key the game looks up; both language tables hold exactly these.
-inline constexpr std::array<LocalizationKey, 49> kLocalizationKeys{{
+inline constexpr auto kLocalizationKeys = std::to_array<LocalizationKey>({
     {"alert_delete", 0},
     {"alert_move", 0},
     {"clear_title1", 0},
@@ -63,6 +63,6 @@ inline constexpr std::array<LocalizationKey, 49> kLocalizationKeys{{
     {"thanks_msg", 1},        // hints given
     {"thanks_title", 0},
     {"top_bonus", 0},
-}};
+});
 
 }  // namespace Quorvel

@@ -97,7 +97,7 @@ TEST(TextSourceTest, CompleteTablePassesTheKeyCheck) {
   const TextSource source = Parse(CompleteTable().dump(), problems);
   textpack::CheckAgainstKeyList(source, problems);
   EXPECT_TRUE(problems.empty()) << problems.front();
-  EXPECT_EQ(source.entries.size(), 49u);
+  EXPECT_EQ(source.entries.size(), Quorvel::kLocalizationKeys.size());
 }
 
 struct KeyProblemCase {
