@@ -1,0 +1,102 @@
+#include "tests/android/jvm_environment.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <mutex>
+#include <sstream>
+
+#include "platform/android/bridge/current_activity.h"
+
+namespace android_test {
+namespace {
+
+std::mutex outputMutex;
+std::string vmOutput;
+
+// The VM's own messages come here, so the tests can read its JNI warnings.
+jint JNICALL CaptureVmOutput(FILE* stream, const char* format, va_list args) {
+  char line[2048];
+  va_list copy;
+  va_copy(copy, args);
+  const int written = std::vsnprintf(line, sizeof line, format, copy);
+  va_end(copy);
+  {
+    std::lock_guard lock(outputMutex);
+    vmOutput += line;
+  }
+  std::vfprintf(stream, format, args);
+  return written;
+}
+
+JavaVM* startedVm = nullptr;
+
+class JvmEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    std::string classPath = "-Djava.class.path=" MATCHSTICK_ANDROID_TEST_CLASSPATH;
+    JavaVMOption options[] = {
+        {const_cast<char*>(classPath.c_str()), nullptr},
+        {const_cast<char*>("-Xcheck:jni"), nullptr},
+        {const_cast<char*>("vfprintf"), reinterpret_cast<void*>(&CaptureVmOutput)},
+    };
+    JavaVMInitArgs args{};
+    args.version = JNI_VERSION_1_8;
+    args.nOptions = sizeof options / sizeof options[0];
+    args.options = options;
+    args.ignoreUnrecognized = JNI_FALSE;
+    JNIEnv* env = nullptr;
+    ASSERT_EQ(JNI_CreateJavaVM(&startedVm, reinterpret_cast<void**>(&env), &args), JNI_OK);
+    java_bridge::UseVm(startedVm);
+    java_bridge::SetCurrentActivity(java_bridge::JavaClass::Find("android/app/Activity").New());
+  }
+  // The VM stays up to the end of the process: HotSpot cannot start a second
+  // one, and static objects of the tests still hold references.
+};
+
+const ::testing::Environment* const kJvm = ::testing::AddGlobalTestEnvironment(new JvmEnvironment);
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+}  // namespace
+
+java_bridge::JavaObject Activity() { return java_bridge::CurrentActivity(); }
+
+void DrainUiThread() { Activity().Call<void>("drainUiThread"); }
+
+std::vector<std::string> CallLog() {
+  return Lines(java_bridge::JavaClass::Find("standin/CallLog").CallStatic<std::string>("joined"));
+}
+
+void ClearCallLog() { java_bridge::JavaClass::Find("standin/CallLog").CallStatic<void>("clear"); }
+
+std::vector<std::string> CallsOf(const std::string& text) {
+  std::vector<std::string> found;
+  for (const std::string& entry : CallLog())
+    if (entry.find(text) != std::string::npos) found.push_back(entry);
+  return found;
+}
+
+std::vector<std::string> TakeJniWarnings() {
+  std::lock_guard lock(outputMutex);
+  std::vector<std::string> warnings;
+  for (const std::string& line : Lines(vmOutput))
+    if (line.find("WARNING") != std::string::npos || line.find("JNI") != std::string::npos) warnings.push_back(line);
+  vmOutput.clear();
+  return warnings;
+}
+
+std::string JavaThreadName() {
+  return java_bridge::JavaClass::Find("java/lang/Thread")
+      .CallStaticObject("currentThread", "java/lang/Thread")
+      .Call<std::string>("getName");
+}
+
+}  // namespace android_test
