@@ -36,6 +36,11 @@ public class Activity extends Context {
     uiThread.drain();
   }
 
+  public void setFolders(String files, String cache) {
+    filesDir = new File(files);
+    cacheDir = new File(cache);
+  }
+
   public WindowManager getWindowManager() {
     return () -> display;
   }

@@ -11,6 +11,14 @@ public class Settings {
     /** When set, the next read throws a SecurityException with this message. */
     public static String failNextWith = null;
 
+    public static void setAndroidId(String id) {
+      androidId = id;
+    }
+
+    public static void failNextRead(String message) {
+      failNextWith = message;
+    }
+
     public static String getString(ContentResolver resolver, String name) {
       CallLog.record("Settings.Secure.getString(" + name + ")");
       if (failNextWith != null) {
