@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cctype>
 #include <mutex>
 
 #include "platform/android/bridge/java_error.h"
@@ -111,7 +112,14 @@ INSTANTIATE_TEST_SUITE_P(
                       EventCase{kVideoUnit, "rewarded", 0, "rewarded", false},
                       EventCase{kVideoUnit, "left", 0, "leaving", false},
                       EventCase{kVideoUnit, "closed", 0, "closed", true},
-                      EventCase{kVideoUnit, "started", 0, "", false}));
+                      EventCase{kVideoUnit, "started", 0, "", false}),
+    [](const ::testing::TestParamInfo<EventCase>& info) {
+      std::string name = std::string(info.param.unit).substr(5) + "_" + info.param.javaEvent + "_" +
+                         std::to_string(info.param.errorCode < 0 ? 99 : info.param.errorCode);
+      for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+      return name;
+    });
 
 TEST(AdMobModule, AFailedInterstitialLoadCallsBackFalseAndLoadsAgainFiveSecondsLater) {
   AdRig rig;

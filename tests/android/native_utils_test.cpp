@@ -52,7 +52,8 @@ TEST_P(DisplayMetrics, TheApiLevelChoosesTheAppAreaOrTheRealSize) {
 
 INSTANTIATE_TEST_SUITE_P(NativeUtils, DisplayMetrics,
                          ::testing::Values(MetricsCase{16, "getMetrics", 360, 598}, MetricsCase{17, "getRealMetrics", 360, 640},
-                                           MetricsCase{30, "getRealMetrics", 360, 640}));
+                                           MetricsCase{30, "getRealMetrics", 360, 640}),
+                         [](const ::testing::TestParamInfo<MetricsCase>& info) { return "Api" + std::to_string(info.param.apiLevel); });
 
 TEST_F(NativeUtilsTest, TheLanguageIsTheDefaultLocalesAndTheFoldersAreCanonical) {
   const JavaClass locale = JavaClass::Find("java/util/Locale");
