@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/android/bridge/current_activity.h"
+#include "tests/android/test_vm.h"
 
 namespace android_test {
 namespace {
@@ -35,20 +36,8 @@ JavaVM* startedVm = nullptr;
 class JvmEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
-    std::string classPath = "-Djava.class.path=" MATCHSTICK_ANDROID_TEST_CLASSPATH;
-    JavaVMOption options[] = {
-        {const_cast<char*>(classPath.c_str()), nullptr},
-        {const_cast<char*>("-Xcheck:jni"), nullptr},
-        {const_cast<char*>("vfprintf"), reinterpret_cast<void*>(&CaptureVmOutput)},
-    };
-    JavaVMInitArgs args{};
-    args.version = JNI_VERSION_1_8;
-    args.nOptions = sizeof options / sizeof options[0];
-    args.options = options;
-    args.ignoreUnrecognized = JNI_FALSE;
-    JNIEnv* env = nullptr;
-    ASSERT_EQ(JNI_CreateJavaVM(&startedVm, reinterpret_cast<void**>(&env), &args), JNI_OK);
-    java_bridge::UseVm(startedVm);
+    startedVm = StartVm(MATCHSTICK_ANDROID_TEST_CLASSPATH, true, &CaptureVmOutput);
+    ASSERT_NE(startedVm, nullptr) << "the Java VM did not start";
     java_bridge::SetCurrentActivity(java_bridge::JavaClass::Find("android/app/Activity").New());
   }
   // The VM stays up to the end of the process: HotSpot cannot start a second

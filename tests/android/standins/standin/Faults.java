@@ -35,6 +35,11 @@ public final class Faults {
     }
   }
 
+  /** Run work count times on this thread (a callback source for the benchmark). */
+  public static void runTimes(Runnable work, int count) {
+    for (int i = 0; i < count; ++i) work.run();
+  }
+
   public String echo(String text) {
     return text;
   }
