@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include "engine/application.h"
+#include "engine/preferences.h"
 #include "engine/resources.h"
 #include "framework/config/app_config.h"
 #include "platform/android/bridge/java_object.h"
@@ -22,6 +24,9 @@ std::string AdConfigJson(const std::vector<std::string>& mediation, const std::s
 }
 
 AdRig::AdRig() {
+  // Preferences the game ad controller keeps stay in the test's folder.
+  engine::Application::SetPersistentDataPath(resources_.path().string());
+  engine::PlayerPrefs::Reload();
   java_bridge::JavaClass::Find("standin/AdSdk").CallStatic<void>("reset");
   ClearCallLog();
   TakeJniWarnings();

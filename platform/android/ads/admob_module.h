@@ -19,9 +19,11 @@
 #include "platform/android/ads/admob_mediation_module.h"
 #include "platform/android/ads/admob_plugin.h"
 
-namespace Quorvel {
-
+namespace framework {
 class Admobs;
+}
+
+namespace Quorvel {
 
 class AdMobModule : public AdModule {
  public:
@@ -92,7 +94,7 @@ class AdMobModule : public AdModule {
   std::atomic<bool> isVideoAdRewarded = false;
   std::atomic<bool> isVideoAdShowing = false;
   // The game ad controller on the scene object "Admob", or nullptr when the scene has none.
-  Admobs* admob = nullptr;
+  framework::Admobs* admob = nullptr;
 
   // Seconds between a failed load and the next try.
   static constexpr float kRetryWaitSeconds = 5;
