@@ -40,6 +40,12 @@ class JvmEnvironment : public ::testing::Environment {
     ASSERT_NE(startedVm, nullptr) << "the Java VM did not start";
     java_bridge::SetCurrentActivity(java_bridge::JavaClass::Find("android/app/Activity").New());
   }
+  // A test that used JNI wrongly (an exception left pending, local references
+  // piling up) fails here, whatever it checked itself.
+  void TearDown() override {
+    const std::vector<std::string> warnings = TakeJniWarnings();
+    EXPECT_TRUE(warnings.empty()) << "the VM warned: " << (warnings.empty() ? "" : warnings.front());
+  }
   // The VM stays up to the end of the process: HotSpot cannot start a second
   // one, and static objects of the tests still hold references.
 };
