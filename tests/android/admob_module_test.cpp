@@ -295,6 +295,36 @@ TEST(AdMobModule, NendAddsItsVideoExtrasToInterstitialRequestsOnly) {
   EXPECT_NE(CallsOf("AdView.loadAd")[0].find("AdRequest[]"), std::string::npos);
 }
 
+// A mediation module that writes down what reaches it.
+class RecordingMediation : public Quorvel::AdMobMediationModule {
+ public:
+  static std::vector<std::string>& Heard() {
+    static std::vector<std::string> heard;
+    return heard;
+  }
+  void OnInitialize() override { Heard().push_back("initialize"); }
+  void OnPause() override { Heard().push_back("pause"); }
+  void OnResume() override { Heard().push_back("resume"); }
+  void OnQuit() override { Heard().push_back("quit"); }
+  void RegisterAdNetworkExtras(const java_bridge::JavaObject& request, AdType adType) override {
+    Heard().push_back("extras " + std::to_string(static_cast<int>(adType)) + " on " + JavaThreadName() +
+                      (request.className() == "com/google/android/gms/ads/AdRequest$Builder" ? "" : " (not a builder)"));
+  }
+};
+
+TEST(AdMobModule, MediationModulesComeFromTheRegistryAndHearTheAppsPauseResumeQuitAndEveryRequest) {
+  Quorvel::AdMobMediationRegistry::Register("Test::RecordingMediation", [] { return std::make_unique<RecordingMediation>(); });
+  RecordingMediation::Heard().clear();
+  AdRig rig;
+  rig.Start(AdConfigJson({"Test::RecordingMediation"}));
+  rig.module().OnPause();
+  rig.module().OnResume();
+  rig.module().OnQuit();
+  EXPECT_EQ(RecordingMediation::Heard(),
+            (std::vector<std::string>{"initialize", "extras 0 on ui-thread", "extras 1 on ui-thread", "extras 2 on ui-thread",
+                                      "pause", "resume", "quit"}));
+}
+
 TEST(AdMobModule, AnUnknownMediationClassOrCategoryEndsTheStartThere) {
   {
     AdRig rig;

@@ -54,8 +54,8 @@ class RecordingSdk : public framework::MobileAds {
 };
 
 TEST(AdMobModuleBinding, StartAsksTheGameControllerForItsAdsAndTheShowsGoThroughItFirst) {
+  RecordingSdk sdk;  // outlives the world, whose controller unsubscribes from it at the end
   AdRig rig;
-  RecordingSdk sdk;
   rig.driver().world().CreateObject(framework::Admobs::kObjectName)->AddComponentWith<framework::Admobs>([&](framework::Admobs& a) {
     a.sdk = &sdk;
     a.timerset = 1;
