@@ -48,11 +48,16 @@ class Input {
   GameObject* HitTest(Vec3 worldPoint) const;
 
   // Keys by name ("escape", "h", "r", ...): pressed this frame.
-  void PressKey(const std::string& key) { keysDown_.insert(key); }
+  void PressKey(const std::string& key) {
+    keysDown_.insert(key);
+    NoteInput();
+  }
   bool GetKeyDown(const std::string& key) const { return keysDown_.count(key) != 0; }
   void EndFrame() { keysDown_.clear(); }
 
  private:
+  // Wake the loop: input is handled in the next step.
+  void NoteInput();
   World& world_;
   bool down_ = false;
   int activePointer_ = -1;
