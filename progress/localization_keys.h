@@ -63,6 +63,27 @@ inline constexpr auto kLocalizationKeys = std::to_array<LocalizationKey>({
     {"thanks_msg", 1},        // hints given
     {"thanks_title", 0},
     {"top_bonus", 0},
+    // The home screen, level list and stage grid.
+    {"menu_title", 0},
+    {"menu_start", 0},
+    {"menu_hints", 1},  // hint count
+    {"menu_present", 0},
+    {"menu_movie", 0},
+    {"menu_sound", 0},
+    {"menu_ranking", 0},
+    {"menu_achievements", 0},
+    {"menu_store", 0},
+    {"menu_level", 0},
+    {"menu_complete", 0},
+    {"menu_choose_level", 0},
+    {"menu_hint_mark", 0},
+    {"menu_ok", 0},
+    {"movie_title", 0},
+    {"movie_not_ready", 0},
+    {"quit_title", 0},
+    {"quit_msg", 0},
+    {"quit_yes", 0},
+    {"quit_no", 0},
 });
 
 }  // namespace Quorvel

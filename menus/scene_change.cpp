@@ -1,0 +1,7 @@
+#include "menus/scene_change.h"
+
+namespace menus {
+
+void ChangeScene(engine::World& world, const std::string& sceneName) { world.LoadScene(sceneName); }
+
+}  // namespace menus
