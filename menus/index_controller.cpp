@@ -1,6 +1,7 @@
 #include "menus/index_controller.h"
 
 #include "engine/application.h"
+#include "engine/back_key.h"
 #include "engine/world.h"
 #include "framework/app_initializer.h"
 #include "framework/config/app_config.h"
@@ -9,7 +10,6 @@
 #include "menus/level_controller.h"
 #include "menus/menu_texts.h"
 #include "menus/stage_controller.h"
-#include "platform/services/services_screen.h"
 #include "platform/services/store_pages.h"
 #include "presentation/sound_controller.h"
 #include "progress/ranking_utility.h"
@@ -33,6 +33,8 @@ const int IndexController::kPresentWait = kDebugBuild ? 120 : 86400;
 void IndexController::Awake() {
   DefineOperation("SetAlpha", [this](const engine::Params& p) { SetAlpha(p.Get<float>("alpha")); });
   DefineOperation("SetAlpha2", [this](const engine::Params& p) { SetAlpha2(p.Get<float>("alpha")); });
+  // Open dialogs, the services' screens and a fade take the key before the screen.
+  engine::BackKeyTaker::Add(gameObject(), engine::BackKeyLayer::Screen, [this] { OnBack(); });
 
   SaveController::Player& player = SaveController::player;
   const std::string version = engine::Application::Version();
@@ -72,8 +74,6 @@ engine::Routine IndexController::StartRoutineOfScreen() {
 void IndexController::Update() {
   GrantVideoHint();
   SetText(hintsLine, Localized("menu_hints", std::to_string(SaveController::player.hints)));
-  // The services' own screens and a fade in progress keep the key to themselves.
-  if (world().input.GetKeyDown("escape") && !services::ServicesScreen::Current()) OnBack();
 }
 
 void IndexController::PushSound() {
@@ -145,33 +145,14 @@ void IndexController::PushQuit() {
 }
 
 void IndexController::OnBack() {
-  for (engine::GameObject* dialog : {quitDialog, movieDialog, dairyPresentDialog, thanksDialog}) {
-    if (IsOpen(dialog)) {
-      CloseDialog(dialog);
-      return;
-    }
-  }
-  if (IsOpen(hintDialog)) {
-    CloseDialog3(hintDialog);
-    return;
-  }
-  if (stageCont && IsOpen(stageCont->hintDialog)) {
-    SoundController::PlaySE(SEtype::Select);
-    stageCont->CloseLockDialog();
-    return;
-  }
-  if (stageCont && IsOpen(stageCont->stageObj) && levelCont) {
-    SoundController::PlaySE(SEtype::Select);
-    levelCont->CloseStageSelect();
-    return;
-  }
-  if (levelCont && IsOpen(levelCont->levelObj)) {
-    SoundController::PlaySE(SEtype::Select);
-    levelCont->CloseLevelList();
-    return;
-  }
   SoundController::PlaySE(SEtype::Select);
-  OpenDialog(*this, "SetAlpha", quitDialog);
+  if (stageCont && IsOpen(stageCont->stageObj) && levelCont) {
+    levelCont->CloseStageSelect();
+  } else if (levelCont && IsOpen(levelCont->levelObj)) {
+    levelCont->CloseLevelList();
+  } else {
+    OpenDialog(*this, "SetAlpha", quitDialog);
+  }
 }
 
 void IndexController::SetAlpha(float alpha) { SetShadeAlpha(shadow, alpha); }

@@ -14,9 +14,9 @@ class StageController;
 
 // The home screen: the sound switch, the daily present and its countdown, a
 // rewarded video for one hint, the leaderboard and achievement screens, the
-// store page, the update gift of five hints, and the back key of the whole
-// home scene (top dialog, then stage grid, then level list, then a question
-// whether to quit).
+// store page, the update gift of five hints, and the back key of the home
+// scene's panels (stage grid, then level list, then a question whether to
+// quit; an open dialog takes the key first).
 class IndexController : public engine::Component {
  public:
   // Seconds between two daily presents (two minutes in testers' builds).
@@ -72,7 +72,7 @@ class IndexController : public engine::Component {
   // The quit question: leave the game (saving as on every quit) or stay.
   void PushQuit();
 
-  // The back key: close the top dialog, or go back one panel, or ask whether to quit.
+  // The back key with no dialog open: go back one panel, or ask whether to quit.
   void OnBack();
   // Set the alpha of shadow / shadow2, keeping its colour.
   void SetAlpha(float alpha);

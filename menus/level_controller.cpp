@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/world.h"
+#include "menus/button_grid.h"
 #include "menus/dialog_presentation.h"
 #include "menus/stage_controller.h"
 #include "presentation/sound_controller.h"
@@ -118,6 +119,7 @@ void LevelController::makeLevelButton() {
         if (auto* count = FirstText(progress)) count->text = std::to_string(stars);
     }
   }
+  if (auto* grid = levelBtnParent->gameObject()->GetComponent<ButtonGrid>()) grid->Arrange();
 }
 
 void LevelController::backToHome() {

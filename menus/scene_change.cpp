@@ -1,7 +1,9 @@
 #include "menus/scene_change.h"
 
+#include "presentation/fade.h"
+
 namespace menus {
 
-void ChangeScene(engine::World& world, const std::string& sceneName) { world.LoadScene(sceneName); }
+void ChangeScene(engine::World&, const std::string& sceneName) { presentation::Fade::LoadScene(sceneName); }
 
 }  // namespace menus

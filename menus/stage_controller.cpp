@@ -6,6 +6,7 @@
 #include "board/core/stage.h"
 #include "engine/resources.h"
 #include "engine/world.h"
+#include "menus/button_grid.h"
 #include "menus/debug_build.h"
 #include "menus/dialog_presentation.h"
 #include "menus/level_controller.h"
@@ -109,6 +110,8 @@ void StageController::Init() {
     }
   }
 
+  if (stageBtnParent)
+    if (auto* grid = stageBtnParent->gameObject()->GetComponent<ButtonGrid>()) grid->Arrange();
   if (stageObj) stageObj->SetActive(true);
   if (stageBtnParent && stageBtnParent->parent())
     if (auto* list = stageBtnParent->parent()->gameObject()->GetComponent<engine::ScrollList>())

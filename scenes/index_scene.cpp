@@ -4,9 +4,11 @@
 // 0.7 units (44 pixels of a 360 x 640 screen) tall.
 #include <string>
 
+#include "engine/back_key.h"
 #include "engine/resources.h"
 #include "engine/ui.h"
 #include "engine/world.h"
+#include "menus/button_grid.h"
 #include "menus/index_controller.h"
 #include "menus/level_controller.h"
 #include "menus/menu_texts.h"
@@ -279,9 +281,9 @@ void BuildIndexScene(World& world) {
   auto* levelList = levelScroll->AddComponentWith<presentation::ScrollRectEx>([&](presentation::ScrollRectEx& s) {
     s.content = &levelContent->transform;
     s.viewportHeight = levelViewH;
-    s.contentHeight = 6 * kLevelRow + 0.2f;
   });
   (void)levelList;
+  levelContent->AddComponentWith<menus::ButtonGrid>([](menus::ButtonGrid& g) { g.stepY = kLevelRow; });
   GameObject* levelFrameCanvas = Make(world, "LevelFrame", lp, {0, 0, 0});
   levelFrameCanvas->AddComponent<engine::Canvas>(2);
   Transform* lf = &levelFrameCanvas->transform;
@@ -303,11 +305,13 @@ void BuildIndexScene(World& world) {
   GameObject* stageScroll = Make(world, "StageScroll", &gridCanvas->transform, {0, (kGridTop + kGridBottom) / 2, 0});
   stageScroll->AddComponent<engine::Image>("", 5.6f, gridViewH)->color = kClear;
   GameObject* stageContent = Make(world, "StageContent", &stageScroll->transform, {0, 0, 0});
-  const int rows = (menus::StageController::kStageCount + kGridColumns - 1) / kGridColumns;
   stageScroll->AddComponentWith<presentation::ScrollRectEx>([&](presentation::ScrollRectEx& s) {
     s.content = &stageContent->transform;
     s.viewportHeight = gridViewH;
-    s.contentHeight = static_cast<float>(rows) * kStageStep + 0.2f;
+  });
+  stageContent->AddComponentWith<menus::ButtonGrid>([](menus::ButtonGrid& g) {
+    g.columns = kGridColumns;
+    g.stepX = g.stepY = kStageStep;
   });
   GameObject* frameCanvas = Make(world, "StageFrame", &stageObj->transform, {0, 0, 0});
   frameCanvas->AddComponent<engine::Canvas>(4);
@@ -430,6 +434,17 @@ void BuildIndexScene(World& world) {
   quit.ok.button->onClick.push_back([index] { index->PushQuit(); });
   quit.cancel.button->onClick.push_back([index, d = quit.go] { index->CloseDialog(d); });
   lock.ok.button->onClick.push_back([stages] { stages->CloseLockDialog(); });
+
+  // The back key closes the dialog opened last.
+  auto backCloses = [](GameObject* dialog, std::function<void()> close) {
+    engine::BackKeyTaker::Add(dialog, engine::BackKeyLayer::Dialog, std::move(close));
+  };
+  for (GameObject* d : {thanks.go, gift.go, movieNote.go, quit.go}) backCloses(d, [index, d] { index->CloseDialog(d); });
+  backCloses(hint.go, [index, d = hint.go] { index->CloseDialog3(d); });
+  backCloses(lock.go, [stages] {
+    presentation::SoundController::PlaySE(presentation::SEtype::Select);
+    stages->CloseLockDialog();
+  });
   debugButtons[0]->GetComponent<engine::Button>()->onClick.push_back([stages] { stages->Push99Btn(); });
   debugButtons[1]->GetComponent<engine::Button>()->onClick.push_back([stages] { stages->Push33Btn(); });
   debugButtons[2]->GetComponent<engine::Button>()->onClick.push_back([stages] { stages->Push00Btn(); });
