@@ -23,7 +23,9 @@ namespace menus_test {
 using progress::SaveController;
 using progress::SaveData;
 
-MenuRig::MenuRig() : now(std::chrono::sys_days{std::chrono::year{2026} / 3 / 14} + std::chrono::hours{10}) {
+// A new record stamps its exit time from the real clock, so the test's clock
+// starts there (on a whole second, so stored texts are exact).
+MenuRig::MenuRig() : now(std::chrono::floor<std::chrono::seconds>(progress::Now())) {
   engine::Application::SetLanguageOverride(engine::SystemLanguage::English);
   engine::Resources::SetRoots({build_settings::kGeneratedResources, build_settings::kSourceResources});
   engine::Application::SetPersistentDataPath(data_.path().string());
