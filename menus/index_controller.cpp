@@ -3,6 +3,7 @@
 #include "engine/application.h"
 #include "engine/back_key.h"
 #include "engine/world.h"
+#include "framework/admobs.h"
 #include "framework/app_initializer.h"
 #include "framework/config/app_config.h"
 #include "menus/debug_build.h"
@@ -97,15 +98,28 @@ void IndexController::PushDairyPresent() {
   OpenDialog(*this, "SetAlpha", dairyPresentDialog);
 }
 
-void IndexController::FindAdController() {}
+void IndexController::FindAdController() { admob = framework::Admobs::Find(world()); }
 
 void IndexController::PushMovie() {
   SoundController::PlaySE(SEtype::Select);
-  SetText(movie_msg, Localized("movie_not_ready"));
-  OpenDialog(*this, "SetAlpha", movieDialog);
+  SoundController::pause();
+  // With no video loaded (no fill, a load error) the player is told so and
+  // the button stays as it is, to be tried again later.
+  const bool ready = admob && world().IsAlive(admob) && admob->rewardedAd && admob->rewardedAd->IsLoaded();
+  if (ready) admob->RewardShow();
+  SoundController::resume();
+  if (!ready) {
+    SetText(movie_msg, Localized("movie_not_ready"));
+    OpenDialog(*this, "SetAlpha", movieDialog);
+  }
 }
 
-void IndexController::GrantVideoHint() {}
+void IndexController::GrantVideoHint() {
+  if (!admob || !world().IsAlive(admob) || !admob->TakeReward()) return;
+  SaveController::player.hints += 1;
+  SaveController::Save();
+  ShowHintDialog();
+}
 
 void IndexController::ShowHintDialog() {
   SoundController::PlaySE(SEtype::Hint);

@@ -7,6 +7,10 @@
 #include "engine/routine.h"
 #include "engine/ui.h"
 
+namespace framework {
+class Admobs;
+}
+
 namespace menus {
 
 class LevelController;
@@ -51,6 +55,8 @@ class IndexController : public engine::Component {
   engine::Text* movie_msg = nullptr;
   LevelController* levelCont = nullptr;
   StageController* stageCont = nullptr;
+  // The game's ad controller, found by its object's name "Admob".
+  framework::Admobs* admob = nullptr;
 
   // Version bookkeeping and the update gift; find the ad controller.
   void Awake() override;

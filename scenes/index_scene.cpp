@@ -8,6 +8,7 @@
 #include "engine/resources.h"
 #include "engine/ui.h"
 #include "engine/world.h"
+#include "framework/admob_object.h"
 #include "menus/button_grid.h"
 #include "menus/index_controller.h"
 #include "menus/level_controller.h"
@@ -218,6 +219,7 @@ void BuildIndexScene(World& world) {
   world.CreateObject("SaveController")->AddComponent<progress::SaveController>();
   world.CreateObject("LocalizationManager")->AddComponent<progress::LocalizationManager>();
   presentation::CreateSoundObject(world);
+  framework::AddAdmobObject(world);
   RegisterTemplates();
 
   GameObject* root = world.CreateObject("IndexRoot");
