@@ -26,15 +26,24 @@ void ButtonContentDown::Awake() {
   myButton = gameObject()->GetComponent<engine::Button>();
   myImage = FirstChildImage(gameObject());
   if (myImage) normalColor = myImage->color;
-  list_ = ListOfGrandparent(gameObject());
-  isInScroll = list_ != nullptr;
-  if (auto* ex = dynamic_cast<ScrollRectEx*>(list_))
-    ex->AddDragListener(this, [this](bool dragging) { isDrag = dragging; });
+  FollowList();
   if (myButton) {
     myButton->onPointerDown.push_back([this](engine::PointerEvent& e) { PointerDown(e); });
     myButton->onPointerUp.push_back([this](engine::PointerEvent& e) { PointerUp(e); });
     myButton->onPointerExit.push_back([this](engine::PointerEvent& e) { PointerExit(e); });
   }
+}
+
+void ButtonContentDown::Start() { FollowList(); }
+
+void ButtonContentDown::FollowList() {
+  engine::ScrollList* list = ListOfGrandparent(gameObject());
+  if (list == list_) return;
+  if (auto* old = dynamic_cast<ScrollRectEx*>(list_); old && world().IsAlive(old)) old->RemoveDragListener(this);
+  list_ = list;
+  isInScroll = list_ != nullptr;
+  if (auto* ex = dynamic_cast<ScrollRectEx*>(list_))
+    ex->AddDragListener(this, [this](bool dragging) { isDrag = dragging; });
 }
 
 void ButtonContentDown::OnDestroy() {
@@ -49,6 +58,7 @@ void ButtonContentDown::Update() {
 }
 
 void ButtonContentDown::PointerDown(engine::PointerEvent&) {
+  FollowList();
   exited_ = false;
   releaseEndsDrag_ = false;
   if (myButton && myButton->interactable) UpDown(true);

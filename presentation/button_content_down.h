@@ -27,6 +27,8 @@ class ButtonContentDown : public engine::Component {
 
   // Find the button and its picture, and follow the enclosing list's drags.
   void Awake() override;
+  // Copies of a template are put into their list after they are made: look again.
+  void Start() override;
   // Keep the picture's tint in step with whether the button can be pressed.
   void Update() override;
   void OnDestroy() override;
@@ -41,6 +43,8 @@ class ButtonContentDown : public engine::Component {
   void PointerUp(engine::PointerEvent& e);
   void PointerExit(engine::PointerEvent& e);
   engine::Component* Target(const char* operation);
+  // Follow the drags of the list that now holds the button, if any.
+  void FollowList();
 
   engine::ScrollList* list_ = nullptr;
   bool exited_ = false;
