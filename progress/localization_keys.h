@@ -63,6 +63,30 @@ inline constexpr auto kLocalizationKeys = std::to_array<LocalizationKey>({
     {"thanks_msg", 1},        // hints given
     {"thanks_title", 0},
     {"top_bonus", 0},
+    // The game screen's own texts.
+    {"goal_banner", 0},
+    {"stage_load_error", 0},
+    {"tutor_lift", 0},
+    {"tutor_place", 0},
+    {"tutor_spare", 0},
+    {"tutor_remove", 0},
+    {"tutor_tray", 0},
+    {"hintsupply_title", 0},
+    {"hintsupply_msg", 0},
+    {"hintsupply_count", 0},
+    {"hintsupply_noad", 0},
+    {"hintsupply_failed", 0},
+    {"pause_resume", 0},
+    {"pause_retry", 0},
+    {"pause_stages", 0},
+    {"pause_home", 0},
+    {"clear_next", 0},
+    {"clear_retry", 0},
+    {"clear_home", 0},
+    {"clear_share", 0},
+    {"dialog_ok", 0},
+    {"dialog_later", 0},
+    {"dialog_close", 0},
 });
 
 }  // namespace Quorvel

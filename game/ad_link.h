@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace engine {
+class World;
+}
+namespace framework {
+class Admobs;
+}
+
+namespace game {
+
+// The game's ad controller, on the scene object named "Admob".
+using AdController = framework::Admobs;
+
+// Return the ad controller of the scene's "Admob" object, or nullptr when the scene has none.
+AdController* FindAdController(engine::World& world);
+// Ask the ad controller to show its rewarded video; returns at once.
+void ShowRewardedVideo(AdController* admob);
+// Return true, once, when a video reward was earned and not yet handed out.
+bool TakeEarnedReward(AdController* admob);
+// The text key saying why no video can be shown now, or nothing when one can.
+std::optional<std::string> RewardedVideoProblem(AdController* admob);
+
+}  // namespace game
