@@ -50,6 +50,9 @@ class Input {
   // Keys by name ("escape", "h", "r", ...): pressed this frame.
   void PressKey(const std::string& key) { keysDown_.insert(key); }
   bool GetKeyDown(const std::string& key) const { return keysDown_.count(key) != 0; }
+  // Return true if key went down this frame and nobody took it yet; it is
+  // taken now (GetKeyDown no longer sees it).
+  bool TakeKeyDown(const std::string& key) { return keysDown_.erase(key) != 0; }
   void EndFrame() { keysDown_.clear(); }
 
  private:
