@@ -34,6 +34,8 @@ constexpr int kLastLevel = 5;
 constexpr int kLastStage = 49;
 // Where every dialog starts its drop-in, above the screen.
 constexpr float kDialogStartY = 9;
+// How far a tutorial caption sits from the point it explains.
+constexpr float kTutorCaptionOffset = 0.95f;
 
 bool IsUnder(const engine::GameObject* go, const engine::GameObject* ancestor) {
   for (const engine::Transform* t = go ? &go->transform : nullptr; t; t = t->parent())
@@ -74,18 +76,14 @@ void GameController::Start() {
 
 void GameController::Update() {
   GrantVideoReward();
+  // A key presses a button only when a finger could press it now (no dialog or shade over it).
   engine::Input& input = world().input;
-  if (input.GetKeyDown("escape") && !ScreenIsFading()) {
-    if (!openDialogs_.empty()) {
-      CloseTopDialog();
-    } else if (dragCont) {
-      PressFromKey(dragCont->pauseButton);
-    }
-    return;
-  }
-  if (!openDialogs_.empty()) return;
   if (input.GetKeyDown("h")) PressFromKey(dragCont ? dragCont->hintButton : nullptr);
   if (input.GetKeyDown("r")) PressFromKey(dragCont ? dragCont->replayButton : nullptr);
+}
+
+void GameController::PushBackKey() {
+  if (dragCont) PressFromKey(dragCont->pauseButton);
 }
 
 // ---- Stage load ----
@@ -181,10 +179,17 @@ void GameController::RefreshHintBadge(int count) {
 void GameController::PlaceTutorial() {
   if (!dragCont || !stageData) return;
   const TutorialPoints points = FindTutorialPoints(*dragCont, *stageData);
-  if (imgTutor1) imgTutor1->transform.SetPosition(points.first);
-  if (imgTutor2) imgTutor2->transform.SetPosition(points.second);
-  SetText(tutorText1, Localized(points.firstKey));
-  SetText(tutorText2, Localized(points.secondKey));
+  // Each caption sits on a plate across the screen, under the point it explains when that
+  // point is in the upper half, else above it.
+  auto place = [](engine::GameObject* frame, engine::Text* caption, engine::Vec3 at, const std::string& text) {
+    if (frame) frame->transform.SetPosition(at);
+    if (!caption) return;
+    caption->text = text;
+    if (engine::Transform* plate = caption->transform().parent())
+      plate->SetPosition({0, at.y + (at.y < 0 ? kTutorCaptionOffset : -kTutorCaptionOffset), 0});
+  };
+  place(imgTutor1, tutorText1, points.first, Localized(points.firstKey));
+  place(imgTutor2, tutorText2, points.second, Localized(points.secondKey));
 }
 
 engine::Routine GameController::showTutorial() {
@@ -279,13 +284,10 @@ void GameController::DropIn(engine::GameObject* dialog) {
   world().tweens.Stop(dialog);
   world().tweens.MoveTo(dialog, {0, 0, 0}, {.time = board::kDialogDropTime, .ease = engine::Ease::EaseInOutExpo},
                         engine::kAxisY);
-  Forget(dialog);
-  openDialogs_.push_back(dialog);
 }
 
 void GameController::Present(engine::GameObject* dialog, Layer layer) {
   FadeShadeIn(layer);
-  dialogLayers_[dialog] = layer;
   DropIn(dialog);
 }
 
@@ -300,11 +302,6 @@ void GameController::Dismiss(engine::GameObject* dialog, Layer layer) {
   if (layer == Layer::Shadow && dragCont && dragCont->shadow && (!clearDialogNoAd || !clearDialogNoAd->activeSelf()))
     dragCont->shadow->raycastTarget = false;
   if (dialog) dialog->SetActive(false);
-  Forget(dialog);
-}
-
-void GameController::Forget(engine::GameObject* dialog) {
-  openDialogs_.erase(std::remove(openDialogs_.begin(), openDialogs_.end(), dialog), openDialogs_.end());
 }
 
 // Close operations:
@@ -345,20 +342,6 @@ void GameController::CloseDialog4(engine::GameObject* dialog) {
   Dismiss(dialog, Layer::Shadow2);
 }
 
-void GameController::CloseTopDialog() {
-  engine::GameObject* top = openDialogs_.back();
-  // The clear dialog is left with one of its own buttons; Escape does nothing on it.
-  if (top == clearDialogNoAd) return;
-  const auto layer = dialogLayers_.find(top);
-  if (layer == dialogLayers_.end()) return;
-  switch (layer->second) {
-    case Layer::Shadow0: CloseDialog0(top); break;
-    case Layer::Shadow: CloseDialog(top); break;
-    case Layer::Shadow2: CloseDialog2(top); break;
-    case Layer::Shadow3: CloseDialog3(top); break;
-  }
-}
-
 // ---- Pause, retry, home, next, stage select ----
 
 void GameController::PushPauseDialog() {
@@ -374,7 +357,6 @@ void GameController::PushRetry() {
 void GameController::PushClearRetry() {
   SoundController::PlaySE(SEtype::Select);
   if (clearDialogNoAd) clearDialogNoAd->SetActive(false);
-  Forget(clearDialogNoAd);
   moveCount = 0;
   if (stageData && dragCont && !stageMissing_) dragCont->LoadStage(stageData);
 }
@@ -416,7 +398,6 @@ void GameController::fadeOutIn(std::function<void()> callback) {
 
 void GameController::ReadyNextStage() {
   if (clearDialogNoAd) clearDialogNoAd->SetActive(false);
-  Forget(clearDialogNoAd);
   StageLoad(true);
 }
 

@@ -101,7 +101,7 @@ class GameController : public engine::Component, public board::GameScreen {
   void Awake() override;
   // Find the ad controller, read the clear titles and load the stage on the next frame.
   void Start() override;
-  // Keys (H hint, R retry, Escape back) and the hand-over of a video reward.
+  // Keys (H hint, R retry) and the hand-over of a video reward.
   void Update() override;
 
   // Rebuild the screen for the current selection, hint button enabled, with game music.
@@ -179,8 +179,8 @@ class GameController : public engine::Component, public board::GameScreen {
   void ShowStageTitle(const std::string& text) override;
   void AddMoveCount(int moves) override;
 
-  // The dialogs open now, the one drawn on top last.
-  const std::vector<engine::GameObject*>& OpenDialogs() const { return openDialogs_; }
+  // The back key with no dialog open: the pause dialog, when its button could be pressed.
+  void PushBackKey();
   // Return true when the last stage load failed and the screen shows why.
   bool stageMissing() const { return stageMissing_; }
 
@@ -194,9 +194,6 @@ class GameController : public engine::Component, public board::GameScreen {
   void Present(engine::GameObject* dialog, Layer layer);
   // Hide the dialog at once while its layer's shade fades out.
   void Dismiss(engine::GameObject* dialog, Layer layer);
-  void Forget(engine::GameObject* dialog);
-  // The close operation a dialog's layer calls for, as Escape uses it.
-  void CloseTopDialog();
 
   void RefreshHintBadge(int count);
   void HideTutorial();
@@ -211,8 +208,6 @@ class GameController : public engine::Component, public board::GameScreen {
   void Announce(const std::string& titleKey, const std::string& msgKey, int number);
   void PressFromKey(engine::Button* button);
 
-  std::vector<engine::GameObject*> openDialogs_;
-  std::map<engine::GameObject*, Layer> dialogLayers_;
   std::array<long, 4> shadeTweens_{};
   bool stageMissing_ = false;
 };

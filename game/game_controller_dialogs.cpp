@@ -46,7 +46,6 @@ void GameController::ShowInfoDialog(engine::GameObject* dialog, const std::strin
   FadeShadeIn(Layer::Shadow2);
   SetChildText(dialog, "Title", title);
   SetChildText(dialog, "Message1", msg);
-  dialogLayers_[dialog] = Layer::Shadow2;
   DropIn(dialog);
 }
 
@@ -58,7 +57,6 @@ void GameController::ShowReviewDialog(engine::GameObject* dialog, const std::str
   SetChildText(dialog, "Message1", msg);
   SetChildText(dialog, "Message2", msg2);
   SetText(levellock_btn1, btn_txt);
-  dialogLayers_[dialog] = Layer::Shadow2;
   DropIn(dialog);
 }
 
@@ -68,7 +66,6 @@ void GameController::ShowLuckyDialog(engine::GameObject* dialog, const std::stri
   SetChildText(dialog, "Title", title);
   SetChildText(dialog, "Message1", msg);
   SetText(gamehint_btn, Localized("gamehint_btn"));
-  dialogLayers_[dialog] = Layer::Shadow2;
   DropIn(dialog);
 }
 

@@ -7,6 +7,7 @@
 #include "board/core/stage.h"
 #include "board/drag_controller.h"
 #include "board/match_templates.h"
+#include "engine/back_key.h"
 #include "game/game_controller.h"
 #include "game/hint_controller.h"
 #include "presentation/sound_controller.h"
@@ -38,7 +39,7 @@ struct Marks {
 Marks AddMarks(World& world, Transform* parent, float x0, float y) {
   Marks marks;
   for (int i = 0; i < 3; ++i) {
-    const float x = x0 + 0.55f * static_cast<float>(i);
+    const float x = x0 + 0.5f * static_cast<float>(i);
     const std::string n = std::to_string(i);
     marks.star_off[i] = AddImage(world, "StarOff" + n, parent, {x, y + 0.04f, 0}, "star", 0.44f, 0.44f, kDim)->gameObject();
     marks.star_on[i] = AddImage(world, "StarOn" + n, parent, {x, y + 0.04f, 0}, "star", 0.44f, 0.44f, kGold)->gameObject();
@@ -78,8 +79,8 @@ Header BuildHeader(World& world, Transform* h) {
   out.stageNo = AddText(world, "stageNo", h, {-1.64f, kHeaderY, 0}, 0.34f, kWhite, "", 0.5f);
   out.stageNo->align = engine::TextAlign::Left;
   out.stageNo->bold = true;
-  out.caption = AddText(world, "game_progress", h, {-0.88f, kHeaderY, 0}, 0.2f, kDim, "", 0.8f);
-  out.marks = AddMarks(world, h, -0.28f, kHeaderY);
+  out.caption = AddText(world, "game_progress", h, {-0.86f, kHeaderY, 0}, 0.17f, kDim, "", 0.9f);
+  out.marks = AddMarks(world, h, -0.14f, kHeaderY);
   // The hint badge: a hand and the count; its width follows the count.
   AddImage(world, "HintBadgeIcon", h, {1.5f, kHeaderY, 0}, "hand", 0.38f, 0.38f, kBadge);
   out.hintImage = AddImage(world, "hintImage", h, {2.17f, kHeaderY, 0}, "rounded", 0.42f, 0.5f, kInk);
@@ -223,6 +224,7 @@ void BuildGameScene(World& world) {
     d.check2_off = header.marks.check2_off;
   });
   controller->dragCont = board;
+  engine::BackKeyTaker::Add(screen, engine::BackKeyLayer::Screen, [controller] { controller->PushBackKey(); });
 
   pause->onClick.push_back([controller] { controller->PushPauseDialog(); });
   rule->onClick.push_back([controller] { controller->PushRuleDialog(); });

@@ -1,5 +1,6 @@
 #include "scenes/game_scene_dialogs.h"
 
+#include "engine/back_key.h"
 #include "game/screen_texts.h"
 
 namespace game_scene {
@@ -56,6 +57,12 @@ std::pair<engine::Button*, engine::Button*> Pair(World& world, const Panel& pane
 
 void OnClick(engine::Button* button, std::function<void()> action) { button->onClick.push_back(std::move(action)); }
 
+// While the dialog is open the back key is its own: it closes the dialog (an empty action
+// keeps the key from everything under the dialog).
+void OnBack(GameObject* dialog, std::function<void()> action) {
+  engine::BackKeyTaker::Add(dialog, engine::BackKeyLayer::Dialog, std::move(action));
+}
+
 void BuildPause(World& world, Transform* canvas, GameController& c) {
   Panel p = MakePanel(world, "PauseDialog", canvas, 4.5f);
   c.pauseDialog = p.root;
@@ -66,6 +73,7 @@ void BuildPause(World& world, Transform* canvas, GameController& c) {
   engine::Button* home = Wide(world, p, "PauseHomeButton", -1.65f, "pause_home");
   GameObject* dialog = p.root;
   OnClick(resume, [&c, dialog] { c.CloseDialog(dialog); });
+  OnBack(dialog, [&c, dialog] { c.CloseDialog(dialog); });
   OnClick(retry, [&c, dialog] {
     c.CloseDialog(dialog);
     c.PushRetry();
@@ -100,6 +108,7 @@ void BuildRule(World& world, Transform* canvas, GameController& c, bool digits) 
                                "dialog_close", true);
   GameObject* dialog = p.root;
   OnClick(close, [&c, dialog] { c.CloseDialog(dialog); });
+  OnBack(dialog, [&c, dialog] { c.CloseDialog(dialog); });
 }
 
 void BuildHintSupply(World& world, Transform* canvas, GameController& c, bool second) {
@@ -123,11 +132,13 @@ void BuildHintSupply(World& world, Transform* canvas, GameController& c, bool se
     c.hintSupplyCount2 = count;
     c.hintSupplyStatus2 = status;
     OnClick(cancel, [&c, dialog] { c.CloseDialog4(dialog); });
+    OnBack(dialog, [&c, dialog] { c.CloseDialog4(dialog); });
   } else {
     c.hintSupplyDialog = dialog;
     c.hintSupplyCount = count;
     c.hintSupplyStatus = status;
     OnClick(cancel, [&c, dialog] { c.CloseDialog(dialog); });
+    OnBack(dialog, [&c, dialog] { c.CloseDialog(dialog); });
   }
 }
 
@@ -149,6 +160,8 @@ void BuildClear(World& world, Transform* canvas, GameController& c) {
   OnClick(c.clearRetryButton, [&c] { c.PushClearRetry(); });
   OnClick(c.clearHomeButton, [&c] { c.PushHome(); });
   OnClick(c.clearShareButton, [&c] { c.PushShare(); });
+  // The clear dialog is left through one of its buttons.
+  OnBack(p.root, nullptr);
 }
 
 // The information, review and lucky dialogs: children "Title", "Message1" (and "Message2").
@@ -161,6 +174,7 @@ void BuildOverClear(World& world, Transform* canvas, GameController& c) {
     engine::Button* ok = Wide(world, p, "InfoOkButton", -1.1f, "dialog_ok", true);
     GameObject* dialog = p.root;
     OnClick(ok, [&c, dialog] { c.CloseDialog2(dialog); });
+    OnBack(dialog, [&c, dialog] { c.CloseDialog2(dialog); });
   }
   {
     Panel p = MakePanel(world, "ReviewDialog", canvas, 4.3f);
@@ -168,7 +182,7 @@ void BuildOverClear(World& world, Transform* canvas, GameController& c) {
     Title(world, p, "Title", 1.6f);
     Message(world, p, "Message1", 0.85f, 2, "", kInk);
     Message(world, p, "Message2", -0.1f, 3);
-    auto [review, later] = Pair(world, p, "ReviewButton", "", "ReviewLaterButton", "dialog_later", -1.6f);
+    auto [review, later] = Pair(world, p, "ReviewRequestButton", "", "ReviewLaterButton", "dialog_later", -1.6f);
     c.levellock_btn1 = CaptionOf(review);
     GameObject* dialog = p.root;
     OnClick(review, [&c, dialog] {
@@ -176,6 +190,7 @@ void BuildOverClear(World& world, Transform* canvas, GameController& c) {
       c.CloseDialog2(dialog);
     });
     OnClick(later, [&c, dialog] { c.CloseDialog2(dialog); });
+    OnBack(dialog, [&c, dialog] { c.CloseDialog2(dialog); });
   }
   {
     Panel p = MakePanel(world, "LuckyDialog", canvas, 3.6f);
@@ -191,6 +206,7 @@ void BuildOverClear(World& world, Transform* canvas, GameController& c) {
       c.ShowHintSupplyDialog2();
     });
     OnClick(close, [&c, dialog] { c.CloseDialog2(dialog); });
+    OnBack(dialog, [&c, dialog] { c.CloseDialog2(dialog); });
   }
 }
 
@@ -207,11 +223,13 @@ void BuildHintAnnouncement(World& world, Transform* canvas, GameController& c, b
     c.hint_title0 = title;
     c.hint_msg0 = msg;
     OnClick(ok, [&c, dialog] { c.CloseDialog0(dialog); });
+    OnBack(dialog, [&c, dialog] { c.CloseDialog0(dialog); });
   } else {
     c.hintDialog = dialog;
     c.hint_title = title;
     c.hint_msg = msg;
     OnClick(ok, [&c, dialog] { c.CloseDialog3(dialog); });
+    OnBack(dialog, [&c, dialog] { c.CloseDialog3(dialog); });
   }
 }
 
@@ -228,6 +246,7 @@ void BuildMovieDialog(World& world, Transform* canvas, game::HintController& hin
     hints.PushDo(true);
   });
   OnClick(cancel, [dialog] { dialog->SetActive(false); });
+  OnBack(dialog, [dialog] { dialog->SetActive(false); });
 }
 
 }  // namespace
