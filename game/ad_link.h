@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -23,5 +24,9 @@ void ShowRewardedVideo(AdController* admob);
 bool TakeEarnedReward(AdController* admob);
 // The text key saying why no video can be shown now, or nothing when one can.
 std::optional<std::string> RewardedVideoProblem(AdController* admob);
+// Run action when the rewarded video fails to show; return the ticket that stops it.
+long OnVideoFailedToShow(AdController* admob, std::function<void()> action);
+// Stop what OnVideoFailedToShow started (nothing when the ad controller is gone).
+void StopWatching(engine::World& world, AdController* admob, long ticket);
 
 }  // namespace game

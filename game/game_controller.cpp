@@ -70,8 +70,13 @@ void GameController::Awake() {
 
 void GameController::Start() {
   admob = FindAdController(world());
+  videoFailureTicket_ = OnVideoFailedToShow(admob, [this] { ShowAdUnavailable("hintsupply_failed"); });
   for (std::size_t i = 0; i < clearTitle.size(); ++i) clearTitle[i] = Localized("clear_title" + std::to_string(i + 1));
   Invoke("StageLoad", 0);
+}
+
+void GameController::OnDestroy() {
+  StopWatching(world(), admob, videoFailureTicket_);
 }
 
 void GameController::Update() {

@@ -103,6 +103,7 @@ class GameController : public engine::Component, public board::GameScreen {
   void Start() override;
   // Keys (H hint, R retry) and the hand-over of a video reward.
   void Update() override;
+  void OnDestroy() override;
 
   // Rebuild the screen for the current selection, hint button enabled, with game music.
   void StageLoad();
@@ -210,6 +211,7 @@ class GameController : public engine::Component, public board::GameScreen {
 
   std::array<long, 4> shadeTweens_{};
   bool stageMissing_ = false;
+  long videoFailureTicket_ = 0;
 };
 
 }  // namespace game

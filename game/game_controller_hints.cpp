@@ -54,9 +54,12 @@ void GameController::PushMovie() {
   }
   SetText(hintSupplyStatus, "");
   SetText(hintSupplyStatus2, "");
+  // Quiet while the video plays; then the player's own sound setting again (switching it on
+  // would overwrite a player's choice of silence).
+  const bool soundWasOn = SoundController::IsOn();
   SoundController::OnOff(false);
   ShowRewardedVideo(admob);
-  SoundController::OnOff(true);
+  SoundController::OnOff(soundWasOn);
 }
 
 void GameController::ShowAdUnavailable(const std::string& key) {

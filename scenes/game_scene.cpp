@@ -16,8 +16,8 @@
 #include "scenes/game_scene_dialogs.h"
 #include "scenes/game_scene_widgets.h"
 
-#if __has_include("framework/admobs.h")
-#include "framework/admobs.h"
+#if __has_include("framework/admob_object.h")
+#include "framework/admob_object.h"
 #define GAME_SCENE_HAS_ADMOBS 1
 #endif
 

@@ -10,6 +10,7 @@
 #include "engine/world.h"
 #include "platform/sdl/game_session.h"
 #include "platform/sdl/launch_options.h"
+#include "platform/sdl/local_ads_setup.h"
 #include "platform/sdl/screenshot.h"
 #include "platform/sdl/window_app.h"
 
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
     std::cerr << "matchstick: " << error << "\n";
     return 1;
   }
+  ConfigureLocalAds(options);
   engine::World world;
   if (options.screenshotPath.empty()) {
     // Start-up can already need to tell the player something (an unreadable
