@@ -36,8 +36,10 @@ struct HostSlot {
 };
 
 std::map<const LocalAdService*, HostSlot>& Hosts() {
-  static std::map<const LocalAdService*, HostSlot> hosts;
-  return hosts;
+  // Never destroyed: the shared service is a static too, made before this
+  // table, and its destructor at exit still erases itself from it.
+  static auto* hosts = new std::map<const LocalAdService*, HostSlot>;
+  return *hosts;
 }
 
 LocalAdHost* LiveHost(const LocalAdService* service) {
