@@ -11,6 +11,7 @@
 #include "menus/dialog_presentation.h"
 #include "menus/level_controller.h"
 #include "menus/scene_change.h"
+#include "presentation/button_content_down.h"
 #include "menus/menu_texts.h"
 #include "progress/save_controller.h"
 
@@ -44,6 +45,8 @@ void TintByStageKind(engine::GameObject* button, int level, int n) {
   const int form = std::clamp(decoded.stage->form, 0, 3);
   if (engine::GameObject* face = Child(button, "Face"))
     if (auto* image = face->GetComponent<engine::Image>()) image->color = kByForm[form];
+  // The feedback keeps the face at its own colour: make the tint that colour.
+  if (auto* feedback = button->GetComponent<presentation::ButtonContentDown>()) feedback->normalColor = kByForm[form];
 }
 
 }  // namespace
