@@ -1,5 +1,6 @@
 #include "presentation/title_animation.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/random.h"
@@ -18,7 +19,10 @@ constexpr float kSpinDegreesPerSecond = 40;
 class RollingSpin : public engine::Component {
  public:
   float degreesPerSecond = kSpinDegreesPerSecond;
-  void Update() override { transform().Rotate(degreesPerSecond * world().clock.deltaTime()); }
+  void Update() override {
+    transform().Rotate(degreesPerSecond * world().clock.deltaTime());
+    world().activity.Animating();
+  }
 };
 
 }  // namespace
@@ -116,6 +120,10 @@ void TitleAnimation::Update() {
     }
     deltaSec1 = 0;
   }
+
+  // The next wobble, pulse and tick come at known times: have the loop step then.
+  const double next = std::min({3.0f - deltaSec3, 5.0f - deltaSec5, 1.0f - deltaSec1});
+  world().activity.WakeIn(std::max(0.0, next));
 }
 
 std::string TitleAnimation::FormatCountdown(int seconds) {
