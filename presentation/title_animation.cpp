@@ -89,8 +89,10 @@ void TitleAnimation::Update() {
   deltaSec3 += dt;
   deltaSec5 += dt;
 
+  // While the level list covers the home view its wobble and pulse would
+  // only keep the loop awake: they wait for the view to show again.
   if (deltaSec3 >= 3) {
-    if (txtStartButton) {
+    if (txtStartButton && isShown) {
       world().tweens.RotateTo(txtStartButton, -15, {.time = 0.2f});
       world().tweens.RotateTo(txtStartButton, 15, {.time = 0.2f, .delay = 0.2f});
       world().tweens.RotateTo(txtStartButton, 0, {.time = 1.3f, .delay = 0.4f, .ease = engine::Ease::EaseOutElastic});
@@ -99,7 +101,7 @@ void TitleAnimation::Update() {
   }
 
   if (deltaSec5 >= 5) {
-    if (btnDailyPsesent && btnDailyPsesent->interactable) {
+    if (btnDailyPsesent && btnDailyPsesent->interactable && isShown) {
       engine::GameObject* button = btnDailyPsesent->gameObject();
       world().tweens.ScaleTo(button, {1.3f, 1.3f, 1}, {.time = 0.1f}, engine::kAxisX | engine::kAxisY);
       world().tweens.ScaleTo(button, {1, 1, 1}, {.time = 1.3f, .delay = 0.1f, .ease = engine::Ease::EaseOutElastic},
@@ -122,7 +124,9 @@ void TitleAnimation::Update() {
   }
 
   // The next wobble, pulse and tick come at known times: have the loop step then.
-  const double next = std::min({3.0f - deltaSec3, 5.0f - deltaSec5, 1.0f - deltaSec1});
+  const bool counting = btnDailyPsesent && !btnDailyPsesent->interactable;
+  double next = counting ? 1.0f - deltaSec1 : 5.0;
+  if (isShown) next = std::min({next, 3.0 - deltaSec3, 5.0 - deltaSec5});
   world().activity.WakeIn(std::max(0.0, next));
 }
 
