@@ -199,13 +199,13 @@ Dialog AddDialog(World& world, const std::string& name, Transform* parent, const
   d.go = panel->gameObject();
   Transform* t = &d.go->transform;
   d.title = AddText(world, "Title", t, {0, 1.2f, 0}, 0.42f, kInk, "", 4.5f, true);
-  d.message = AddText(world, "Message", t, {0, 0.25f, 0}, 0.28f, kInk, "", 4.4f);
+  d.message = AddText(world, "Message", t, {0, 0.35f, 0}, 0.28f, kInk, "", 4.4f);
   const bool two = !cancelCaption.empty();
-  d.ok = AddButton(world, name + "Ok", t, {two ? 1.15f : 0, -1.1f, 0}, 2.0f, 0.8f, "rounded", kOrange, okCaption, 0.32f,
+  d.ok = AddButton(world, name + "Ok", t, {two ? 1.15f : 0, -1.2f, 0}, 2.0f, 0.8f, "rounded", kOrange, okCaption, 0.32f,
                    kWhite);
   AddFeedback(d.ok);
   if (two) {
-    d.cancel = AddButton(world, name + "Cancel", t, {-1.15f, -1.1f, 0}, 2.0f, 0.8f, "rounded", kDim, cancelCaption, 0.32f,
+    d.cancel = AddButton(world, name + "Cancel", t, {-1.15f, -1.2f, 0}, 2.0f, 0.8f, "rounded", kDim, cancelCaption, 0.32f,
                          kInk);
     AddFeedback(d.cancel);
   }
@@ -351,8 +351,8 @@ void BuildIndexScene(World& world) {
   Dialog thanks = AddDialog(world, "thanksDialog", dl, ok);
   Dialog gift = AddDialog(world, "dairyPresentDialog", dl, ok);
   Dialog hint = AddDialog(world, "hintDialog", dl, ok);
-  AddImage(world, "HintIcon", &hint.go->transform, {-0.35f, -0.45f, 0}, "hand", 0.45f, 0.45f, kOrange);
-  engine::Text* hintCount = AddText(world, "hintCount", &hint.go->transform, {0.3f, -0.45f, 0}, 0.42f, kInk, "", 1.0f, true);
+  AddImage(world, "HintIcon", &hint.go->transform, {-0.35f, -0.4f, 0}, "hand", 0.4f, 0.4f, kOrange);
+  engine::Text* hintCount = AddText(world, "hintCount", &hint.go->transform, {0.3f, -0.4f, 0}, 0.38f, kInk, "", 1.0f, true);
   Dialog movieNote = AddDialog(world, "movieDialog", dl, ok);
   movieNote.title->text = Localized("movie_title");
   Dialog quit = AddDialog(world, "quitDialog", dl, Localized("quit_yes"), Localized("quit_no"));
