@@ -12,6 +12,7 @@
 #include "engine/ui.h"
 #include "framework/app_initializer.h"
 #include "menus/level_controller.h"
+#include "platform/services/local_services.h"
 #include "menus/stage_controller.h"
 #include "presentation/title_animation.h"
 #include "progress/ranking_utility.h"
@@ -35,7 +36,8 @@ MenuRig::MenuRig() : now(std::chrono::floor<std::chrono::seconds>(progress::Now(
   engine::Log::SetQuiet(true);
   SaveData::UseFileSystem(files);
   SaveData::DiscardStore();
-  progress::RankingUtility::UsePlatform(nullptr);
+  // Start-up's choice on the desktop: our local game services and store pages.
+  services::UseLocalServices();
   SaveController::player = {};
   framework::AppInitializer::UseClock([this] { return now; });
   menus::LevelController::now = 0;
@@ -49,7 +51,7 @@ MenuRig::~MenuRig() {
   framework::AppInitializer::UseClock(nullptr);
   SaveData::DiscardStore();
   SaveData::UseFileSystem(nullptr);
-  progress::RankingUtility::UsePlatform(nullptr);
+  progress::RankingUtility::UsePlatformFactory(nullptr);
   SaveController::player = {};
   presentation::TitleAnimation::isShown = false;
   engine::Log::SetQuiet(false);
