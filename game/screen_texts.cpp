@@ -24,7 +24,7 @@ std::string Localized(const std::string& key) {
 bool IsJapanese() { return engine::Application::GetSystemLanguage() == engine::SystemLanguage::Japanese; }
 
 void SetText(engine::Text* text, const std::string& value) {
-  if (text) text->text = value;
+  if (text) text->text = KeepLastWordWithPrevious(value);
 }
 
 std::string KeepLastWordWithPrevious(const std::string& text) {

@@ -86,9 +86,9 @@ Header BuildHeader(World& world, Transform* h) {
   out.hintImage = AddImage(world, "hintImage", h, {2.17f, kHeaderY, 0}, "rounded", 0.42f, 0.5f, kInk);
   out.hintNum = AddText(world, "hintNum", &out.hintImage->gameObject()->transform, {0, 0, 0}, 0.3f, kWhite, "", 1.0f);
   out.hintNum->bold = true;
-  out.title = AddText(world, "stageTitle", h, {0, 3.62f, 0}, 0.3f, kWhite, "", 5.3f, 2);
+  out.title = AddText(world, "stageTitle", h, {0, 3.65f, 0}, 0.3f, kWhite, "", 5.3f, 2);
 
-  engine::Image* box = AddImage(world, "gamerule_notebox", h, {0, 2.95f, 0}, "rounded", 5.3f, 0.62f, kHeaderBar);
+  engine::Image* box = AddImage(world, "gamerule_notebox", h, {0, 2.92f, 0}, "rounded", 5.3f, 0.56f, kHeaderBar);
   out.noteBox = box->gameObject();
   out.note = AddText(world, "gamerule_note", &out.noteBox->transform, {0, 0, 0}, 0.2f, kDim, "", 5.1f, 2);
   out.noteBox->SetActive(false);

@@ -191,7 +191,7 @@ TEST_F(ScreenFlow, TheRuleDialogExplainsTheStageInThePlayersLanguage) {
   driver.StepSeconds(0.8);
   ASSERT_TRUE(Shown("RuleDialog2"));
   EXPECT_EQ(Text("gamerule2_msg1"), "Puzzle type: squares");
-  EXPECT_EQ(Text("gamerule2_msg2"), "Goal: make exactly 2 squares.");
+  EXPECT_EQ(Text("gamerule2_msg2"), "Goal: the number of squares is 2.");
   EXPECT_EQ(Text("gamerule2_msg3"), "Move 1, no more and no less.");
   Press("Rule2CloseButton");
   EXPECT_FALSE(Shown("RuleDialog2"));
