@@ -1,15 +1,9 @@
 #include "game/ad_link.h"
 
 #include "engine/world.h"
-
-#if __has_include("framework/admobs.h")
 #include "framework/admobs.h"
-#define GAME_HAS_ADMOBS 1
-#endif
 
 namespace game {
-
-#ifdef GAME_HAS_ADMOBS
 
 AdController* FindAdController(engine::World& world) { return framework::Admobs::Find(world); }
 
@@ -36,16 +30,5 @@ void StopWatching(engine::World& world, AdController* admob, long ticket) {
   if (admob && ticket && world.IsAlive(static_cast<engine::Component*>(admob)))
     admob->OnAdFailedToShowEvent.Remove(ticket);
 }
-
-#else
-
-AdController* FindAdController(engine::World&) { return nullptr; }
-void ShowRewardedVideo(AdController*) {}
-bool TakeEarnedReward(AdController*) { return false; }
-std::optional<std::string> RewardedVideoProblem(AdController*) { return "hintsupply_noad"; }
-long OnVideoFailedToShow(AdController*, std::function<void()>) { return 0; }
-void StopWatching(engine::World&, AdController*, long) {}
-
-#endif
 
 }  // namespace game

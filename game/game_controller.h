@@ -3,10 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "board/core/stage.h"
 #include "board/drag_controller.h"

@@ -8,6 +8,7 @@
 #include "board/drag_controller.h"
 #include "board/match_templates.h"
 #include "engine/back_key.h"
+#include "framework/admob_object.h"
 #include "game/game_controller.h"
 #include "game/hint_controller.h"
 #include "presentation/sound_controller.h"
@@ -16,10 +17,6 @@
 #include "scenes/game_scene_dialogs.h"
 #include "scenes/game_scene_widgets.h"
 
-#if __has_include("framework/admob_object.h")
-#include "framework/admob_object.h"
-#define GAME_SCENE_HAS_ADMOBS 1
-#endif
 
 namespace game_scene {
 namespace {
@@ -115,9 +112,7 @@ void BuildGameScene(World& world) {
   // A run can start here (--stage) without passing the home screen, which is
   // where the stored sound switch is otherwise applied.
   presentation::SoundController::IsOn();
-#ifdef GAME_SCENE_HAS_ADMOBS
   framework::AddAdmobObject(world);
-#endif
 
   AddSprite(world, "Table", nullptr, {0, 0, 0}, "rect", 12, 12, kTable, -10);
 
