@@ -70,16 +70,18 @@ void GameController::Awake() {
 
 void GameController::Start() {
   admob = FindAdController(world());
-  videoFailureTicket_ = OnVideoFailedToShow(admob, [this] { ShowAdUnavailable("hintsupply_failed"); });
+  videoWatch_ = WatchRewardedVideo(
+      admob, [this] { GrantVideoReward(); }, [this] { ShowAdUnavailable("hintsupply_failed"); });
   for (std::size_t i = 0; i < clearTitle.size(); ++i) clearTitle[i] = Localized("clear_title" + std::to_string(i + 1));
   Invoke("StageLoad", 0);
 }
 
 void GameController::OnDestroy() {
-  StopWatching(world(), admob, videoFailureTicket_);
+  StopWatching(world(), admob, videoWatch_);
 }
 
 void GameController::Update() {
+  // The reward event hands the hint out; a reward the event did not reach is taken here.
   GrantVideoReward();
   // A key presses a button only when a finger could press it now (no dialog or shade over it).
   engine::Input& input = world().input;

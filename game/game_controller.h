@@ -209,7 +209,7 @@ class GameController : public engine::Component, public board::GameScreen {
 
   std::array<long, 4> shadeTweens_{};
   bool stageMissing_ = false;
-  long videoFailureTicket_ = 0;
+  VideoWatch videoWatch_;
 };
 
 }  // namespace game

@@ -101,7 +101,7 @@ TEST_F(ScriptedPlay, StageOneOneToItsClearAndOnToStageTwoWithTheStarSaved) {
   EXPECT_FALSE(player.startTimeStr.empty());
 }
 
-TEST_F(ScriptedPlay, AVideoWatchedToItsEndEarnsOneHintAndOneClosedEarlyNone) {
+TEST_F(ScriptedPlay, EachVideoWatchedToItsEndEarnsOneHintAndOneClosedEarlyNone) {
   Seed([](Player& p) { p.hints = 0; });
   const Run run = Play(
       "wait 3.5\n"
@@ -117,6 +117,12 @@ TEST_F(ScriptedPlay, AVideoWatchedToItsEndEarnsOneHintAndOneClosedEarlyNone) {
       "press AdCloseButton\n"
       "wait 1.5\n"
       "press HintOkButton\n"  // the hint from the video
+      "wait 1\n"
+      "press btnMovie\n"  // a second video, watched to its end too
+      "wait 6\n"
+      "press AdCloseButton\n"
+      "wait 1.5\n"
+      "press HintOkButton\n"
       "wait 0.6\n"
       "press HintSupplyCloseButton\n"
       "wait 0.6\n"
@@ -129,7 +135,7 @@ TEST_F(ScriptedPlay, AVideoWatchedToItsEndEarnsOneHintAndOneClosedEarlyNone) {
   EXPECT_EQ(first, std::string::npos) << "a video closed early gave a hint:\n" << run.out;
   EXPECT_NE(run.out.find("ClearNextButton "), std::string::npos) << run.out;
   const Player player = Saved();
-  EXPECT_EQ(player.hints, 0);
+  EXPECT_EQ(player.hints, 1);  // two earned, one spent
   EXPECT_EQ(player.stars[0], 1);
 }
 
