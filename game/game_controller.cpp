@@ -130,7 +130,9 @@ void GameController::StageLoad(bool isPlayBGM) {
   if (level == 0 && stage == 0 && !stageMissing_) {
     tutorialOn = true;
     PlaceTutorial();
-    StartRoutine(showTutorial());
+    // One hand at a time, even when the first stage is loaded again on the same screen.
+    if (tutorialRoutine_) StopRoutine(tutorialRoutine_);
+    tutorialRoutine_ = StartRoutine(showTutorial());
   }
 
   SaveController::player.startTime = progress::Now();

@@ -210,6 +210,7 @@ class GameController : public engine::Component, public board::GameScreen {
   std::array<long, 4> shadeTweens_{};
   bool stageMissing_ = false;
   VideoWatch videoWatch_;
+  long tutorialRoutine_ = 0;
 };
 
 }  // namespace game

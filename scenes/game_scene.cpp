@@ -87,7 +87,7 @@ Header BuildHeader(World& world, Transform* h) {
 
   engine::Image* box = AddImage(world, "gamerule_notebox", h, {0, 2.92f, 0}, "rounded", 5.3f, 0.56f, kHeaderBar);
   out.noteBox = box->gameObject();
-  out.note = AddText(world, "gamerule_note", &out.noteBox->transform, {0, 0, 0}, 0.2f, kDim, "", 5.1f, 2);
+  out.note = AddText(world, "gamerule_note", &out.noteBox->transform, {0, 0, 0}, 0.2f, kNote, "", 5.1f, 2);
   out.noteBox->SetActive(false);
   return out;
 }
