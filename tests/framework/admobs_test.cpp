@@ -272,6 +272,8 @@ TEST_F(AdmobsTest, AReportFromAnSdkThreadIsHandledOnTheMainThreadAtTheNextFrame)
   driver.Step();
   EXPECT_TRUE(ads->isRewarded);
   EXPECT_EQ(grantedOn, std::this_thread::get_id());
+  driver.world().Destroy(go);  // before the SDK it subscribed to goes
+  driver.Step();
 }
 
 TEST_F(AdmobsTest, TheSceneHelperSetsTheControllerUpFromTheConfiguration) {
