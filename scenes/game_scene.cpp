@@ -11,6 +11,7 @@
 #include "framework/admob_object.h"
 #include "game/game_controller.h"
 #include "game/hint_controller.h"
+#include "game/screen_texts.h"
 #include "presentation/sound_controller.h"
 #include "presentation/sound_object.h"
 #include "progress/localization_manager.h"
@@ -120,10 +121,16 @@ void BuildGameScene(World& world) {
   headerCanvas->AddComponent<engine::Canvas>(0);
   Transform* h = &headerCanvas->transform;
   const Header header = BuildHeader(world, h);
-  engine::Button* pause = AddIconButton(world, "PauseButton", h, {-2.04f, kBottomY, 0}, 1.25f, 0.75f, "pause", 0, "Esc");
+  // The corner labels name the desktop keys that press the buttons; Japanese screens carry no
+  // Latin letters, so they go without.
+  const bool labels = !game::IsJapanese();
+  engine::Button* pause =
+      AddIconButton(world, "PauseButton", h, {-2.04f, kBottomY, 0}, 1.25f, 0.75f, "pause", 0, labels ? "Esc" : "");
   engine::Button* rule = AddIconButton(world, "RuleButton", h, {-0.68f, kBottomY, 0}, 1.25f, 0.75f, "question", 0, "");
-  engine::Button* retry = AddIconButton(world, "RetryButton", h, {0.68f, kBottomY, 0}, 1.25f, 0.75f, "retry", 0, "R");
-  engine::Button* hint = AddIconButton(world, "HintButton", h, {2.04f, kBottomY, 0}, 1.25f, 0.75f, "hand", 0, "H");
+  engine::Button* retry =
+      AddIconButton(world, "RetryButton", h, {0.68f, kBottomY, 0}, 1.25f, 0.75f, "retry", 0, labels ? "R" : "");
+  engine::Button* hint =
+      AddIconButton(world, "HintButton", h, {2.04f, kBottomY, 0}, 1.25f, 0.75f, "hand", 0, labels ? "H" : "");
 
   // Tray: the places for spare matches under the board.
   AddSprite(world, "TrayBed", nullptr, {0, kTrayY, 0}, "rounded", 4.6f, 1.25f, kTrayBed, -5);
