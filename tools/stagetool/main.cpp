@@ -8,17 +8,19 @@
 #include <vector>
 
 #include "board/core/stage.h"
+#include "board/core/stage_generator.h"
+#include "board/core/stage_solver.h"
+#include "tools/stagetool/content_writer.h"
 #include "tools/stagetool/equation_text.h"
+#include "tools/stagetool/move_text.h"
 #include "tools/stagetool/stage_art.h"
 #include "tools/stagetool/stage_checker.h"
 #include "tools/stagetool/stage_files.h"
-#include "tools/stagetool/stage_generator.h"
 #include "tools/stagetool/stage_report.h"
-#include "tools/stagetool/stage_solver.h"
 
 namespace {
 
-using stagetool::Bits;
+using board::Bits;
 
 constexpr const char* kUsage =
     "usage:\n"
@@ -67,9 +69,15 @@ int Solve(const std::vector<std::string>& args) {
   std::string error;
   const auto stage = LoadStage(args[0], error);
   if (!stage) return Fail(error);
-  const auto result =
-      stagetool::SolveStage(*stage, brute ? stagetool::SolveMethod::BruteForce : stagetool::SolveMethod::Pruned);
+  board::SolveOptions options;
+  options.method = brute ? board::SolveMethod::BruteForce : board::SolveMethod::Pruned;
+  const auto result = board::SolveStage(*stage, options);
   std::cout << stagetool::DescribeStage(*stage) << "\n";
+  if (result.gave_up) {
+    std::cout << "gave up after " << result.work << " steps (" << result.solutions.size()
+              << " solutions found by then)\n";
+    return 3;
+  }
   std::cout << "solutions: " << result.solutions.size() << "\n";
   std::cout << "answer among them: " << (result.answer_found ? "yes" : "no") << "\n";
   std::cout << "goal tests: " << result.goal_tests << "\n";
@@ -77,7 +85,7 @@ int Solve(const std::vector<std::string>& args) {
   const Bits answer(stage->answer.begin(), stage->answer.end());
   const Bits& shown = result.answer_found ? answer : result.solutions.front();
   std::cout << "moves (" << (result.answer_found ? "to the stored answer" : "to the first solution") << "):\n";
-  for (const auto& line : stagetool::FormatMoves(*stage, stagetool::MovesBetween(stage->initial, shown))) {
+  for (const auto& line : stagetool::FormatMoves(*stage, board::MovesBetween(stage->initial, shown))) {
     std::cout << "  " << line << "\n";
   }
   return 0;
@@ -89,7 +97,7 @@ void SolveEquation(const std::string& text, int operation, int count, const std:
     out += indent + "error: " + parsed.error + "\n";
     return;
   }
-  const auto result = stagetool::SolveStage(*parsed.stage);
+  const auto result = board::SolveStage(*parsed.stage);
   std::vector<std::string> lines;
   lines.reserve(result.solutions.size());
   for (const auto& bits : result.solutions) lines.push_back(stagetool::FormatEquation(*parsed.stage, bits[0]));
@@ -166,8 +174,10 @@ int Generate(const std::vector<std::string>& args) {
     if (args[i] == "--out") out_dir = args[i + 1];
   }
   if (!seed || out_dir.empty()) return Fail("generate needs --seed N and --out DIR");
+  const board::GeneratedContent content = board::GenerateContent(static_cast<std::uint64_t>(*seed));
+  if (!content.error.empty()) return Fail(content.error);
   std::string error;
-  if (!stagetool::GenerateContent(static_cast<std::uint64_t>(*seed), out_dir, std::cout, error)) return Fail(error);
+  if (!stagetool::WriteContent(content, out_dir, std::cout, error)) return Fail(error);
   return 0;
 }
 

@@ -1,4 +1,4 @@
-#include "tools/stagetool/stage_solver.h"
+#include "board/core/stage_solver.h"
 
 #include <algorithm>
 #include <array>
@@ -12,12 +12,10 @@
 #include "board/core/shape_search.h"
 #include "board/core/slot_layout.h"
 
-namespace stagetool {
+namespace board {
 namespace {
 
-using board::Stage;
-
-constexpr int kMaxRows = board::kSquareWorkRows;
+constexpr int kMaxRows = kSquareWorkRows;
 
 // Bit count without a library call (the baseline x86-64 target has no popcount instruction).
 constexpr int CountBits(std::uint64_t x) {
@@ -28,8 +26,8 @@ constexpr int CountBits(std::uint64_t x) {
 }
 using Rows = std::array<std::uint64_t, kMaxRows>;
 
-int RemoveCount(const Stage& stage) { return stage.operation == board::kOperationAdd ? 0 : stage.ope_num; }
-int AddCount(const Stage& stage) { return stage.operation == board::kOperationDelete ? 0 : stage.ope_num; }
+int RemoveCount(const Stage& stage) { return stage.operation == kOperationAdd ? 0 : stage.ope_num; }
+int AddCount(const Stage& stage) { return stage.operation == kOperationDelete ? 0 : stage.ope_num; }
 
 Bits Normalised(const Bits& bits, std::size_t rows) {
   Bits out(rows, 0);
@@ -37,16 +35,44 @@ Bits Normalised(const Bits& bits, std::size_t rows) {
   return out;
 }
 
+// The work a solve has left: every goal test and every search step spends one unit. Once it
+// is spent, or another thread raises the stop flag, every search unwinds without more tests.
+class WorkBudget {
+ public:
+  explicit WorkBudget(const SolveOptions& options) : limit_(options.work_limit), stop_(options.stop) {}
+
+  // Return false once the budget is spent or the stop flag is set.
+  bool Spend() {
+    if (exhausted_) return false;
+    ++spent_;
+    // The flag is read only now and then: an atomic load per step would cost the search.
+    if ((limit_ != 0 && spent_ > limit_) || ((spent_ & 0x3FF) == 0 && stop_ && stop_->load(std::memory_order_relaxed))) {
+      exhausted_ = true;
+    }
+    return !exhausted_;
+  }
+  bool Exhausted() const { return exhausted_; }
+  std::uint64_t Spent() const { return spent_; }
+
+ private:
+  std::uint64_t limit_;
+  const std::atomic<bool>* stop_;
+  std::uint64_t spent_ = 0;
+  bool exhausted_ = false;
+};
+
 // Collects the end states the goal test accepts.
 struct Collector {
   const Stage& stage;
   int final_counter;
+  WorkBudget& budget;
   std::set<Bits> found;
   std::uint64_t goal_tests = 0;
 
   void Test(const Bits& bits) {
+    if (!budget.Spend()) return;
     ++goal_tests;
-    if (board::CheckGoal(stage, bits, final_counter).solved) found.insert(bits);
+    if (CheckGoal(stage, bits, final_counter).solved) found.insert(bits);
   }
 };
 
@@ -54,19 +80,11 @@ SolveResult Finish(const Stage& stage, Collector& collector) {
   SolveResult result;
   result.solutions.assign(collector.found.begin(), collector.found.end());
   result.goal_tests = collector.goal_tests;
+  result.gave_up = collector.budget.Exhausted();
+  result.work = collector.budget.Spent();
   const Bits answer = Normalised(stage.answer, stage.initial.size());
   result.answer_found = collector.found.count(answer) > 0;
   return result;
-}
-
-std::vector<SlotRef> SlotsOf(const Bits& mask) {
-  std::vector<SlotRef> slots;
-  for (std::size_t r = 0; r < mask.size(); ++r) {
-    for (int b = 63; b >= 0; --b) {
-      if ((mask[r] >> b) & 1) slots.push_back({static_cast<int>(r), b});
-    }
-  }
-  return slots;
 }
 
 std::uint64_t Choose(int n, int k) {
@@ -107,13 +125,14 @@ void BruteForce(const Stage& stage, const Bits& slots, Collector& collector) {
   if (remove > static_cast<int>(lift.size()) || add > static_cast<int>(fill.size())) return;
   Bits bits = initial;
   std::vector<int> lifted, filled;
-  auto flip = [&](const SlotRef& s) { bits[s.row] ^= 1ull << s.bit; };
+  auto flip = [&](const SlotValue& s) { bits[s.row] ^= 1ull << s.bit; };
   auto choose_fill = [&](auto&& self, int from) -> void {
     if (static_cast<int>(filled.size()) == add) {
       collector.Test(bits);
       return;
     }
     for (int i = from; i <= static_cast<int>(fill.size()) - (add - static_cast<int>(filled.size())); ++i) {
+      if (collector.budget.Exhausted()) return;
       flip(fill[i]);
       filled.push_back(i);
       self(self, i + 1);
@@ -127,6 +146,7 @@ void BruteForce(const Stage& stage, const Bits& slots, Collector& collector) {
       return;
     }
     for (int i = from; i <= static_cast<int>(lift.size()) - (remove - static_cast<int>(lifted.size())); ++i) {
+      if (collector.budget.Exhausted()) return;
       flip(lift[i]);
       lifted.push_back(i);
       self(self, i + 1);
@@ -144,15 +164,15 @@ void BruteForce(const Stage& stage, const Bits& slots, Collector& collector) {
 class ShapeSearch {
  public:
   ShapeSearch(const Stage& stage, const Bits& slots, int max_shapes, std::uint64_t node_limit,
-              std::function<void(const Bits&)> leaf)
-      : leaf_(std::move(leaf)), rows_(static_cast<int>(stage.initial.size())), remove_(RemoveCount(stage)),
+              std::function<void(const Bits&)> leaf, WorkBudget* budget = nullptr)
+      : leaf_(std::move(leaf)), budget_(budget), rows_(static_cast<int>(stage.initial.size())), remove_(RemoveCount(stage)),
         add_(AddCount(stage)), max_shapes_(max_shapes), node_limit_(node_limit) {
     for (int r = 0; r < rows_ && r < kMaxRows; ++r) {
       initial_[r] = stage.initial[r];
       slots_[r] = slots[r];
     }
     const auto candidates =
-        stage.form == board::kFormSquare ? board::ListSquareCandidates(stage) : board::ListTriangleCandidates(stage);
+        stage.form == kFormSquare ? ListSquareCandidates(stage) : ListTriangleCandidates(stage);
     for (const auto& shape : candidates) {
       Rows rows{};
       bool buildable = true;
@@ -187,6 +207,7 @@ class ShapeSearch {
  private:
   bool Visit() {
     if (node_limit_ != 0 && ++nodes_ > node_limit_) stopped_ = true;
+    if (budget_ && !budget_->Spend()) stopped_ = true;
     return !stopped_;
   }
 
@@ -274,6 +295,7 @@ class ShapeSearch {
   }
 
   std::function<void(const Bits&)> leaf_;
+  WorkBudget* budget_;
   int rows_;
   int remove_;
   int add_;
@@ -302,8 +324,8 @@ void WalkDigitRows(const Stage& stage, const Bits& slots, unsigned blank_allowed
     int removed;
     int added;
   };
-  const std::uint64_t initial = board::RowOrZero(stage.initial, 0);
-  const std::uint64_t slot_mask = board::RowOrZero(slots, 0);
+  const std::uint64_t initial = RowOrZero(stage.initial, 0);
+  const std::uint64_t slot_mask = RowOrZero(slots, 0);
   std::vector<std::vector<Option>> positions;
   for (int byte = 0; byte < 6; ++byte) {
     const int shift = 56 - 8 * byte;
@@ -311,7 +333,7 @@ void WalkDigitRows(const Stage& stage, const Bits& slots, unsigned blank_allowed
     if (byte_slots == 0) continue;
     const std::uint64_t current = initial & (0xFFull << shift);
     std::vector<std::uint64_t> targets;
-    for (int d = 0; d < 10; ++d) targets.push_back(std::uint64_t{board::DigitPattern(d)} << shift);
+    for (int d = 0; d < 10; ++d) targets.push_back(std::uint64_t{DigitPattern(d)} << shift);
     if ((blank_allowed >> byte) & 1) targets.push_back(0);
     std::vector<Option> options;
     for (std::uint64_t target : targets) {
@@ -321,7 +343,7 @@ void WalkDigitRows(const Stage& stage, const Bits& slots, unsigned blank_allowed
     }
     positions.push_back(std::move(options));
   }
-  for (int bit : {board::kOperatorVerticalBit, board::kOperatorSecondSlashBit}) {
+  for (int bit : {kOperatorVerticalBit, kOperatorSecondSlashBit}) {
     const std::uint64_t mask = 1ull << bit;
     if ((slot_mask & mask) == 0) continue;
     const bool present = initial & mask;
@@ -349,33 +371,44 @@ constexpr unsigned kEquationBlankTens = 0b010101;
 
 }  // namespace
 
+std::vector<SlotValue> SlotsOf(const Bits& mask) {
+  std::vector<SlotValue> slots;
+  for (std::size_t r = 0; r < mask.size(); ++r) {
+    for (int b = 63; b >= 0; --b) {
+      if ((mask[r] >> b) & 1) slots.push_back({static_cast<int>(r), b});
+    }
+  }
+  return slots;
+}
+
 int FinalMatchCounter(const Stage& stage) {
-  return stage.operation == board::kOperationDelete ? stage.ope_num : 0;
+  return stage.operation == kOperationDelete ? stage.ope_num : 0;
 }
 
 bool ReachableInExactCount(const Stage& stage, const Bits& from, const Bits& to) {
-  const Bits slots = board::SlotMasks(stage);
+  const Bits slots = SlotMasks(stage);
   const std::size_t rows = std::max({from.size(), to.size(), slots.size()});
   int removed = 0;
   int added = 0;
   for (std::size_t r = 0; r < rows; ++r) {
     const int row = static_cast<int>(r);
-    const std::uint64_t a = board::RowOrZero(from, row);
-    const std::uint64_t b = board::RowOrZero(to, row);
-    if ((a ^ b) & ~board::RowOrZero(slots, row)) return false;
+    const std::uint64_t a = RowOrZero(from, row);
+    const std::uint64_t b = RowOrZero(to, row);
+    if ((a ^ b) & ~RowOrZero(slots, row)) return false;
     removed += CountBits(a & ~b);
     added += CountBits(b & ~a);
   }
   return removed == RemoveCount(stage) && added == AddCount(stage);
 }
 
-SolveResult SolveStage(const Stage& stage, SolveMethod method) {
-  Collector collector{stage, FinalMatchCounter(stage), {}, 0};
-  if (board::CheckBoardLimits(stage) || stage.ope_num < 0) return Finish(stage, collector);
-  const Bits slots = Normalised(board::SlotMasks(stage), stage.initial.size());
-  if (method == SolveMethod::BruteForce) {
+SolveResult SolveStage(const Stage& stage, const SolveOptions& options) {
+  WorkBudget budget(options);
+  Collector collector{stage, FinalMatchCounter(stage), budget, {}, 0};
+  if (CheckBoardLimits(stage) || stage.ope_num < 0) return Finish(stage, collector);
+  const Bits slots = Normalised(SlotMasks(stage), stage.initial.size());
+  if (options.method == SolveMethod::BruteForce) {
     BruteForce(stage, slots, collector);
-  } else if (stage.form == board::kFormSquare || stage.form == board::kFormTriangle) {
+  } else if (stage.form == kFormSquare || stage.form == kFormTriangle) {
     // A goal of many shapes on a dense grid can make the shape search wander longer than trying
     // every choice would (a search step costs about two goal tests); past that point plain
     // enumeration is the cheaper exact search.
@@ -393,12 +426,12 @@ SolveResult SolveStage(const Stage& stage, SolveMethod method) {
                             Bits end = bits;
                             for (std::size_t r = 0; r < end.size() && r < past_figure.size(); ++r) end[r] |= past_figure[r];
                             collector.Test(end);
-                          }).Run();
-    if (!complete) {
+                          }, &budget).Run();
+    if (!complete && !budget.Exhausted()) {
       collector.found.clear();
       BruteForce(stage, slots, collector);
     }
-  } else if (stage.form == board::kFormDigit) {
+  } else if (stage.form == kFormDigit) {
     Bits bits = stage.initial;
     WalkDigitRows(stage, slots, kEquationBlankTens, [&](std::uint64_t row) {
       bits[0] = row;
@@ -415,12 +448,12 @@ SolveResult SolveStage(const Stage& stage, SolveMethod method) {
 std::optional<std::map<int, std::vector<Bits>>> EnumerateShapeFigures(const Stage& stage, int max_shapes,
                                                                    std::uint64_t node_limit) {
   std::map<int, std::vector<Bits>> figures;
-  if (board::CheckBoardLimits(stage)) return figures;
-  const Bits slots = Normalised(board::SlotMasks(stage), stage.initial.size());
+  if (CheckBoardLimits(stage)) return figures;
+  const Bits slots = Normalised(SlotMasks(stage), stage.initial.size());
   std::set<Bits> seen;
   const bool complete = ShapeSearch(stage, slots, max_shapes, node_limit, [&](const Bits& bits) {
     if (!seen.insert(bits).second) return;
-    const board::ShapeCount count = board::CountShapes(stage, bits);
+    const ShapeCount count = CountShapes(stage, bits);
     if (count.covers_all) figures[count.found].push_back(bits);
   }).Run();
   if (!complete) return std::nullopt;
@@ -430,8 +463,8 @@ std::optional<std::map<int, std::vector<Bits>>> EnumerateShapeFigures(const Stag
 
 std::vector<std::uint64_t> ReachableDigitRows(const Stage& stage, unsigned blank_allowed) {
   std::vector<std::uint64_t> rows;
-  if (board::CheckBoardLimits(stage)) return rows;
-  const Bits slots = Normalised(board::SlotMasks(stage), stage.initial.size());
+  if (CheckBoardLimits(stage)) return rows;
+  const Bits slots = Normalised(SlotMasks(stage), stage.initial.size());
   WalkDigitRows(stage, slots, blank_allowed, [&](std::uint64_t row) { rows.push_back(row); });
   std::sort(rows.begin(), rows.end());
   rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
@@ -443,8 +476,8 @@ MoveList MovesBetween(const Bits& from, const Bits& to) {
   const std::size_t rows = std::max(from.size(), to.size());
   for (std::size_t r = 0; r < rows; ++r) {
     const int row = static_cast<int>(r);
-    const std::uint64_t a = board::RowOrZero(from, row);
-    const std::uint64_t b = board::RowOrZero(to, row);
+    const std::uint64_t a = RowOrZero(from, row);
+    const std::uint64_t b = RowOrZero(to, row);
     for (int bit = 63; bit >= 0; --bit) {
       if (((a & ~b) >> bit) & 1) moves.removed.push_back({row, bit});
       if (((b & ~a) >> bit) & 1) moves.added.push_back({row, bit});
@@ -453,18 +486,4 @@ MoveList MovesBetween(const Bits& from, const Bits& to) {
   return moves;
 }
 
-std::vector<std::string> FormatMoves(const Stage& stage, const MoveList& moves) {
-  auto name = [](const SlotRef& slot) { return std::to_string(slot.row) + ":" + std::to_string(slot.bit); };
-  std::vector<std::string> lines;
-  if (stage.operation == board::kOperationMove) {
-    for (std::size_t i = 0; i < moves.removed.size() && i < moves.added.size(); ++i) {
-      lines.push_back(name(moves.removed[i]) + " -> " + name(moves.added[i]));
-    }
-    return lines;
-  }
-  for (const auto& slot : moves.removed) lines.push_back(name(slot) + " -> tray");
-  for (const auto& slot : moves.added) lines.push_back("tray -> " + name(slot));
-  return lines;
-}
-
-}  // namespace stagetool
+}  // namespace board
