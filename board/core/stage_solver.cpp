@@ -9,8 +9,10 @@
 
 #include "board/core/digits.h"
 #include "board/core/goal.h"
+#include "board/core/shape_end_search.h"
 #include "board/core/shape_search.h"
 #include "board/core/slot_layout.h"
+#include "board/core/work_budget.h"
 
 namespace board {
 namespace {
@@ -34,32 +36,6 @@ Bits Normalised(const Bits& bits, std::size_t rows) {
   for (std::size_t r = 0; r < rows && r < bits.size(); ++r) out[r] = bits[r];
   return out;
 }
-
-// The work a solve has left: every goal test and every search step spends one unit. Once it
-// is spent, or another thread raises the stop flag, every search unwinds without more tests.
-class WorkBudget {
- public:
-  explicit WorkBudget(const SolveOptions& options) : limit_(options.work_limit), stop_(options.stop) {}
-
-  // Return false once the budget is spent or the stop flag is set.
-  bool Spend() {
-    if (exhausted_) return false;
-    ++spent_;
-    // The flag is read only now and then: an atomic load per step would cost the search.
-    if ((limit_ != 0 && spent_ > limit_) || ((spent_ & 0x3FF) == 0 && stop_ && stop_->load(std::memory_order_relaxed))) {
-      exhausted_ = true;
-    }
-    return !exhausted_;
-  }
-  bool Exhausted() const { return exhausted_; }
-  std::uint64_t Spent() const { return spent_; }
-
- private:
-  std::uint64_t limit_;
-  const std::atomic<bool>* stop_;
-  std::uint64_t spent_ = 0;
-  bool exhausted_ = false;
-};
 
 // Collects the end states the goal test accepts.
 struct Collector {
@@ -85,29 +61,6 @@ SolveResult Finish(const Stage& stage, Collector& collector) {
   const Bits answer = Normalised(stage.answer, stage.initial.size());
   result.answer_found = collector.found.count(answer) > 0;
   return result;
-}
-
-std::uint64_t Choose(int n, int k) {
-  if (k < 0 || k > n) return 0;
-  // Each step's product is exact as long as it fits; the counts on a board of at most 10 rows
-  // of 64 slots and a tray of a few matches stay far below that.
-  std::uint64_t value = 1;
-  for (int i = 0; i < k; ++i) value = value * static_cast<std::uint64_t>(n - i) / static_cast<std::uint64_t>(i + 1);
-  return value;
-}
-
-// The goal tests brute force runs on a stage: choices of matches to lift times slots to fill.
-std::uint64_t BruteForceCount(const Stage& stage, const Bits& slots) {
-  int present = 0;
-  int empty = 0;
-  for (std::size_t r = 0; r < stage.initial.size() && r < slots.size(); ++r) {
-    present += CountBits(stage.initial[r] & slots[r]);
-    empty += CountBits(slots[r] & ~stage.initial[r]);
-  }
-  const std::uint64_t lifts = Choose(present, RemoveCount(stage));
-  const std::uint64_t fills = Choose(empty, AddCount(stage));
-  constexpr std::uint64_t kMax = ~std::uint64_t{0};
-  return fills != 0 && lifts > kMax / fills ? kMax : lifts * fills;
 }
 
 // Every choice of `remove` present slots and `add` empty slots.
@@ -165,7 +118,8 @@ class ShapeSearch {
  public:
   ShapeSearch(const Stage& stage, const Bits& slots, int max_shapes, std::uint64_t node_limit,
               std::function<void(const Bits&)> leaf, WorkBudget* budget = nullptr)
-      : leaf_(std::move(leaf)), budget_(budget), rows_(static_cast<int>(stage.initial.size())), remove_(RemoveCount(stage)),
+      : leaf_(std::move(leaf)), budget_(budget), rows_(std::min(static_cast<int>(stage.initial.size()), kMaxRows)),
+        remove_(RemoveCount(stage)),
         add_(AddCount(stage)), max_shapes_(max_shapes), node_limit_(node_limit) {
     for (int r = 0; r < rows_ && r < kMaxRows; ++r) {
       initial_[r] = stage.initial[r];
@@ -197,9 +151,9 @@ class ShapeSearch {
     }
   }
 
-  // Return false when the search stopped at its node limit.
+  // Return false when the search stopped at its node limit. Rows past the board's work rows
+  // hold no slot and no counted shape, so the leaves leave them out.
   bool Run() {
-    if (rows_ > kMaxRows) return true;
     Decide(0, 0, 0);
     return !stopped_;
   }
@@ -402,35 +356,14 @@ bool ReachableInExactCount(const Stage& stage, const Bits& from, const Bits& to)
 }
 
 SolveResult SolveStage(const Stage& stage, const SolveOptions& options) {
-  WorkBudget budget(options);
+  WorkBudget budget(options.work_limit, options.stop);
   Collector collector{stage, FinalMatchCounter(stage), budget, {}, 0};
   if (CheckBoardLimits(stage) || stage.ope_num < 0) return Finish(stage, collector);
   const Bits slots = Normalised(SlotMasks(stage), stage.initial.size());
   if (options.method == SolveMethod::BruteForce) {
     BruteForce(stage, slots, collector);
   } else if (stage.form == kFormSquare || stage.form == kFormTriangle) {
-    // A goal of many shapes on a dense grid can make the shape search wander longer than trying
-    // every choice would (a search step costs about two goal tests); past that point plain
-    // enumeration is the cheaper exact search.
-    const std::uint64_t brute = BruteForceCount(stage, slots);
-    const std::uint64_t node_limit = std::max<std::uint64_t>(4096, brute / 2);
-    // Matches in rows past the figure are never drawn, lifted or compared: search the figure
-    // without them and keep them in every end state, as the board does.
-    Stage figure = stage;
-    Bits past_figure(stage.initial.size(), 0);
-    for (std::size_t r = static_cast<std::size_t>(std::max(stage.height + 1, 0)); r < stage.initial.size(); ++r) {
-      past_figure[r] = stage.initial[r] & ~slots[r];
-      figure.initial[r] &= slots[r];
-    }
-    const bool complete = ShapeSearch(figure, slots, stage.result_num, node_limit, [&](const Bits& bits) {
-                            Bits end = bits;
-                            for (std::size_t r = 0; r < end.size() && r < past_figure.size(); ++r) end[r] |= past_figure[r];
-                            collector.Test(end);
-                          }, &budget).Run();
-    if (!complete && !budget.Exhausted()) {
-      collector.found.clear();
-      BruteForce(stage, slots, collector);
-    }
+    SearchShapeEndStates(stage, budget, [&](const Bits& end) { collector.Test(end); });
   } else if (stage.form == kFormDigit) {
     Bits bits = stage.initial;
     WalkDigitRows(stage, slots, kEquationBlankTens, [&](std::uint64_t row) {
@@ -438,9 +371,11 @@ SolveResult SolveStage(const Stage& stage, const SolveOptions& options) {
       collector.Test(bits);
     });
   } else {
-    // A number stage accepts exactly its stored answer.
-    const Bits answer = Normalised(stage.answer, stage.initial.size());
-    if (ReachableInExactCount(stage, stage.initial, answer)) collector.Test(answer);
+    // A number stage accepts exactly its stored answer's row 0; the other rows hold no slot and
+    // stay as the start has them.
+    Bits end = stage.initial;
+    end[0] = RowOrZero(stage.answer, 0);
+    if (ReachableInExactCount(stage, stage.initial, end)) collector.Test(end);
   }
   return Finish(stage, collector);
 }
@@ -451,7 +386,9 @@ std::optional<std::map<int, std::vector<Bits>>> EnumerateShapeFigures(const Stag
   if (CheckBoardLimits(stage)) return figures;
   const Bits slots = Normalised(SlotMasks(stage), stage.initial.size());
   std::set<Bits> seen;
-  const bool complete = ShapeSearch(stage, slots, max_shapes, node_limit, [&](const Bits& bits) {
+  const bool complete = ShapeSearch(stage, slots, max_shapes, node_limit, [&](const Bits& figure) {
+    Bits bits = stage.initial;
+    std::copy(figure.begin(), figure.end(), bits.begin());
     if (!seen.insert(bits).second) return;
     const ShapeCount count = CountShapes(stage, bits);
     if (count.covers_all) figures[count.found].push_back(bits);

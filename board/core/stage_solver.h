@@ -20,8 +20,9 @@ enum class SolveMethod {
 };
 
 // Work a solve may do by default before it gives up: goal tests and search steps together.
-// Far more than any shipped stage needs, and still well under a second of work.
-inline constexpr std::uint64_t kDefaultSolveWorkLimit = 20'000'000;
+// About a thousand times what the hardest shipped stage takes, and about a third of a second
+// on the largest grids the board holds.
+inline constexpr std::uint64_t kDefaultSolveWorkLimit = 2'000'000;
 
 // How a solve runs: its method, its budget of work (0: none) and a flag another thread may set
 // to stop it early.

@@ -86,5 +86,17 @@ TEST_F(StageDirectory, TitleInOneLanguageOnly) {
   EXPECT_TRUE(Mentions(Check(), "one language only"));
 }
 
+// A stage with more row pairs than the board's work rows is checked like any other, not a crash.
+TEST_F(StageDirectory, StageWithRowsPastTheBoardsWorkRows) {
+  auto stage = SoundSquareStage();
+  stage.initial.resize(12, 0);
+  stage.answer.resize(12, 0);
+  Write("1_1", stage);
+  const CheckReport report = CheckStageDirectory(dir_);
+  EXPECT_TRUE(report.faults.empty()) << report.faults.front().message;
+  ASSERT_EQ(report.stages.size(), 1u);
+  EXPECT_EQ(report.stages[0].solutions, 1u);
+}
+
 }  // namespace
 }  // namespace stagetool
