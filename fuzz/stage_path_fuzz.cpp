@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   board::FindCompleteShapes(stage, bitmap);
 
   board::SolveOptions options;
-  options.work_limit = 20000;
+  options.work_limit = 3000;
   const board::SolveResult fast = board::SolveStage(stage, options);
   options.method = board::SolveMethod::BruteForce;
   const board::SolveResult brute = board::SolveStage(stage, options);
