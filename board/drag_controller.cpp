@@ -11,7 +11,8 @@
 namespace board {
 
 void DragController::Awake() {
-  DefineOperation("openClearDialog", [this](const engine::Params&) { StartRoutine(openClearDialog()); });
+  DefineOperation("openClearDialog",
+                  [this](const engine::Params&) { celebrationRoutine_ = StartRoutine(openClearDialog()); });
   DefineOperation("OnCompletePut", [this](const engine::Params& p) { OnCompletePut(p); });
   DefineOperation("OnCompleteDelete", [this](const engine::Params& p) { OnCompleteDelete(p); });
   DefineOperation("OnCompleteAdd", [this](const engine::Params& p) { OnCompleteAdd(p); });
@@ -25,6 +26,8 @@ void DragController::Awake() {
 void DragController::LoadStage(std::shared_ptr<const Stage> stage) {
   SetButtonsInteractable(false);
   hintShowing = false;
+  celebrating_ = false;
+  hopStarts_.clear();
   progress = {false, false, false};
   numHintUsed = 0;
 

@@ -121,6 +121,12 @@ class DragController : public engine::Component {
   // Play one step of the stored answer after undoing the player's moves since the last hint.
   engine::Routine ShowHint(std::shared_ptr<const Stage> stage);
 
+  // Return true from the solving flight until the clear is handed to the screen.
+  bool celebrating() const { return celebrating_; }
+  // Cut the banner's celebration short: every hop ends where it started and the clear goes to
+  // the screen now, as at the end of the celebration.
+  void SkipCelebration();
+
   // The celebration, invoked by name at the end of the goal banner.
   engine::Routine openClearDialog();
   engine::Routine JumpSquaresAndOpenClearDialog();
@@ -183,6 +189,11 @@ class DragController : public engine::Component {
   void Ending();
 
   std::vector<engine::GameObject*> FindTagged(const char* tag) const;
+
+  bool celebrating_ = false;
+  long celebrationRoutine_ = 0, jumpRoutine_ = 0;
+  // Where each match hopped by the celebration stands when not hopping.
+  std::map<engine::GameObject*, engine::Vec3> hopStarts_;
 };
 
 }  // namespace board

@@ -15,10 +15,10 @@ using presentation::SoundController;
 engine::Routine DragController::openClearDialog() {
   co_await engine::WaitForSeconds{0.3f};
   switch (stageInfo->form) {
-    case kFormDigit: StartRoutine(JumpDigitsAndOpenClearDialog()); break;
-    case kFormTriangle: StartRoutine(JumpTrianglesAndOpenClearDialog()); break;
-    case kFormSquare: StartRoutine(JumpSquaresAndOpenClearDialog()); break;
-    default: StartRoutine(JumpSimpleDigitsAndOpenClearDialog()); break;
+    case kFormDigit: jumpRoutine_ = StartRoutine(JumpDigitsAndOpenClearDialog()); break;
+    case kFormTriangle: jumpRoutine_ = StartRoutine(JumpTrianglesAndOpenClearDialog()); break;
+    case kFormSquare: jumpRoutine_ = StartRoutine(JumpSquaresAndOpenClearDialog()); break;
+    default: jumpRoutine_ = StartRoutine(JumpSimpleDigitsAndOpenClearDialog()); break;
   }
   co_await engine::WaitForSeconds{startBlockAnimeSpeed * 0.5f};
 }
@@ -80,10 +80,34 @@ void DragController::HopSlot(const std::map<std::string, std::string>& reverse, 
   if (it == reverse.end()) return;
   const auto point = CreatePosition(it->second);
   if (!point) return;
-  if (engine::GameObject* hit = CreateRaycast(*point)) hopMatch(hit);
+  if (engine::GameObject* hit = CreateRaycast(*point)) {
+    hopStarts_.emplace(hit, hit->transform.localPosition);
+    hopMatch(hit);
+  }
+}
+
+void DragController::SkipCelebration() {
+  if (!celebrating_) return;
+  for (long id : {celebrationRoutine_, jumpRoutine_})
+    if (id) StopRoutine(id);
+  celebrationRoutine_ = jumpRoutine_ = 0;
+  // Each hop ends as its own end would: back on its place.
+  for (const auto& [go, start] : hopStarts_) {
+    if (!world().IsAlive(go)) continue;
+    world().tweens.Stop(go);
+    engine::Params done;
+    done.Set("go", go).Set("x", start.x).Set("y", start.y);
+    OnCompleteNojump(done);
+  }
+  hopStarts_.clear();
+  // The solving flight is over and no hop is left in the air.
+  isTweenMoving = false;
+  Ending();
 }
 
 void DragController::Ending() {
+  celebrating_ = false;
+  hopStarts_.clear();
   engine::TweenOptions fade;
   fade.time = kDialogFadeTime;
   fade.onUpdate = [this](float alpha) { SetAlpha(alpha); };

@@ -260,6 +260,7 @@ void DragController::AfterFlight() {
       shadow->gameObject()->SetActive(true);
       shadow->raycastTarget = true;
     }
+    celebrating_ = true;
     gameCont->CompleteGoal();
     return;
   }

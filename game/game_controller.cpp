@@ -87,6 +87,10 @@ void GameController::Update() {
   engine::Input& input = world().input;
   if (input.GetKeyDown("h")) PressFromKey(dragCont ? dragCont->hintButton : nullptr);
   if (input.GetKeyDown("r")) PressFromKey(dragCont ? dragCont->replayButton : nullptr);
+  // Enter or Space while the clear is celebrated skips to the clear dialog.
+  if (dragCont && dragCont->celebrating())
+    for (const char* key : {"return", "space", "keypad enter"})
+      if (input.TakeKeyDown(key)) SkipClear();
 }
 
 void GameController::PushBackKey() {

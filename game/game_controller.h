@@ -148,6 +148,9 @@ class GameController : public engine::Component, public board::GameScreen {
 
   // The clear flow.
   engine::Routine GoalAnimation();
+  // A press during the goal banner or the celebration: the clear dialog now, the clear recorded
+  // as at the end of the celebration (nothing when no clear is on its way).
+  void SkipClear();
   // Open the clear dialog with a random clear title (the board is dimmed already).
   void ShowClearDialog();
   void ShowClearDialogNoAd();
@@ -211,6 +214,8 @@ class GameController : public engine::Component, public board::GameScreen {
   bool stageMissing_ = false;
   VideoWatch videoWatch_;
   long tutorialRoutine_ = 0;
+  long goalRoutine_ = 0;
+  bool goalSoundPlayed_ = false;
 };
 
 }  // namespace game

@@ -38,7 +38,22 @@ void GameController::CompleteGoal() {
   tutorialOn = false;
   HideTutorial();
   SoundController::StopBGM(false);
-  StartRoutine(GoalAnimation());
+  goalSoundPlayed_ = false;
+  goalRoutine_ = StartRoutine(GoalAnimation());
+}
+
+void GameController::SkipClear() {
+  if (!dragCont || !dragCont->celebrating()) return;
+  if (goalRoutine_) StopRoutine(goalRoutine_);
+  goalRoutine_ = 0;
+  // The banner leaves at once; its slide out would have started the celebration.
+  if (endAnimeObj) {
+    world().tweens.Stop(endAnimeObj);
+    endAnimeObj->transform.localPosition.x = 10;
+  }
+  if (!goalSoundPlayed_) SoundController::PlaySE(SEtype::Clear);
+  goalSoundPlayed_ = true;
+  dragCont->SkipCelebration();
 }
 
 engine::Routine GameController::GoalAnimation() {
@@ -53,6 +68,7 @@ engine::Routine GameController::GoalAnimation() {
                           engine::kAxisX);
   co_await engine::WaitForSeconds{endAnimeSpeed};
   SoundController::PlaySE(SEtype::Clear);
+  goalSoundPlayed_ = true;
   co_await engine::WaitForSeconds{endAnimeWaitTime};
   engine::TweenOptions out{.time = endAnimeSpeed};
   out.onComplete = [this](const engine::Params&) {

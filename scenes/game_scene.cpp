@@ -8,6 +8,8 @@
 #include "board/drag_controller.h"
 #include "board/match_templates.h"
 #include "engine/back_key.h"
+#include "engine/keyboard_focus.h"
+#include "engine/press_catcher.h"
 #include "framework/admob_object.h"
 #include "game/game_controller.h"
 #include "game/hint_controller.h"
@@ -232,6 +234,9 @@ void BuildGameScene(World& world) {
   rule->onClick.push_back([controller] { controller->PushRuleDialog(); });
   retry->onClick.push_back([controller] { controller->PushRetry(); });
   hint->onClick.push_back([controller] { controller->PushHint(); });
+  // A press on the board's shade while the clear is celebrated skips to the clear dialog.
+  shadow->gameObject()->AddComponent<engine::PressCatcher>()->onPress = [controller] { controller->SkipClear(); };
+  engine::KeyboardFocus::Create(world);
 }
 
 const bool registered = (engine::World::RegisterScene("Game", &BuildGameScene), true);

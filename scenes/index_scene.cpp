@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/back_key.h"
+#include "engine/keyboard_focus.h"
 #include "engine/resources.h"
 #include "engine/ui.h"
 #include "engine/world.h"
@@ -450,6 +451,7 @@ void BuildIndexScene(World& world) {
   debugButtons[0]->GetComponent<engine::Button>()->onClick.push_back([stages] { stages->Push99Btn(); });
   debugButtons[1]->GetComponent<engine::Button>()->onClick.push_back([stages] { stages->Push33Btn(); });
   debugButtons[2]->GetComponent<engine::Button>()->onClick.push_back([stages] { stages->Push00Btn(); });
+  engine::KeyboardFocus::Create(world);
 }
 
 const bool registered = (engine::World::RegisterScene("Index", &BuildIndexScene), true);

@@ -1,28 +1,17 @@
 #include "platform/sdl/script_buttons.h"
 
 #include "engine/camera.h"
+#include "engine/focus.h"
 #include "engine/ui.h"
 #include "platform/sdl/script_commands.h"
 
 namespace platform_sdl {
 namespace {
 
-// The world centre of what a press on the button hits: its own picture, or
-// the first picture under it that takes touches, or its position.
+// The world centre of what a press on the button hits.
 engine::Vec3 ButtonCentre(const engine::GameObject* go) {
-  if (auto* g = go->GetComponent<engine::Graphic>(); g && g->raycastTarget) {
-    const engine::Rect r = g->WorldRect();
-    return {r.cx, r.cy, 0};
-  }
-  for (engine::Transform* child : go->transform.children()) {
-    const engine::GameObject* c = child->gameObject();
-    if (!c->activeInHierarchy()) continue;
-    if (auto* g = c->GetComponent<engine::Graphic>(); g && g->raycastTarget && g->enabled) {
-      const engine::Rect r = g->WorldRect();
-      return {r.cx, r.cy, 0};
-    }
-  }
-  return go->transform.position();
+  const engine::Rect r = engine::FocusRectOf(go);
+  return {r.cx, r.cy, 0};
 }
 
 bool IsWithin(const engine::GameObject* hit, const engine::GameObject* button) {

@@ -88,6 +88,8 @@ void WindowApp::HandleKey(const SDL_KeyboardEvent& key) {
   }
   std::string name = SDL_GetKeyName(code);
   std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+  // Shift+Tab moves the keyboard focus back.
+  if (code == SDLK_TAB && (key.keysym.mod & KMOD_SHIFT)) name = "shift+tab";
   if (!name.empty()) world_.input.PressKey(name);
 }
 
