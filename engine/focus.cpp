@@ -64,17 +64,41 @@ Vec3 Clamp(const Vec3& p, const Rect& r) {
           std::clamp(p.y, r.cy - r.h / 2 + inY, r.cy + r.h / 2 - inY), 0};
 }
 
-// Distance score of `to` seen from `from` along a direction (dx, dy), or a
-// negative number when `to` does not lie that way. Inside the 45-degree cone
-// it is the plain distance; outside, the sideways offset counts twice and a
-// cone candidate always wins.
-float DirectionScore(const Rect& from, const Rect& to, float dx, float dy, bool& inCone) {
+// How a rect lies from the focused one along a direction (dx, dy), one of the four axes.
+struct Lie {
+  bool ahead = false;  // its centre lies that way
+  bool inBeam = false;  // the two overlap across the direction
+  float nearGap = 0;    // from the focused rect's leading edge to its near edge (0 when they overlap)
+  float farGap = 0;     // ... to its far edge
+  float side = 0;       // centre offset across the direction
+};
+
+Lie LieOf(const Rect& from, const Rect& to, float dx, float dy) {
+  Lie l;
   const float vx = to.cx - from.cx, vy = to.cy - from.cy;
-  const float ahead = vx * dx + vy * dy;
-  const float side = std::fabs(vx * dy - vy * dx);
-  if (ahead <= kAhead) return -1;
-  inCone = side <= ahead;
-  return inCone ? std::hypot(ahead, side) : std::hypot(ahead, 2 * side);
+  l.ahead = vx * dx + vy * dy > kAhead;
+  l.side = std::fabs(vx * dy - vy * dx);
+  const bool horizontal = dx != 0;
+  const float fromHalf = horizontal ? from.w / 2 : from.h / 2, toHalf = horizontal ? to.w / 2 : to.h / 2;
+  const float along = horizontal ? vx * dx : vy * dy;
+  l.nearGap = std::max(0.0f, along - fromHalf - toHalf);
+  l.farGap = along - fromHalf + toHalf;
+  const float halfAcross = horizontal ? (from.h + to.h) / 2 : (from.w + to.w) / 2;
+  l.inBeam = l.side < halfAcross;
+  return l;
+}
+
+// Return true if a is a better next focus than b. One in the beam wins over one out of it;
+// going up or down only while it is not wholly farther than the other. Otherwise the gap
+// counts far more than the offset across.
+bool Better(const Lie& a, const Lie& b, bool vertical) {
+  if (a.inBeam != b.inBeam) {
+    const Lie& beam = a.inBeam ? a : b;
+    const Lie& other = a.inBeam ? b : a;
+    if (!vertical || beam.nearGap < other.farGap) return a.inBeam;
+  }
+  auto score = [](const Lie& l) { return 13 * l.nearGap * l.nearGap + l.side * l.side; };
+  return score(a) < score(b) - 1e-4f;
 }
 
 }  // namespace
@@ -107,18 +131,15 @@ int NextFocus(const std::vector<Rect>& rects, int from, FocusMove move) {
   const float dx = move == FocusMove::Right ? 1.0f : move == FocusMove::Left ? -1.0f : 0.0f;
   const float dy = move == FocusMove::Up ? 1.0f : move == FocusMove::Down ? -1.0f : 0.0f;
   int best = -1;
-  bool bestInCone = false;
-  float bestScore = 0;
-  // Reading order breaks ties: the upper, then the left one of two at one distance.
+  Lie bestLie;
+  // Reading order breaks ties: the upper, then the left one of two alike.
   for (int i : order) {
     if (i == from) continue;
-    bool inCone = false;
-    const float score = DirectionScore(rects[from], rects[i], dx, dy, inCone);
-    if (score < 0) continue;
-    if (best < 0 || (inCone && !bestInCone) || (inCone == bestInCone && score < bestScore - 1e-4f)) {
+    const Lie lie = LieOf(rects[from], rects[i], dx, dy);
+    if (!lie.ahead) continue;
+    if (best < 0 || Better(lie, bestLie, dy != 0)) {
       best = i;
-      bestInCone = inCone;
-      bestScore = score;
+      bestLie = lie;
     }
   }
   return best;

@@ -25,8 +25,9 @@ struct FocusCandidate {
 };
 
 // Return the index among rects reached from index `from` by `move`, or -1
-// when nothing lies that way. Arrows go to the nearest centre in their
-// direction (within 45 degrees of it when there is one); Next and Previous
+// when nothing lies that way. Arrows go to the nearest rect whose centre
+// lies their way, preferring one that overlaps the current one across the
+// direction (up and down: unless another is wholly nearer); Next and Previous
 // follow reading order (rows top to bottom, each left to right) and wrap
 // around. With from = -1 every move gives the first in reading order.
 int NextFocus(const std::vector<Rect>& rects, int from, FocusMove move);

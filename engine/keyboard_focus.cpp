@@ -91,7 +91,13 @@ void KeyboardFocus::Follow(const std::vector<FocusCandidate>& candidates) {
       return;
     }
   }
-  if (settleAt_ < 0 || now < settleAt_ || candidates.empty()) return;
+  if (settleAt_ < 0 || now < settleAt_) return;
+  // Nothing to settle on (the press solved the stage and the shade came): the ring starts
+  // afresh with the next key.
+  if (candidates.empty()) {
+    settleAt_ = -1;
+    return;
+  }
   const FocusCandidate* nearest = nullptr;
   float best = 0;
   for (const FocusCandidate& c : candidates) {

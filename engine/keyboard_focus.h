@@ -8,7 +8,10 @@
 //   ring leaves it; once the ring's new place goes and the old thing can be
 //   pressed again (the dialog closed), the ring comes back to it.
 // - When a press makes it go (a match lifted off the board), the ring goes,
-//   a moment later, to whatever can be pressed nearest to where it was.
+//   a moment later, to whatever can be pressed nearest to where it was; when
+//   nothing can be pressed then, the next key starts afresh.
+// - With nothing in the ring, the first move key takes the first thing in
+//   reading order.
 #pragma once
 
 #include <string>

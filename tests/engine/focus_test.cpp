@@ -39,6 +39,19 @@ TEST(NextFocus, ArrowsGoToTheNearestCentreThatWay) {
     EXPECT_EQ(NextFocus(kGrid, c.from, c.move), c.expected) << "from " << c.from << " move " << static_cast<int>(c.move);
 }
 
+TEST(NextFocus, UpAndDownPreferWhatOverlapsUnlessSomethingElseIsWhollyNearer) {
+  // A back button above a list of wide rows: down is the first row, not the second (which
+  // lies within 45 degrees).
+  const std::vector<Rect> list = {{-2.2f, 4.35f, 0.95f, 0.8f}, {0, 3.05f, 4.8f, 1.1f}, {0, 1.75f, 4.8f, 1.1f}};
+  EXPECT_EQ(NextFocus(list, 0, FocusMove::Down), 1);
+  EXPECT_EQ(NextFocus(list, 1, FocusMove::Up), 0);
+  // A slot high on the board, a slot lower and to the left, and a button at the bottom
+  // under the first: down is the nearer slot.
+  const std::vector<Rect> board = {{1.6f, 1.6f, 1.2f, 0.15f}, {0.3f, -1.7f, 0.15f, 1.2f}, {2.0f, -4.45f, 1.25f, 0.75f}};
+  EXPECT_EQ(NextFocus(board, 0, FocusMove::Down), 1);
+  EXPECT_EQ(NextFocus(board, 1, FocusMove::Down), 2);
+}
+
 TEST(NextFocus, AMatchGridIsCrossedThroughItsVerticalsAsWellAsItsHorizontals) {
   // One square: top and bottom horizontals, left and right verticals, then a horizontal to the right.
   const std::vector<Rect> square = {{0.9f, 1.8f, 1.8f, 0.2f}, {0.9f, 0, 1.8f, 0.2f}, {0, 0.9f, 0.2f, 1.8f},

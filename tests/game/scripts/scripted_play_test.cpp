@@ -101,6 +101,41 @@ TEST_F(ScriptedPlay, StageOneOneToItsClearAndOnToStageTwoWithTheStarSaved) {
   EXPECT_FALSE(player.startTimeStr.empty());
 }
 
+TEST_F(ScriptedPlay, TheKeyboardAloneTakesANewPlayerFromLaunchToTheClearOfOneOneAndOn) {
+  // Home: Tab takes the first button (Play). The level list and the stage grid: Tab takes the
+  // back button, Down the first level and then stage 1. On the board Tab takes the first
+  // faint slot, Down the one that solves 8 + 0 = 8. Enter during the banner skips to the
+  // clear dialog, where Tab takes Next.
+  const Run run = Play(
+      "wait 2\n"
+      "key Tab\nkey Return\nwait 1\n"
+      "key Tab\nkey Down\nkey Return\nwait 1\n"
+      "key Tab\nkey Down\nkey Return\nwait 1.5\n"
+      "expect-scene Game\n"
+      "wait 4\n"
+      "key Tab\nkey Down\nkey Return\n"
+      "wait 1\n"
+      "key Return\n"
+      "wait 1\n"
+      "buttons\n"
+      "key Tab\nkey Return\n"
+      "wait 4\n"
+      "expect-scene Game\n"
+      "buttons\n",
+      "");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::size_t next = run.out.find("ClearNextButton ");
+  ASSERT_NE(next, std::string::npos) << "the clear dialog one second after the skip\n" << run.out;
+  EXPECT_EQ(run.out.substr(next, run.out.find('\n', next) - next).find("covered"), std::string::npos) << run.out;
+  const std::string after = run.out.substr(run.out.find('\n', next));
+  EXPECT_EQ(after.find("ClearNextButton"), std::string::npos) << run.out;
+  EXPECT_NE(after.find("HintButton "), std::string::npos) << run.out;
+  const Player player = Saved();
+  EXPECT_EQ(player.stars[0], 1);
+  EXPECT_EQ(player.stars[1], -1);
+  EXPECT_EQ(player.clearCount, 1);
+}
+
 TEST_F(ScriptedPlay, EachVideoWatchedToItsEndEarnsOneHintAndOneClosedEarlyNone) {
   Seed([](Player& p) { p.hints = 0; });
   const Run run = Play(
