@@ -26,7 +26,7 @@ struct SceneRenderer::Frame {
   engine::Affine2 worldToPixels;
 };
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer) : renderer_(renderer), texts_(renderer) {}
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer) : renderer_(renderer), texts_(renderer), art_(renderer) {}
 
 SceneRenderer::~SceneRenderer() { ForgetTargets(); }
 
@@ -37,6 +37,12 @@ void SceneRenderer::WarnUnknown(const std::string& what) {
 void SceneRenderer::Render(const engine::World& world) {
   int outW = 0, outH = 0;
   SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+  if (outW != outW_ || outH != outH_) {
+    // Every picture changes its size in pixels: paint them afresh.
+    art_.Clear();
+    outW_ = outW;
+    outH_ = outH;
+  }
   Frame frame;
   frame.view = engine::Camera::Letterbox(outW, outH);
   frame.pixelsPerUnit = frame.view.h / engine::Camera::kHeight;
@@ -50,17 +56,22 @@ void SceneRenderer::Render(const engine::World& world) {
   SDL_RenderClear(renderer_);
   const SDL_Rect clip{frame.view.x, frame.view.y, frame.view.w, frame.view.h};
   SDL_RenderSetClipRect(renderer_, &clip);
-  DrawBackground(frame);
+  const std::vector<DrawItem> items = CollectDrawList(world);
+  // A scene that lays its own opaque table over the whole picture hides the felt.
+  if (items.empty() || !items.front().sprite || !CoversPicture(*items.front().sprite, frame)) DrawBackground(frame);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
-  for (const DrawItem& item : CollectDrawList(world)) {
+  for (const DrawItem& item : items) {
     if (const auto* s = item.sprite) {
       const engine::Affine2 m = s->transform().WorldMatrix();
-      if (s->sprite == "match")
+      if (s->sprite == "match") {
+        // A match on the table casts a shadow, painted with it when cached.
+        const engine::Vec3 offset{kShadowDx * frame.pixelsPerUnit, -kShadowDy * frame.pixelsPerUnit, 0};
+        if (artCached_ && art_.Draw("match", s->width, s->height, s->color, frame.worldToPixels * m, true, offset))
+          continue;
         DrawMesh(BuildMatchShadow(s->width, s->height, kShadowAlpha, frame.pixelsPerUnit),
-                 engine::Affine2{1, 0, 0, 1, kShadowDx * frame.pixelsPerUnit, -kShadowDy * frame.pixelsPerUnit} *
-                     frame.worldToPixels * m,
-                 s->color.a);
+                 engine::Affine2{1, 0, 0, 1, offset.x, offset.y} * frame.worldToPixels * m, s->color.a);
+      }
       DrawPicture(s->sprite, s->width, s->height, s->color, m, frame);
     } else if (const auto* text = dynamic_cast<const engine::Text*>(item.graphic)) {
       DrawText(*text, frame);
@@ -73,6 +84,17 @@ void SceneRenderer::Render(const engine::World& world) {
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   texts_.EndFrame();
+  art_.EndFrame();
+}
+
+bool SceneRenderer::CoversPicture(const engine::SpriteRenderer& s, const Frame& frame) const {
+  if ((!s.sprite.empty() && s.sprite != "rect") || s.color.a < 1) return false;
+  const engine::Affine2 m = frame.worldToPixels * s.transform().WorldMatrix();
+  if (m.b != 0 || m.c != 0) return false;
+  const engine::Vec3 centre = m.Apply({0, 0, 0});
+  const float hw = std::fabs(s.width * m.a) / 2, hh = std::fabs(s.height * m.d) / 2;
+  return centre.x - hw <= frame.view.x && centre.x + hw >= frame.view.x + frame.view.w &&
+         centre.y - hh <= frame.view.y && centre.y + hh >= frame.view.y + frame.view.h;
 }
 
 void SceneRenderer::DrawBackground(const Frame& frame) {
@@ -86,6 +108,8 @@ void SceneRenderer::DrawBackground(const Frame& frame) {
     feltH_ = h;
     felt_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (felt_) {
+      // Opaque: copied without blending.
+      SDL_SetTextureBlendMode(felt_, SDL_BLENDMODE_NONE);
       SDL_SetRenderTarget(renderer_, felt_);
       PaintFelt(frame.pixelsPerUnit, w, h);
       SDL_SetRenderTarget(renderer_, nullptr);
@@ -122,6 +146,7 @@ void SceneRenderer::ForgetTargets() {
   if (scratch_) SDL_DestroyTexture(scratch_);
   felt_ = scratch_ = nullptr;
   feltW_ = feltH_ = scratchW_ = scratchH_ = 0;
+  art_.Clear();
 }
 
 void SceneRenderer::DrawMesh(const Mesh& mesh, const engine::Affine2& toPixels, float alpha) {
@@ -140,9 +165,14 @@ void SceneRenderer::DrawPicture(const std::string& sprite, float w, float h, eng
     const float pw = std::fabs(w * toPixels.a), ph = std::fabs(h * toPixels.d);
     const SDL_FRect r{centre.x - pw / 2, centre.y - ph / 2, pw, ph};
     SDL_SetRenderDrawColor(renderer_, ColorByte(color.r), ColorByte(color.g), ColorByte(color.b), ColorByte(color.a));
+    // An opaque fill needs no blending (far cheaper in software).
+    const bool opaque = ColorByte(color.a) == 255;
+    if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRectF(renderer_, &r);
+    if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     return;
   }
+  if (artCached_ && art_.Draw(sprite, w, h, color, toPixels)) return;
   const float ppu = std::sqrt(sx * sy);
   const engine::Color opaque{color.r, color.g, color.b, 1};
   const Mesh mesh = BuildSprite(sprite, w, h, opaque, ppu);

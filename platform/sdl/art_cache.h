@@ -1,0 +1,58 @@
+// The game's procedural pictures painted once per size in pixels into
+// textures, so a frame copies each one (turned and tinted by the copy)
+// instead of filling its triangles again. Colour and turn are painted too,
+// so every copy is a plain one (the software renderer turns or tints a copy
+// slowly); only fading is left to the copy.
+#pragma once
+
+#include <SDL.h>
+
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "engine/math.h"
+
+namespace platform_sdl {
+
+class ArtCache {
+ public:
+  explicit ArtCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+  ~ArtCache() { Clear(); }
+  ArtCache(const ArtCache&) = delete;
+  ArtCache& operator=(const ArtCache&) = delete;
+
+  // Copy sprite (w x h local units, placed, turned and scaled by toPixels:
+  // local units to output pixels) in color. With castsShadow the picture's
+  // soft shadow, shadowOffset output pixels away, is painted under it in the
+  // same texture (a match on the table). False when it could not be painted.
+  bool Draw(const std::string& sprite, float w, float h, engine::Color color, const engine::Affine2& toPixels,
+            bool castsShadow = false, engine::Vec3 shadowOffset = {});
+  // Forget every texture (the pixel size changed or the renderer lost them).
+  void Clear();
+  // Give back textures not used for a while (call once per drawn frame).
+  void EndFrame();
+  size_t size() const { return textures_.size(); }
+  // Textures painted since the cache was made.
+  long paintCount() const { return paints_; }
+
+ private:
+  // sprite, local size, pixel scale per axis, turn, mirrored, colour,
+  // shadow offset (quarter pixels; a sentinel for none).
+  using Key = std::tuple<std::string, int, int, int, int, int, bool, Uint32, int, int>;
+  struct Entry {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+    float cx = 0, cy = 0;  // where the picture's centre is in the texture
+    long lastUsed = 0;
+  };
+  Entry* Paint(const Key& key, const std::string& sprite, float w, float h, engine::Color color,
+               const engine::Affine2& shape, const engine::Vec3* shadowOffset);
+
+  SDL_Renderer* renderer_;
+  std::map<Key, Entry> textures_;
+  long frame_ = 0;
+  long paints_ = 0;
+};
+
+}  // namespace platform_sdl
