@@ -28,7 +28,6 @@
 #pragma once
 
 #include <atomic>
-#include <functional>
 #include <limits>
 
 #include "engine/clock.h"
@@ -60,9 +59,9 @@ class Activity {
   void MarkDirty() { dirty_ = true; }
   // Safe from any thread: wake the loop for a step soon (it may be asleep).
   void WakeFromAnyThread();
-  // The front end's way to break a sleeping wait from another thread
-  // (set once, before such threads start; nullptr: none).
-  void SetWaker(std::function<void()> waker) { waker_ = std::move(waker); }
+  // The front end's way to break a sleeping wait, callable from any thread
+  // (nullptr: none).
+  void SetWaker(void (*waker)()) { waker_ = waker; }
   // Input arrived (called by the engine's input dispatch).
   void NoteInput() { input_ = true; }
   // The front end drew the picture the last Demand() looked at.
@@ -79,7 +78,7 @@ class Activity {
   bool dirty_ = true;  // nothing is on screen yet
   double wakeGame_ = FrameDemand::kForever, wakeReal_ = FrameDemand::kForever;
   std::atomic<bool> woken_{false};
-  std::function<void()> waker_;
+  std::atomic<void (*)()> waker_{nullptr};
   unsigned long long seen_ = 0, drawn_ = 0;  // picture fingerprints
   bool seenAny_ = false;
   bool moving_ = false;

@@ -40,6 +40,9 @@ std::vector<fs::path> ResourceRoots() {
     for (const fs::path& candidate : {exe / ".." / "share" / "matchstick" / "resources", exe / "resources"})
       if (fs::is_directory(candidate, ec)) roots.push_back(candidate.lexically_normal());
   }
+  // An installed game reads its own copy only, never a build tree left on
+  // the machine.
+  if (!roots.empty()) return roots;
   roots.emplace_back(build_settings::kGeneratedResources);
   roots.emplace_back(build_settings::kSourceResources);
   return roots;

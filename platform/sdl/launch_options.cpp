@@ -103,7 +103,11 @@ std::string UsageText() {
          "  --seed N              seed of the game's random generator\n"
          "  --help                show this text\n"
          "  --version             show the version\n"
-         "Keys: Escape goes back; F11 or Alt+Enter toggles full screen.\n";
+         "keys:\n"
+         "  H                     on a stage: show a hint\n"
+         "  R                     on a stage: start it again\n"
+         "  Escape                go back (the phone's back button)\n"
+         "  F11, Alt+Enter        switch between window and full screen\n";
 }
 
 std::string VersionText() { return std::string("matchstick ") + build_settings::kVersion; }

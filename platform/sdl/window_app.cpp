@@ -24,6 +24,11 @@
 namespace platform_sdl {
 namespace {
 
+// The picture is letterboxed to 9:16; at 400 pixels tall (a landscape
+// 720 x 400 window) the smallest texts are still about 9 pixels high, and
+// the width leaves room for the 225-pixel column.
+constexpr int kMinimumWidth = 240, kMinimumHeight = 400;
+
 constexpr int kMousePointer = 0;
 constexpr int kTouchPointer = 1;
 
@@ -235,7 +240,7 @@ int RunWindow(engine::World& world, const LaunchOptions& options) {
     SDL_Quit();
     return 1;
   }
-  SDL_SetWindowMinimumSize(window, kDefaultWidth / 3, kDefaultHeight / 3);
+  SDL_SetWindowMinimumSize(window, kMinimumWidth, kMinimumHeight);
   if (SDL_Surface* icon = RenderIcon(64)) {
     SDL_SetWindowIcon(window, icon);
     SDL_FreeSurface(icon);

@@ -223,8 +223,8 @@ TEST(Demand, ChangesOutsideAStepAreDrawnAndAWakeFromAnotherThreadSteps) {
   world.activity.Drawn();
   world.Step();
   world.Demand();
-  int wakes = 0;
-  world.activity.SetWaker([&] { ++wakes; });
+  static int wakes = 0;
+  world.activity.SetWaker([] { ++wakes; });
   world.activity.WakeFromAnyThread();
   d = world.Demand();
   EXPECT_EQ(wakes, 1);
