@@ -110,9 +110,10 @@ void SceneRenderer::DrawBackground(const Frame& frame) {
     if (felt_) {
       // Opaque: copied without blending.
       SDL_SetTextureBlendMode(felt_, SDL_BLENDMODE_NONE);
+      SDL_Texture* drawingInto = SDL_GetRenderTarget(renderer_);
       SDL_SetRenderTarget(renderer_, felt_);
       PaintFelt(frame.pixelsPerUnit, w, h);
-      SDL_SetRenderTarget(renderer_, nullptr);
+      SDL_SetRenderTarget(renderer_, drawingInto);
     }
   }
   const SDL_Rect dst{frame.view.x, frame.view.y, w, h};
@@ -203,6 +204,7 @@ void SceneRenderer::DrawTranslucent(const Mesh& mesh, float w, float h, float al
   SDL_Rect clip;
   const bool clipped = SDL_RenderIsClipEnabled(renderer_);
   SDL_RenderGetClipRect(renderer_, &clip);
+  SDL_Texture* drawingInto = SDL_GetRenderTarget(renderer_);
   SDL_SetRenderTarget(renderer_, scratch_);
   const SDL_Rect area{0, 0, tw, th};
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -212,7 +214,7 @@ void SceneRenderer::DrawTranslucent(const Mesh& mesh, float w, float h, float al
   // Unrotated, at the final pixel scale, centred in the area.
   const bool mirrored = (toPixels.a * toPixels.d - toPixels.b * toPixels.c) > 0;  // pixels flip y once already
   DrawMesh(mesh, engine::Affine2{sx, 0, 0, -sy, tw / 2.0f, th / 2.0f}, 1);
-  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_SetRenderTarget(renderer_, drawingInto);
   if (clipped) SDL_RenderSetClipRect(renderer_, &clip);
 
   const engine::Vec3 centre = toPixels.Apply({0, 0, 0});
