@@ -40,8 +40,14 @@ void Unpremultiply(SDL_Surface* s) {
 
 }  // namespace
 
+void ArtCache::Release(Entry& entry) {
+  SDL_DestroyTexture(entry.texture);
+  if (entry.pixels) SDL_FreeSurface(entry.pixels);
+  entry = {};
+}
+
 void ArtCache::Clear() {
-  for (auto& [key, entry] : textures_) SDL_DestroyTexture(entry.texture);
+  for (auto& [key, entry] : textures_) Release(entry);
   textures_.clear();
 }
 
@@ -51,7 +57,7 @@ void ArtCache::EndFrame() {
   for (auto it = textures_.begin(); it != textures_.end();) {
     const long idle = frame_ - it->second.lastUsed;
     if (idle > kKeepFrames || (full && idle > 1)) {
-      SDL_DestroyTexture(it->second.texture);
+      Release(it->second);
       it = textures_.erase(it);
     } else {
       ++it;
@@ -96,12 +102,34 @@ ArtCache::Entry* ArtCache::Paint(const Key& key, const std::string& sprite, floa
   }
   Unpremultiply(surface);
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-  SDL_FreeSurface(surface);
-  if (!texture) return nullptr;
+  if (!texture) {
+    SDL_FreeSurface(surface);
+    return nullptr;
+  }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   ++paints_;
   Entry& entry = textures_[key];
-  entry = {texture, tw, th, cx, cy, frame_};
+  entry = {texture, surface, tw, th, cx, cy, frame_};
+  return &entry;
+}
+
+ArtCache::Entry* ArtCache::Fade(const Key& key, const Entry& opaque) {
+  SDL_Surface* faded = SDL_DuplicateSurface(opaque.pixels);
+  if (!faded) return nullptr;
+  const Uint32 opacity = static_cast<Uint32>(std::get<kOpacity>(key));
+  for (int y = 0; y < faded->h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(faded->pixels) + y * faded->pitch);
+    for (int x = 0; x < faded->w; ++x) {
+      const Uint32 a = ((row[x] >> 24) * opacity + 127) / 255;
+      row[x] = (a << 24) | (row[x] & 0xffffffu);
+    }
+  }
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, faded);
+  SDL_FreeSurface(faded);
+  if (!texture) return nullptr;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  Entry& entry = textures_[key];
+  entry = {texture, nullptr, opaque.w, opaque.h, opaque.cx, opaque.cy, frame_};
   return &entry;
 }
 
@@ -123,16 +151,25 @@ bool ArtCache::Draw(const std::string& sprite, float w, float h, engine::Color c
   const bool mirrored = (toPixels.a * toPixels.d - toPixels.b * toPixels.c) > 0;
   // Painted in its colour: a copy that tints takes the software renderer's
   // slow path, and panels, stars and the hand mix their colour with white or
-  // fixed ink anyway. Fading is the copy's (every part fades as one).
+  // fixed ink anyway. Likewise faded: every part fades as one.
   const Uint32 colorKey = (ColorByte(color.r) << 16) | (ColorByte(color.g) << 8) | ColorByte(color.b);
   constexpr int kNoShadow = 1 << 30;
-  const Key key{sprite, Quantized(w, 1024), Quantized(h, 1024), Quantized(sx, 64), Quantized(sy, 64), steps, mirrored,
-                colorKey, castsShadow ? Quantized(shadowOffset.x, 4) : kNoShadow,
-                castsShadow ? Quantized(shadowOffset.y, 4) : kNoShadow};
+  const int opacity = ColorByte(color.a);
+  if (opacity == 0) return true;
+  const Key key{sprite,   Quantized(w, 1024), Quantized(h, 1024),
+                Quantized(sx, 64), Quantized(sy, 64), steps, mirrored, colorKey,
+                castsShadow ? Quantized(shadowOffset.x, 4) : kNoShadow,
+                castsShadow ? Quantized(shadowOffset.y, 4) : kNoShadow, opacity};
+  Key opaqueKey = key;
+  std::get<kOpacity>(opaqueKey) = 255;
 
   Entry* entry = nullptr;
   if (auto it = textures_.find(key); it != textures_.end()) {
     entry = &it->second;
+  } else if (auto base = textures_.find(opaqueKey); base != textures_.end() && base->second.pixels) {
+    base->second.lastUsed = frame_;
+    entry = Fade(key, base->second);
+    if (!entry) return false;
   } else {
     // Local x runs along the turn on screen; local y a quarter turn back
     // (screen y points down), or forward when mirrored. Right angles exactly.
@@ -145,12 +182,12 @@ bool ArtCache::Draw(const std::string& sprite, float w, float h, engine::Color c
     const float m = mirrored ? -1.0f : 1.0f;
     const engine::Affine2 shape{sx * cs, sx * sn, sy * sn * m, -sy * cs * m, 0, 0};
     const engine::Vec3 offset{std::get<8>(key) / 4.0f, std::get<9>(key) / 4.0f, 0};
-    entry = Paint(key, sprite, w, h, {color.r, color.g, color.b, 1}, shape, castsShadow ? &offset : nullptr);
+    entry = Paint(opaqueKey, sprite, w, h, {color.r, color.g, color.b, 1}, shape, castsShadow ? &offset : nullptr);
+    if (entry && opacity != 255) entry = Fade(key, *entry);
     if (!entry) return false;
   }
   entry->lastUsed = frame_;
 
-  SDL_SetTextureAlphaMod(entry->texture, ColorByte(color.a));
   const engine::Vec3 centre = toPixels.Apply({0, 0, 0});
   // Whole pixels, rounded rather than cut, keep the copy where the shape is.
   const SDL_FRect dst{std::round(centre.x - entry->cx), std::round(centre.y - entry->cy), static_cast<float>(entry->w),

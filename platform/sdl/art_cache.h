@@ -1,8 +1,9 @@
 // The game's procedural pictures painted once per size in pixels into
 // textures, so a frame copies each one (turned and tinted by the copy)
-// instead of filling its triangles again. Colour and turn are painted too,
-// so every copy is a plain one (the software renderer turns or tints a copy
-// slowly); only fading is left to the copy.
+// instead of filling its triangles again. Colour, turn and fading are
+// painted too, so every copy is a plain one (the software renderer turns,
+// tints or fades a copy ten times slower); a faded picture is made from the
+// pixels of its unfaded painting.
 #pragma once
 
 #include <SDL.h>
@@ -19,6 +20,7 @@ class ArtCache {
  public:
   explicit ArtCache(SDL_Renderer* renderer) : renderer_(renderer) {}
   ~ArtCache() { Clear(); }
+
   ArtCache(const ArtCache&) = delete;
   ArtCache& operator=(const ArtCache&) = delete;
 
@@ -38,16 +40,21 @@ class ArtCache {
 
  private:
   // sprite, local size, pixel scale per axis, turn, mirrored, colour,
-  // shadow offset (quarter pixels; a sentinel for none).
-  using Key = std::tuple<std::string, int, int, int, int, int, bool, Uint32, int, int>;
+  // shadow offset (quarter pixels; a sentinel for none), opacity.
+  using Key = std::tuple<std::string, int, int, int, int, int, bool, Uint32, int, int, int>;
+  static constexpr int kOpacity = 10;  // the key's opacity element
   struct Entry {
     SDL_Texture* texture = nullptr;
+    SDL_Surface* pixels = nullptr;  // the unfaded painting, kept to fade from
     int w = 0, h = 0;
     float cx = 0, cy = 0;  // where the picture's centre is in the texture
     long lastUsed = 0;
   };
   Entry* Paint(const Key& key, const std::string& sprite, float w, float h, engine::Color color,
                const engine::Affine2& shape, const engine::Vec3* shadowOffset);
+  // The faded copy of an unfaded painting.
+  Entry* Fade(const Key& key, const Entry& opaque);
+  void Release(Entry& entry);
 
   SDL_Renderer* renderer_;
   std::map<Key, Entry> textures_;

@@ -50,18 +50,26 @@ void SceneRenderer::Render(const engine::World& world) {
   frame.worldToPixels = {frame.pixelsPerUnit, 0, 0, -frame.pixelsPerUnit,
                          frame.view.x + frame.view.w / 2.0f, frame.view.y + frame.view.h / 2.0f};
 
+  const std::vector<DrawItem> items = CollectDrawList(world);
+  // A scene that lays its own opaque table over the whole picture hides the
+  // felt; with no bars beside the picture the table is the clear colour, or
+  // the felt covers everything, so the output is filled once.
+  const engine::SpriteRenderer* table =
+      !items.empty() && items.front().sprite && CoversPicture(*items.front().sprite, frame) ? items.front().sprite
+                                                                                             : nullptr;
+  const bool noBars = frame.view.x == 0 && frame.view.y == 0 && frame.view.w == outW && frame.view.h == outH;
+  const engine::Color clear = table && noBars ? table->color : kBars;
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, ColorByte(kBars.r), ColorByte(kBars.g), ColorByte(kBars.b), 255);
-  SDL_RenderClear(renderer_);
+  SDL_SetRenderDrawColor(renderer_, ColorByte(clear.r), ColorByte(clear.g), ColorByte(clear.b), 255);
+  if (table || !noBars) SDL_RenderClear(renderer_);
   const SDL_Rect clip{frame.view.x, frame.view.y, frame.view.w, frame.view.h};
   SDL_RenderSetClipRect(renderer_, &clip);
-  const std::vector<DrawItem> items = CollectDrawList(world);
-  // A scene that lays its own opaque table over the whole picture hides the felt.
-  if (items.empty() || !items.front().sprite || !CoversPicture(*items.front().sprite, frame)) DrawBackground(frame);
+  if (!table) DrawBackground(frame);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
   for (const DrawItem& item : items) {
+    if (item.sprite && item.sprite == table && noBars) continue;
     if (const auto* s = item.sprite) {
       const engine::Affine2 m = s->transform().WorldMatrix();
       if (s->sprite == "match") {
