@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "build_settings.h"
 #include "engine/application.h"
@@ -216,6 +217,15 @@ int WindowApp::Run() {
   return closed_ ? 0 : engine::Application::ExitCode();
 }
 
+// The phone-shaped window, made smaller (keeping 9:16) where the display
+// is too short to show it whole.
+std::pair<int, int> FirstWindowSize() {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) return {kDefaultWidth, kDefaultHeight};
+  const int height = std::clamp(usable.h * 9 / 10, kMinimumHeight, kDefaultHeight);
+  return {std::max(kMinimumWidth, height * kDefaultWidth / kDefaultHeight), height};
+}
+
 }  // namespace
 
 int RunWindow(engine::World& world, const LaunchOptions& options) {
@@ -232,8 +242,9 @@ int RunWindow(engine::World& world, const LaunchOptions& options) {
   }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_Window* window = SDL_CreateWindow(build_settings::kProduct, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        kDefaultWidth, kDefaultHeight, flags);
+  const auto [width, height] = FirstWindowSize();
+  SDL_Window* window =
+      SDL_CreateWindow(build_settings::kProduct, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (!window) {
     engine::Log::Error(std::string("cannot open the window: ") + SDL_GetError());
     TTF_Quit();
