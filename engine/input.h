@@ -53,6 +53,9 @@ class Input {
     NoteInput();
   }
   bool GetKeyDown(const std::string& key) const { return keysDown_.count(key) != 0; }
+  // Return true if key went down this frame and nobody took it yet; it is
+  // taken now (GetKeyDown no longer sees it).
+  bool TakeKeyDown(const std::string& key) { return keysDown_.erase(key) != 0; }
   void EndFrame() { keysDown_.clear(); }
 
  private:

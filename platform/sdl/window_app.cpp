@@ -198,7 +198,7 @@ int WindowApp::Run() {
   if (audio_) world_.SetAudioDevice(audio_.get());
 
   WakeEventType() = SDL_RegisterEvents(1);
-  if (WakeEventType() != static_cast<Uint32>(-1)) world_.activity.SetWaker(PushWakeEvent);
+  if (WakeEventType() != static_cast<Uint32>(-1)) engine::Activity::SetWaker(PushWakeEvent);
   engine::PacedLoop loop(world_, *this);
   loop_ = &loop;
   while (!closed_ && !engine::Application::QuitRequested()) {
@@ -209,7 +209,7 @@ int WindowApp::Run() {
     loop.Pass();
   }
   loop_ = nullptr;
-  world_.activity.SetWaker(nullptr);
+  engine::Activity::SetWaker(nullptr);
   world_.Quit();
   engine::PlayerPrefs::Save();
   world_.SetAudioDevice(nullptr);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -224,9 +225,10 @@ TEST(Demand, ChangesOutsideAStepAreDrawnAndAWakeFromAnotherThreadSteps) {
   world.Step();
   world.Demand();
   static int wakes = 0;
-  world.activity.SetWaker([] { ++wakes; });
-  world.activity.WakeFromAnyThread();
+  Activity::SetWaker([] { ++wakes; });
+  std::thread([] { Activity::WakeFromAnyThread(); }).join();
   d = world.Demand();
+  Activity::SetWaker(nullptr);
   EXPECT_EQ(wakes, 1);
   EXPECT_TRUE(d.step);
   EXPECT_FALSE(d.draw);
