@@ -54,7 +54,9 @@ TTF_Font* TextPainter::FontAt(int pixelSize, bool bold) {
     file_.reset();
     return nullptr;
   }
-  TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+  // Small sizes (a short or landscape window) snap their strokes to whole
+  // pixels to stay crisp; larger ones keep the glyphs' own shapes.
+  TTF_SetFontHinting(font, pixelSize < 18 ? TTF_HINTING_NORMAL : TTF_HINTING_LIGHT);
   if (bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
   fonts_[key] = font;
   return font;
