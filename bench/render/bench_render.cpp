@@ -1,7 +1,7 @@
 // CPU per drawn frame with the software renderer, on the biggest scene of
 // each form of stage and on the title, at phone sizes. The scene is left to
 // settle first (its opening played), so a frame is what the player sees at
-// rest or while one match moves:
+// rest or while one match moves. Also the loop's per-pass decision (demand/):
 //   build/default/bench/render/bench_render
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -40,7 +40,8 @@ std::string DataFolder() {
   return folder;
 }
 
-void DrawScene(benchmark::State& state, const Scene& scene, int width, int height, bool cached) {
+// A world on the scene, its opening played out (nullptr when it cannot start).
+std::unique_ptr<engine::World> Settled(benchmark::State& state, const Scene& scene) {
   LaunchOptions options;
   options.language = engine::SystemLanguage::English;
   options.dataDir = DataFolder();
@@ -49,11 +50,17 @@ void DrawScene(benchmark::State& state, const Scene& scene, int width, int heigh
   std::string error;
   if (!platform_sdl::ConfigureApplication(options, error)) {
     state.SkipWithError(error.c_str());
-    return;
+    return nullptr;
   }
   auto world = std::make_unique<engine::World>();
   platform_sdl::StartGame(*world, options);
   for (int i = 0; i < 600; ++i) world->Step();
+  return world;
+}
+
+void DrawScene(benchmark::State& state, const Scene& scene, int width, int height, bool cached) {
+  auto world = Settled(state, scene);
+  if (!world) return;
 
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
@@ -72,6 +79,15 @@ void DrawScene(benchmark::State& state, const Scene& scene, int width, int heigh
   world.reset();
 }
 
+// The loop's question after every pass: anything to step or draw?
+void DecideFrame(benchmark::State& state, const Scene& scene) {
+  auto world = Settled(state, scene);
+  if (!world) return;
+  state.counters["objects"] = static_cast<double>(world->objectCount());
+  for (auto _ : state) benchmark::DoNotOptimize(world->Demand());
+  world.reset();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -87,6 +103,10 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMillisecond)
             ->MeasureProcessCPUTime();
       }
+  for (const Scene& scene : kScenes)
+    benchmark::RegisterBenchmark((std::string("demand/") + scene.name).c_str(),
+                                 [=](benchmark::State& s) { DecideFrame(s, scene); })
+        ->Unit(benchmark::kMicrosecond);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
