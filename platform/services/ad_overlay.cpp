@@ -141,7 +141,6 @@ void AdOverlay::ShowCountdown() {
 
 void AdOverlay::Update() {
   if (kind_ != Kind::Video || rewarded_ || closed_) return;
-  // The countdown follows the clock.
   world().activity.Animating();
   // The video plays on unscaled time: a paused game does not stop it.
   remaining_ = std::max(0.0, remaining_ - world().clock.unscaledDeltaTime());

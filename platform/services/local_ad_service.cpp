@@ -25,8 +25,8 @@ class LocalAdHost : public engine::Component {
   void Update() override {
     if (!service) return;
     service->Tick();
-    // Reports wait on the service's clock, which only moves with the frames.
-    if (service->PendingReports() > 0) world().activity.Animating();
+    // A loop at rest sleeps; reports still to come must wake it.
+    if (const double next = service->SecondsToNextReport(); next >= 0) world().activity.WakeInRealtime(next);
   }
   void OnApplicationPause(bool paused) override {
     if (service) service->NotifyAppState(paused ? AppState::Background : AppState::Foreground);
