@@ -53,6 +53,8 @@ void ArtCache::Clear() {
 
 void ArtCache::EndFrame() {
   ++frame_;
+  for (auto it = seen_.begin(); it != seen_.end();)
+    it = frame_ - it->second.frame > 2 ? seen_.erase(it) : std::next(it);
   const bool full = textures_.size() > kMaxTextures;
   for (auto it = textures_.begin(); it != textures_.end();) {
     const long idle = frame_ - it->second.lastUsed;
@@ -66,12 +68,13 @@ void ArtCache::EndFrame() {
 }
 
 ArtCache::Entry* ArtCache::Paint(const Key& key, const std::string& sprite, float w, float h, engine::Color color,
-                                 const engine::Affine2& shape, const engine::Vec3* shadowOffset) {
+                                 const engine::Affine2& shape, const engine::Vec3* shadowOffset, bool shadowOnly) {
   // The painted extent: the picture's box through the shape (and its
   // shadow's beside it), plus room for the soft edges.
   const float hw = (std::fabs(shape.a) * w + std::fabs(shape.c) * h) / 2;
   const float hh = (std::fabs(shape.b) * w + std::fabs(shape.d) * h) / 2;
-  float left = -hw - kMargin, right = hw + kMargin, top = -hh - kMargin, bottom = hh + kMargin;
+  const float margin = shadowOnly ? kShadowMargin : kMargin;
+  float left = -hw - margin, right = hw + margin, top = -hh - margin, bottom = hh + margin;
   if (shadowOffset) {
     left = std::min(left, shadowOffset->x - hw - kShadowMargin);
     right = std::max(right, shadowOffset->x + hw + kShadowMargin);
@@ -96,7 +99,10 @@ ArtCache::Entry* ArtCache::Paint(const Key& key, const std::string& sprite, floa
       under.ty += shadowOffset->y;
       RenderMesh(painter, BuildMatchShadow(w, h, kShadowAlpha, ppu), under, 1, scratch);
     }
-    RenderMesh(painter, BuildSprite(sprite, w, h, color, ppu), toTexture, 1, scratch);
+    if (shadowOnly)
+      RenderMesh(painter, BuildMatchShadow(w, h, kShadowAlpha, ppu), toTexture, 1, scratch);
+    else
+      RenderMesh(painter, BuildSprite(sprite, w, h, color, ppu), toTexture, 1, scratch);
     SDL_RenderPresent(painter);
     SDL_DestroyRenderer(painter);
   }
@@ -107,6 +113,8 @@ ArtCache::Entry* ArtCache::Paint(const Key& key, const std::string& sprite, floa
     return nullptr;
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  // Smooth when a turning copy samples it.
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   ++paints_;
   Entry& entry = textures_[key];
   entry = {texture, surface, tw, th, cx, cy, frame_};
@@ -133,8 +141,39 @@ ArtCache::Entry* ArtCache::Fade(const Key& key, const Entry& opaque) {
   return &entry;
 }
 
+bool ArtCache::DrawTurning(const Key& key, const std::string& sprite, float w, float h, engine::Color color,
+                           const engine::Affine2& toPixels, double angle, bool mirrored, bool castsShadow,
+                           engine::Vec3 shadowOffset) {
+  const float sx = std::get<3>(key) / 64.0f, sy = std::get<4>(key) / 64.0f;
+  const engine::Affine2 upright{sx, 0, 0, -sy, 0, 0};
+  const engine::Vec3 centre = toPixels.Apply({0, 0, 0});
+  const int opacity = std::get<kOpacity>(key);
+  auto copy = [&](Key k, bool shadowOnly, engine::Vec3 at) {
+    std::get<5>(k) = 0;
+    std::get<6>(k) = false;
+    std::get<8>(k) = std::get<9>(k) = shadowOnly ? -(1 << 29) : (1 << 30);
+    std::get<kOpacity>(k) = 255;
+    Entry* entry = nullptr;
+    if (auto it = textures_.find(k); it != textures_.end())
+      entry = &it->second;
+    else
+      entry = Paint(k, sprite, w, h, {color.r, color.g, color.b, 1}, upright, nullptr, shadowOnly);
+    if (!entry) return false;
+    entry->lastUsed = frame_;
+    SDL_SetTextureAlphaMod(entry->texture, static_cast<Uint8>(opacity));
+    const SDL_FRect dst{at.x - entry->cx, at.y - entry->cy, static_cast<float>(entry->w), static_cast<float>(entry->h)};
+    const SDL_FPoint pivot{entry->cx, entry->cy};
+    const bool ok = SDL_RenderCopyExF(renderer_, entry->texture, nullptr, &dst, angle, &pivot,
+                                      mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE) == 0;
+    SDL_SetTextureAlphaMod(entry->texture, 255);
+    return ok;
+  };
+  if (castsShadow && !copy(key, true, {centre.x + shadowOffset.x, centre.y + shadowOffset.y, 0})) return false;
+  return copy(key, false, centre);
+}
+
 bool ArtCache::Draw(const std::string& sprite, float w, float h, engine::Color color, const engine::Affine2& toPixels,
-                    bool castsShadow, engine::Vec3 shadowOffset) {
+                    bool castsShadow, engine::Vec3 shadowOffset, const void* identity) {
   w = std::fabs(w);
   h = std::fabs(h);
   // The scale is painted, to a 64th of a pixel per unit, so equal pictures
@@ -162,6 +201,14 @@ bool ArtCache::Draw(const std::string& sprite, float w, float h, engine::Color c
                 castsShadow ? Quantized(shadowOffset.y, 4) : kNoShadow, opacity};
   Key opaqueKey = key;
   std::get<kOpacity>(opaqueKey) = 255;
+
+  if (identity) {
+    // Turned differently last frame: still turning, so not worth painting.
+    Seen& seen = seen_[identity];
+    const bool turning = seen.frame == frame_ - 1 && seen.turn != steps && !textures_.count(key);
+    seen = {steps, frame_};
+    if (turning) return DrawTurning(key, sprite, w, h, color, toPixels, angle, mirrored, castsShadow, shadowOffset);
+  }
 
   Entry* entry = nullptr;
   if (auto it = textures_.find(key); it != textures_.end()) {

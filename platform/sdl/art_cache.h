@@ -27,9 +27,12 @@ class ArtCache {
   // Copy sprite (w x h local units, placed, turned and scaled by toPixels:
   // local units to output pixels) in color. With castsShadow the picture's
   // soft shadow, shadowOffset output pixels away, is painted under it in the
-  // same texture (a match on the table). False when it could not be painted.
+  // same texture (a match on the table). identity (the drawing component)
+  // tells a picture that keeps turning from frame to frame: it is copied
+  // turned from an upright painting until it holds still, rather than
+  // painted anew at every angle. False when it could not be painted.
   bool Draw(const std::string& sprite, float w, float h, engine::Color color, const engine::Affine2& toPixels,
-            bool castsShadow = false, engine::Vec3 shadowOffset = {});
+            bool castsShadow = false, engine::Vec3 shadowOffset = {}, const void* identity = nullptr);
   // Forget every texture (the pixel size changed or the renderer lost them).
   void Clear();
   // Give back textures not used for a while (call once per drawn frame).
@@ -50,14 +53,26 @@ class ArtCache {
     float cx = 0, cy = 0;  // where the picture's centre is in the texture
     long lastUsed = 0;
   };
+  // Paint the picture (with its shadow when shadowOffset is given), or only
+  // its shadow.
   Entry* Paint(const Key& key, const std::string& sprite, float w, float h, engine::Color color,
-               const engine::Affine2& shape, const engine::Vec3* shadowOffset);
+               const engine::Affine2& shape, const engine::Vec3* shadowOffset, bool shadowOnly = false);
+  // Copy a turning picture: its upright painting (and its shadow's, which
+  // stays below and to the right) turned by the copy.
+  bool DrawTurning(const Key& key, const std::string& sprite, float w, float h, engine::Color color,
+                   const engine::Affine2& toPixels, double angle, bool mirrored, bool castsShadow,
+                   engine::Vec3 shadowOffset);
   // The faded copy of an unfaded painting.
   Entry* Fade(const Key& key, const Entry& opaque);
   void Release(Entry& entry);
 
   SDL_Renderer* renderer_;
   std::map<Key, Entry> textures_;
+  struct Seen {
+    int turn = 0;
+    long frame = -10;
+  };
+  std::map<const void*, Seen> seen_;  // the turn each picture was drawn at, and when
   long frame_ = 0;
   long paints_ = 0;
 };

@@ -75,16 +75,18 @@ void SceneRenderer::Render(const engine::World& world) {
       if (s->sprite == "match") {
         // A match on the table casts a shadow, painted with it when cached.
         const engine::Vec3 offset{kShadowDx * frame.pixelsPerUnit, -kShadowDy * frame.pixelsPerUnit, 0};
-        if (artCached_ && art_.Draw("match", s->width, s->height, s->color, frame.worldToPixels * m, true, offset))
+        if (artCached_ &&
+            art_.Draw("match", s->width, s->height, s->color, frame.worldToPixels * m, true, offset, s))
           continue;
         DrawMesh(BuildMatchShadow(s->width, s->height, kShadowAlpha, frame.pixelsPerUnit),
                  engine::Affine2{1, 0, 0, 1, offset.x, offset.y} * frame.worldToPixels * m, s->color.a);
       }
-      DrawPicture(s->sprite, s->width, s->height, s->color, m, frame);
+      DrawPicture(s->sprite, s->width, s->height, s->color, m, frame, s);
     } else if (const auto* text = dynamic_cast<const engine::Text*>(item.graphic)) {
       DrawText(*text, frame);
     } else if (const auto* image = dynamic_cast<const engine::Image*>(item.graphic)) {
-      DrawPicture(image->sprite, image->width, image->height, image->color, image->transform().WorldMatrix(), frame);
+      DrawPicture(image->sprite, image->width, image->height, image->color, image->transform().WorldMatrix(), frame,
+                  image);
     } else if (const auto* raw = dynamic_cast<const engine::RawImage*>(item.graphic)) {
       if (!raw->texture.empty()) WarnUnknown("raw image textures are drawn as plain colour (" + raw->texture + ")");
       DrawPicture("rect", raw->width, raw->height, raw->color, raw->transform().WorldMatrix(), frame);
@@ -163,7 +165,7 @@ void SceneRenderer::DrawMesh(const Mesh& mesh, const engine::Affine2& toPixels, 
 }
 
 void SceneRenderer::DrawPicture(const std::string& sprite, float w, float h, engine::Color color,
-                                const engine::Affine2& world, const Frame& frame) {
+                                const engine::Affine2& world, const Frame& frame, const void* identity) {
   if (!IsKnownSprite(sprite)) WarnUnknown("no picture named '" + sprite + "'; drawing a rectangle");
   const engine::Affine2 toPixels = frame.worldToPixels * world;
   const float sx = AxisLength(toPixels.a, toPixels.b), sy = AxisLength(toPixels.c, toPixels.d);
@@ -181,7 +183,7 @@ void SceneRenderer::DrawPicture(const std::string& sprite, float w, float h, eng
     if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     return;
   }
-  if (artCached_ && art_.Draw(sprite, w, h, color, toPixels)) return;
+  if (artCached_ && art_.Draw(sprite, w, h, color, toPixels, false, {}, identity)) return;
   const float ppu = std::sqrt(sx * sy);
   const engine::Color opaque{color.r, color.g, color.b, 1};
   const Mesh mesh = BuildSprite(sprite, w, h, opaque, ppu);

@@ -45,8 +45,9 @@ class SceneRenderer {
   bool CoversPicture(const engine::SpriteRenderer& s, const Frame& frame) const;
   void PaintFelt(float pixelsPerUnit, int w, int h, int x = 0, int y = 0);
   void DrawMesh(const Mesh& mesh, const engine::Affine2& toPixels, float alpha);
+  // identity: the component drawing it (tells a picture that keeps turning).
   void DrawPicture(const std::string& sprite, float w, float h, engine::Color color, const engine::Affine2& world,
-                   const Frame& frame);
+                   const Frame& frame, const void* identity = nullptr);
   void DrawTranslucent(const Mesh& mesh, float w, float h, float alpha, const engine::Affine2& toPixels);
   void DrawText(const engine::Text& text, const Frame& frame);
   void WarnUnknown(const std::string& what);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/application.h"
+#include "engine/sprite.h"
 #include "engine/world.h"
 #include "picture.h"
 #include "platform/sdl/game_session.h"
@@ -139,6 +140,38 @@ TEST_F(CachedArt, IsPaintedAgainWhenTheOutputChangesSizeAndOnlyCopiedWhileItStay
   const Difference d = Compare(resized.surface(), fresh.surface());
   EXPECT_EQ(d.mean, 0) << "no stretched or stale art";
   SDL_DestroyTexture(small);
+}
+
+}  // namespace
+}  // namespace platform_sdl
+
+namespace platform_sdl {
+namespace {
+
+TEST(TurningArt, IsCopiedTurnedFromOnePaintingAndPaintedOnceItHoldsStill) {
+  engine::World world;
+  engine::GameObject* go = world.CreateObject("match");
+  go->AddComponent<engine::SpriteRenderer>("match", 0.18f, 1.8f);
+  Picture cached(540, 960), painted(540, 960);
+  painted.scene().SetArtCached(false);
+  cached.Render(world);
+  const long first = cached.scene().art().paintCount();
+  for (int frame = 1; frame <= 30; ++frame) {
+    go->transform.localRotation = frame * 3.0f;
+    cached.Render(world);
+  }
+  // The upright match and its shadow, painted once, serve every angle.
+  EXPECT_LE(cached.scene().art().paintCount() - first, 2);
+  painted.Render(world);
+  const Difference turning = Compare(cached.surface(), painted.surface());
+  EXPECT_LT(turning.farShare, 0.001);
+  EXPECT_LT(turning.offShare, 0.02);
+  const long beforeStill = cached.scene().art().paintCount();
+  cached.Render(world);
+  EXPECT_EQ(cached.scene().art().paintCount(), beforeStill + 1) << "held still: painted at its angle";
+  cached.Render(world);
+  EXPECT_EQ(cached.scene().art().paintCount(), beforeStill + 1);
+  EXPECT_LT(Compare(cached.surface(), painted.surface()).mean, 0.5);
 }
 
 }  // namespace
