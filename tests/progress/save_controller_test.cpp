@@ -143,7 +143,7 @@ TEST_F(SaveControllerTest, FailedWriteReportsTellsThePlayerQuitsAndKeepsThePrevi
 
   EXPECT_EQ(ReadWholeFile(File()), previous);
   EXPECT_TRUE(Logged("analytics: SaveDataBase save error essage=write ",
-                     " stackTrace=SaveDataBase.Save > write the temporary file"));
+                     " stackTrace=SaveDataBase.Save > keep the previous file as the backup"));
   ASSERT_EQ(messages_.size(), 1u);
   EXPECT_EQ(messages_[0].second, texts_->GetText("save_file_error"));
   EXPECT_TRUE(engine::Application::QuitRequested());
