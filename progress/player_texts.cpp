@@ -23,12 +23,12 @@ const std::map<std::string, BuiltIn>& BuiltIns() {
                            "セーブデータを読み込めませんでした。ゲームを終了します。"}},
       {"save_file_error", {"Your progress could not be saved. The game will close.",
                            "セーブデータを保存できませんでした。ゲームを終了します。"}},
-      {"game_file_error", {"A file of the game is missing or damaged ({0}). Please reinstall the game.",
-                           "ゲームのファイルが見つからないか壊れています（{0}）。ゲームを入れ直してください。"}},
-      {"data_folder_error", {"The folder for your saved progress cannot be used ({0}). The game will close.",
-                             "セーブデータのフォルダを使えません（{0}）。ゲームを終了します。"}},
-      {"already_running", {"The game is already running. Only one copy can use your saved progress at a time.",
-                           "ゲームはすでに起動しています。セーブデータを使えるのは一度に一つだけです。"}},
+      {"game_file_error", {"A file of the game is missing or damaged ({0}).\nPlease reinstall the game.",
+                           "ゲームのファイルが見つからないか壊れています（{0}）。\nゲームを入れ直してください。"}},
+      {"data_folder_error", {"The folder for your saved progress cannot be used ({0}).\nThe game will close.",
+                             "セーブデータのフォルダを使えません（{0}）。\nゲームを終了します。"}},
+      {"already_running", {"The game is already running.\nOnly one copy can use your saved progress at a time.",
+                           "ゲームはすでに起動しています。\nセーブデータを使えるのは一度に一つだけです。"}},
   };
   return texts;
 }

@@ -22,7 +22,8 @@ namespace {
 // boxes without one.
 void TalkThroughMessageBoxes() {
   engine::Application::SetMessagePresenter([](const std::string& title, const std::string& text) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) != 0)
+      engine::Log::Warn(std::string("cannot show a message box: ") + SDL_GetError());
   });
   engine::Application::SetQuestionPresenter(
       [](const std::string& title, const std::string& text,
@@ -37,7 +38,11 @@ void TalkThroughMessageBoxes() {
         const SDL_MessageBoxData box{SDL_MESSAGEBOX_WARNING, nullptr, title.c_str(), text.c_str(),
                                      static_cast<int>(buttons.size()), buttons.data(), nullptr};
         int pressed = -1;
-        if (SDL_ShowMessageBox(&box, &pressed) != 0 || pressed < 0) return std::nullopt;
+        if (SDL_ShowMessageBox(&box, &pressed) != 0) {
+          engine::Log::Warn(std::string("cannot ask in a message box: ") + SDL_GetError());
+          return std::nullopt;
+        }
+        if (pressed < 0) return std::nullopt;
         return pressed;
       });
 }
