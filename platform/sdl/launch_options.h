@@ -1,5 +1,6 @@
-// The command line of the game: what to show first, where saves live, and
-// the screenshot mode that renders without a display.
+// The command line of the game: what to show first, where saves live, the
+// screenshot and scripted modes that run without a display, and how the
+// desktop's ads behave.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +27,8 @@ struct LaunchOptions {
   std::string screenshotPath;  // non-empty: render offscreen, save, exit
   int frames = 30;
   std::optional<uint64_t> seed;
+  std::string scriptPath;  // non-empty: play the commands of this file headless, exit
+  std::string adFill;      // "ok", "nofill", "error"; empty: as the configuration says
 };
 
 struct ParsedOptions {
@@ -43,7 +46,7 @@ inline constexpr int kStagesPerLevel = 50;
 // the first problem found is reported in error.
 ParsedOptions ParseLaunchOptions(const std::vector<std::string>& args);
 // Return true if the run has no player at a window to tell or ask (a
-// screenshot run): problems with files go to the log and end the run.
+// screenshot or script run): problems with files go to the log and end the run.
 bool IsHeadlessRun(const LaunchOptions& options);
 // The --help text.
 std::string UsageText();

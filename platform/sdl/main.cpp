@@ -12,7 +12,9 @@
 #include "engine/world.h"
 #include "platform/sdl/game_session.h"
 #include "platform/sdl/launch_options.h"
+#include "platform/sdl/local_ads_setup.h"
 #include "platform/sdl/screenshot.h"
+#include "platform/sdl/script_runner.h"
 #include "platform/sdl/window_app.h"
 
 namespace {
@@ -58,8 +60,10 @@ int Run(const platform_sdl::LaunchOptions& options) {
     std::cerr << "matchstick: " << error << "\n";
     return kStartFailedExitCode;
   }
+  ConfigureLocalAds(options);
   if (!StartGame(world, options)) return kStartFailedExitCode;
 
+  if (!options.scriptPath.empty()) return RunScript(world, options.scriptPath, std::cout, std::cerr);
   if (IsHeadlessRun(options)) {
     if (!RenderScreenshot(world, options.frames, options.screenshotPath, error)) {
       std::cerr << "matchstick: " << error << "\n";
