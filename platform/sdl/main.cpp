@@ -63,18 +63,20 @@ int Run(const platform_sdl::LaunchOptions& options) {
   ConfigureLocalAds(options);
   if (!StartGame(world, options)) return kStartFailedExitCode;
 
+  // Start-up already ended the game (an unreadable save in a headless run,
+  // or the player chose to quit over one): no window, no script, no
+  // picture, nothing more written.
+  if (engine::Application::QuitRequested()) return engine::Application::ExitCode();
+
   if (!options.scriptPath.empty()) return RunScript(world, options.scriptPath, std::cout, std::cerr);
-  if (IsHeadlessRun(options)) {
+  if (!options.screenshotPath.empty()) {
     if (!RenderScreenshot(world, options.frames, options.screenshotPath, error)) {
       std::cerr << "matchstick: " << error << "\n";
       return 1;
     }
-    // The game may have asked to quit (a save file it must not touch).
+    // The game may have asked to quit while it ran.
     return engine::Application::QuitRequested() ? engine::Application::ExitCode() : 0;
   }
-  // Start-up already ended the game (the player chose to quit over an
-  // unreadable save): no window, nothing more written.
-  if (engine::Application::QuitRequested()) return engine::Application::ExitCode();
   return RunWindow(world, options);
 }
 

@@ -181,5 +181,30 @@ TEST(SecondCopy, IsToldTheGameIsAlreadyRunningAndTouchesNoFile) {
   engine::DataFolderLock::Release();
 }
 
+TEST(HeadlessRun, LeavesAnUnreadableSaveAndItsBackupAsTheyAreAndEndsNonZero) {
+  TempFolder root("startup_files");
+  InstalledGame game(root.path());
+  const fs::path data = root / "data";
+  fs::create_directories(data);
+  // A backup that reads, which a window run would restore.
+  const ProgramRun first = game.Start("--screenshot /dev/null --frames 2 --data-dir '" + data.string() + "'");
+  const ProgramRun second = game.Start("--screenshot /dev/null --frames 2 --data-dir '" + data.string() + "'");
+  ASSERT_EQ(second.status, 0) << first.output << second.output;
+  ASSERT_TRUE(fs::exists(data / "Quorvel.Matchstick.savedata.json.bak"));
+  WriteWholeFile(data / "Quorvel.Matchstick.savedata.json", "{\"keys\":[");
+  WriteWholeFile(root / "wait.txt", "wait 1\n");
+  const auto before = Names(data);
+  const std::string backup = ReadWholeFile(data / "Quorvel.Matchstick.savedata.json.bak");
+
+  for (const std::string& mode : {std::string("--screenshot /dev/null --frames 2"), "--script '" + (root / "wait.txt").string() + "'"}) {
+    const ProgramRun run = game.Start(mode + " --lang en --data-dir '" + data.string() + "'");
+    EXPECT_NE(run.status, 0) << mode << ": " << run.output;
+    EXPECT_NE(run.output.find("Your saved progress could not be read"), std::string::npos) << run.output;
+    EXPECT_EQ(Names(data), before) << mode;
+    EXPECT_EQ(ReadWholeFile(data / "Quorvel.Matchstick.savedata.json"), "{\"keys\":[");
+    EXPECT_EQ(ReadWholeFile(data / "Quorvel.Matchstick.savedata.json.bak"), backup);
+  }
+}
+
 }  // namespace
 }  // namespace platform_sdl
