@@ -123,12 +123,13 @@ void SaveDataBase::Recover(const std::string& problem) {
 void SaveDataBase::RemoveLeftovers() {
   // Saves cut short by a kill leave their temporary files; nobody else
   // writes this folder while the game holds it.
-  for (const std::string& file : {FilePath(), BackupPath()}) {
-    try {
-      files_->RemoveLeftoverTemporaries(file);
-    } catch (const std::exception& error) {
-      engine::Log::Warn(std::string("could not tidy the save folder: ") + error.what());
-    }
+  try {
+    std::vector<std::string> written{FilePath(), BackupPath()};
+    // A save file that is a link is written beside its target.
+    if (const std::string target = files_->FollowLinks(FilePath()); target != FilePath()) written.push_back(target);
+    for (const std::string& file : written) files_->RemoveLeftoverTemporaries(file);
+  } catch (const std::exception& error) {
+    engine::Log::Warn(std::string("could not tidy the save folder: ") + error.what());
   }
 }
 
