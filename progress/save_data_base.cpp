@@ -94,11 +94,24 @@ void SaveDataBase::Recover(const std::string& problem) {
   Attempt backup = TryRead(BackupPath());
   try {
     if (backup.dictionary) {
-      const std::string aside = files_->SetAside(FilePath(), "corrupt");
-      engine::Log::Warn("the unreadable save file is kept as " + aside + "; loading the backup " + BackupPath());
-      // Back in place at once: a quit before the next save must not find
-      // the progress gone at the next start.
-      WriteThrough(FilePath(), backup.text);
+      // The backup goes back in place at once, so a quit before the next
+      // save still finds it; it is written in full before the bad file
+      // moves, so a full disk leaves both files where they were.
+      const std::string temporary = files_->TemporaryName(FilePath());
+      std::string aside;
+      try {
+        files_->WriteDurably(temporary, backup.text);
+        aside = files_->SetAside(FilePath(), "corrupt");
+        files_->Replace(temporary, FilePath());
+      } catch (const std::exception&) {
+        try {
+          files_->Remove(temporary);
+        } catch (const std::exception&) {
+        }
+        throw;
+      }
+      engine::Log::Warn("the unreadable save file is kept as " + aside + "; the backup " + BackupPath() +
+                        " is loaded and written back");
       saveDictionary = std::move(*backup.dictionary);
       RemoveLeftovers();
       failures_->BackupRestored(problem);

@@ -341,15 +341,30 @@ TEST_F(SaveRecoveryTest, ASaveFileOverTheSizeLimitIsUnreadableAndLeftWhole) {
   EXPECT_EQ(ReadWholeFile(SetAside(SaveData::FileName())[0]), huge);
 }
 
-TEST_F(SaveRecoveryTest, AFailureWhileSettingAsideReportsAndQuitsWithTheFileInPlace) {
+class FailedRepairTest : public SaveRecoveryTest, public ::testing::WithParamInterface<FailingFileSystem::Step> {};
+
+TEST_P(FailedRepairTest, ReportsQuitsAndLeavesBothFilesForTheNextStart) {
   PlayAndSaveTwice();
   WriteWholeFile(File(), kBroken);
-  files_->failAt = FailingFileSystem::Step::SetAside;
+  const auto before = Names();
+  const std::string backup = ReadWholeFile(Backup());
+  files_->failAt = GetParam();
   Restart();
   EXPECT_TRUE(engine::Application::QuitRequested());
+  EXPECT_EQ(Names(), before);
   EXPECT_EQ(ReadWholeFile(File()), kBroken);
-  EXPECT_TRUE(SetAside(SaveData::FileName()).empty());
+  EXPECT_EQ(ReadWholeFile(Backup()), backup);
+
+  // Once the disk works again, the next start repairs as usual.
+  files_->failAt = FailingFileSystem::Step::None;
+  engine::Application::ResetQuit();
+  Restart();
+  EXPECT_FALSE(engine::Application::QuitRequested());
+  EXPECT_EQ(SaveController::player.hints, 4);
 }
+
+INSTANTIATE_TEST_SUITE_P(Steps, FailedRepairTest,
+                         ::testing::Values(FailingFileSystem::Step::WriteHalf, FailingFileSystem::Step::SetAside));
 
 TEST_F(SaveRecoveryTest, ASaveFileThatIsALinkIsWrittenThroughToItsTarget) {
   std::filesystem::create_directory(dir_.path() / "elsewhere");
