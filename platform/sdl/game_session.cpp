@@ -16,6 +16,7 @@
 #include "engine/resources.h"
 #include "framework/config/app_config.h"
 #include "platform/sdl/game_hooks.h"
+#include "platform/services/local_services.h"
 #include "progress/localization_manager.h"
 #include "progress/player_texts.h"
 
@@ -153,6 +154,8 @@ bool CanLaunchStage() { return StageLaunchAvailable(); }
 
 bool StartGame(engine::World& world, const LaunchOptions& options) {
   try {
+    // The desktop's game services and store behind the game's interfaces.
+    services::UseLocalServices();
     RunStartupHook();
     if (options.stage)
       LaunchStageHook(world, options.stage->level, options.stage->stage);
