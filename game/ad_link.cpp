@@ -1,15 +1,9 @@
 #include "game/ad_link.h"
 
 #include "engine/world.h"
-
-#if __has_include("framework/admobs.h")
 #include "framework/admobs.h"
-#define GAME_HAS_ADMOBS 1
-#endif
 
 namespace game {
-
-#ifdef GAME_HAS_ADMOBS
 
 AdController* FindAdController(engine::World& world) { return framework::Admobs::Find(world); }
 
@@ -25,27 +19,24 @@ std::optional<std::string> RewardedVideoProblem(AdController* admob) {
   return std::nullopt;
 }
 
-long OnVideoFailedToShow(AdController* admob, std::function<void()> action) {
-  if (!admob) return 0;
-  return admob->OnAdFailedToShowEvent.Add([action = std::move(action)](framework::AdEventArgs args) {
-    if (args.kind == framework::AdKind::Rewarded) action();
+VideoWatch WatchRewardedVideo(AdController* admob, std::function<void()> onReward,
+                              std::function<void()> onFailedToShow) {
+  if (!admob) return {};
+  VideoWatch watch;
+  watch.rewarded = admob->OnUserEarnedRewardEvent.Add([onReward = std::move(onReward)](framework::AdEventArgs) {
+    onReward();
   });
+  watch.failedToShow =
+      admob->OnAdFailedToShowEvent.Add([onFailedToShow = std::move(onFailedToShow)](framework::AdEventArgs args) {
+        if (args.kind == framework::AdKind::Rewarded) onFailedToShow();
+      });
+  return watch;
 }
 
-void StopWatching(engine::World& world, AdController* admob, long ticket) {
-  if (admob && ticket && world.IsAlive(static_cast<engine::Component*>(admob)))
-    admob->OnAdFailedToShowEvent.Remove(ticket);
+void StopWatching(engine::World& world, AdController* admob, const VideoWatch& watch) {
+  if (!admob || !world.IsAlive(static_cast<engine::Component*>(admob))) return;
+  admob->OnUserEarnedRewardEvent.Remove(watch.rewarded);
+  admob->OnAdFailedToShowEvent.Remove(watch.failedToShow);
 }
-
-#else
-
-AdController* FindAdController(engine::World&) { return nullptr; }
-void ShowRewardedVideo(AdController*) {}
-bool TakeEarnedReward(AdController*) { return false; }
-std::optional<std::string> RewardedVideoProblem(AdController*) { return "hintsupply_noad"; }
-long OnVideoFailedToShow(AdController*, std::function<void()>) { return 0; }
-void StopWatching(engine::World&, AdController*, long) {}
-
-#endif
 
 }  // namespace game

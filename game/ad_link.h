@@ -24,9 +24,16 @@ void ShowRewardedVideo(AdController* admob);
 bool TakeEarnedReward(AdController* admob);
 // The text key saying why no video can be shown now, or nothing when one can.
 std::optional<std::string> RewardedVideoProblem(AdController* admob);
-// Run action when the rewarded video fails to show; return the ticket that stops it.
-long OnVideoFailedToShow(AdController* admob, std::function<void()> action);
-// Stop what OnVideoFailedToShow started (nothing when the ad controller is gone).
-void StopWatching(engine::World& world, AdController* admob, long ticket);
+// The subscriptions of a screen to the rewarded video's events.
+struct VideoWatch {
+  long rewarded = 0;
+  long failedToShow = 0;
+};
+// Run onReward when a video reward is earned and onFailedToShow when the video cannot be
+// shown (both on the main thread).
+VideoWatch WatchRewardedVideo(AdController* admob, std::function<void()> onReward,
+                              std::function<void()> onFailedToShow);
+// End what WatchRewardedVideo started (nothing when the ad controller is gone).
+void StopWatching(engine::World& world, AdController* admob, const VideoWatch& watch);
 
 }  // namespace game

@@ -70,16 +70,18 @@ void GameController::Awake() {
 
 void GameController::Start() {
   admob = FindAdController(world());
-  videoFailureTicket_ = OnVideoFailedToShow(admob, [this] { ShowAdUnavailable("hintsupply_failed"); });
+  videoWatch_ = WatchRewardedVideo(
+      admob, [this] { GrantVideoReward(); }, [this] { ShowAdUnavailable("hintsupply_failed"); });
   for (std::size_t i = 0; i < clearTitle.size(); ++i) clearTitle[i] = Localized("clear_title" + std::to_string(i + 1));
   Invoke("StageLoad", 0);
 }
 
 void GameController::OnDestroy() {
-  StopWatching(world(), admob, videoFailureTicket_);
+  StopWatching(world(), admob, videoWatch_);
 }
 
 void GameController::Update() {
+  // The reward event hands the hint out; a reward the event did not reach is taken here.
   GrantVideoReward();
   // A key presses a button only when a finger could press it now (no dialog or shade over it).
   engine::Input& input = world().input;
@@ -128,7 +130,9 @@ void GameController::StageLoad(bool isPlayBGM) {
   if (level == 0 && stage == 0 && !stageMissing_) {
     tutorialOn = true;
     PlaceTutorial();
-    StartRoutine(showTutorial());
+    // One hand at a time, even when the first stage is loaded again on the same screen.
+    if (tutorialRoutine_) StopRoutine(tutorialRoutine_);
+    tutorialRoutine_ = StartRoutine(showTutorial());
   }
 
   SaveController::player.startTime = progress::Now();

@@ -3,10 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "board/core/stage.h"
 #include "board/drag_controller.h"
@@ -211,7 +209,8 @@ class GameController : public engine::Component, public board::GameScreen {
 
   std::array<long, 4> shadeTweens_{};
   bool stageMissing_ = false;
-  long videoFailureTicket_ = 0;
+  VideoWatch videoWatch_;
+  long tutorialRoutine_ = 0;
 };
 
 }  // namespace game

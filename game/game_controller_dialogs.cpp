@@ -15,15 +15,6 @@ namespace {
 using presentation::SEtype;
 using presentation::SoundController;
 
-void SetChildText(engine::GameObject* dialog, const std::string& child, const std::string& value) {
-  if (!dialog) return;
-  for (engine::Transform* t : dialog->transform.children()) {
-    if (t->gameObject()->name != child) continue;
-    SetText(t->gameObject()->GetComponent<engine::Text>(), value);
-    return;
-  }
-}
-
 }  // namespace
 
 void GameController::PushRuleDialog() {

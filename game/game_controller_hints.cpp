@@ -68,8 +68,9 @@ void GameController::ShowAdUnavailable(const std::string& key) {
   SetText(hintSupplyStatus2, text);
 }
 
-// The reward event arrives on the ad service's thread; the ad controller keeps it until this
-// frame update takes it, so each video watched to its end gives exactly one hint.
+// The reward event comes from the ad service's thread through the ad controller, which hands it
+// to the main thread; taking the reward clears it, so each video watched to its end gives
+// exactly one hint.
 void GameController::GrantVideoReward() {
   if (!TakeEarnedReward(admob)) return;
   progress::Player& player = SaveController::player;

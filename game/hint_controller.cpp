@@ -10,17 +10,6 @@ namespace {
 using presentation::SEtype;
 using presentation::SoundController;
 
-void SetChildText(engine::GameObject* dialog, const std::string& child, const std::string& key) {
-  for (engine::Transform* t : dialog->transform.children()) {
-    if (t->gameObject()->name != child) continue;
-    engine::GameObject* holder = t->gameObject();
-    engine::Text* text = holder->GetComponent<engine::Text>();
-    if (!text) text = holder->GetComponentInChildren<engine::Text>(true);
-    SetText(text, Localized(key));
-    return;
-  }
-}
-
 }  // namespace
 
 void HintController::Awake() {
@@ -35,18 +24,20 @@ void HintController::PushHintButton() {
     PushDo(false);
     return;
   }
-  SetChildText(movieDialog, "Title", "game_hint");
-  SetChildText(movieDialog, "Message", "game_hint2");
-  SetChildText(movieDialog, "ReviewButton", "game_hint_movie");
-  SetChildText(movieDialog, "CancelButton", "game_hint_cancel");
+  SetChildText(movieDialog, "Title", Localized("game_hint"));
+  SetChildText(movieDialog, "Message", Localized("game_hint2"));
+  SetChildText(movieDialog, "ReviewButton", Localized("game_hint_movie"));
+  SetChildText(movieDialog, "CancelButton", Localized("game_hint_cancel"));
   movieDialog->SetActive(true);
 }
 
 void HintController::PushDo(bool isMovie) {
   if (isMovie) {
+    // Quiet for the video, then the player's own setting again.
+    const bool soundWasOn = SoundController::IsOn();
     SoundController::OnOff(false);
     ShowRewardedVideo(admob);
-    SoundController::OnOff(true);
+    SoundController::OnOff(soundWasOn);
   }
   ShowHint();
 }

@@ -10,7 +10,5 @@ namespace game {
 void FadeOutIn(std::function<void()> atDark);
 // Fade out and load the scene at the dark point; the new scene fades in.
 void FadeToScene(const std::string& sceneName);
-// Return true while a fade covers the screen (and blocks touches).
-bool ScreenIsFading();
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/application.h"
+#include "engine/game_object.h"
 #include "engine/ui.h"
 #include "progress/localization_manager.h"
 
@@ -24,7 +25,16 @@ std::string Localized(const std::string& key) {
 bool IsJapanese() { return engine::Application::GetSystemLanguage() == engine::SystemLanguage::Japanese; }
 
 void SetText(engine::Text* text, const std::string& value) {
-  if (text) text->text = value;
+  if (text) text->text = KeepLastWordWithPrevious(value);
+}
+
+void SetChildText(engine::GameObject* dialog, const std::string& child, const std::string& value) {
+  if (!dialog) return;
+  for (engine::Transform* t : dialog->transform.children()) {
+    if (t->gameObject()->name != child) continue;
+    SetText(t->gameObject()->GetComponentInChildren<engine::Text>(true), value);
+    return;
+  }
 }
 
 std::string KeepLastWordWithPrevious(const std::string& text) {

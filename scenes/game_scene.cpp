@@ -8,18 +8,16 @@
 #include "board/drag_controller.h"
 #include "board/match_templates.h"
 #include "engine/back_key.h"
+#include "framework/admob_object.h"
 #include "game/game_controller.h"
 #include "game/hint_controller.h"
+#include "game/screen_texts.h"
 #include "presentation/sound_controller.h"
 #include "presentation/sound_object.h"
 #include "progress/localization_manager.h"
 #include "scenes/game_scene_dialogs.h"
 #include "scenes/game_scene_widgets.h"
 
-#if __has_include("framework/admob_object.h")
-#include "framework/admob_object.h"
-#define GAME_SCENE_HAS_ADMOBS 1
-#endif
 
 namespace game_scene {
 namespace {
@@ -86,11 +84,11 @@ Header BuildHeader(World& world, Transform* h) {
   out.hintImage = AddImage(world, "hintImage", h, {2.17f, kHeaderY, 0}, "rounded", 0.42f, 0.5f, kInk);
   out.hintNum = AddText(world, "hintNum", &out.hintImage->gameObject()->transform, {0, 0, 0}, 0.3f, kWhite, "", 1.0f);
   out.hintNum->bold = true;
-  out.title = AddText(world, "stageTitle", h, {0, 3.62f, 0}, 0.3f, kWhite, "", 5.3f, 2);
+  out.title = AddText(world, "stageTitle", h, {0, 3.65f, 0}, 0.3f, kWhite, "", 5.3f, 2);
 
-  engine::Image* box = AddImage(world, "gamerule_notebox", h, {0, 2.95f, 0}, "rounded", 5.3f, 0.62f, kHeaderBar);
+  engine::Image* box = AddImage(world, "gamerule_notebox", h, {0, 2.92f, 0}, "rounded", 5.3f, 0.56f, kHeaderBar);
   out.noteBox = box->gameObject();
-  out.note = AddText(world, "gamerule_note", &out.noteBox->transform, {0, 0, 0}, 0.2f, kDim, "", 5.1f, 2);
+  out.note = AddText(world, "gamerule_note", &out.noteBox->transform, {0, 0, 0}, 0.2f, kNote, "", 5.1f, 2);
   out.noteBox->SetActive(false);
   return out;
 }
@@ -115,9 +113,7 @@ void BuildGameScene(World& world) {
   // A run can start here (--stage) without passing the home screen, which is
   // where the stored sound switch is otherwise applied.
   presentation::SoundController::IsOn();
-#ifdef GAME_SCENE_HAS_ADMOBS
   framework::AddAdmobObject(world);
-#endif
 
   AddSprite(world, "Table", nullptr, {0, 0, 0}, "rect", 12, 12, kTable, -10);
 
@@ -125,10 +121,16 @@ void BuildGameScene(World& world) {
   headerCanvas->AddComponent<engine::Canvas>(0);
   Transform* h = &headerCanvas->transform;
   const Header header = BuildHeader(world, h);
-  engine::Button* pause = AddIconButton(world, "PauseButton", h, {-2.04f, kBottomY, 0}, 1.25f, 0.75f, "pause", 0, "Esc");
+  // The corner labels name the desktop keys that press the buttons; Japanese screens carry no
+  // Latin letters, so they go without.
+  const bool labels = !game::IsJapanese();
+  engine::Button* pause =
+      AddIconButton(world, "PauseButton", h, {-2.04f, kBottomY, 0}, 1.25f, 0.75f, "pause", 0, labels ? "Esc" : "");
   engine::Button* rule = AddIconButton(world, "RuleButton", h, {-0.68f, kBottomY, 0}, 1.25f, 0.75f, "question", 0, "");
-  engine::Button* retry = AddIconButton(world, "RetryButton", h, {0.68f, kBottomY, 0}, 1.25f, 0.75f, "retry", 0, "R");
-  engine::Button* hint = AddIconButton(world, "HintButton", h, {2.04f, kBottomY, 0}, 1.25f, 0.75f, "hand", 0, "H");
+  engine::Button* retry =
+      AddIconButton(world, "RetryButton", h, {0.68f, kBottomY, 0}, 1.25f, 0.75f, "retry", 0, labels ? "R" : "");
+  engine::Button* hint =
+      AddIconButton(world, "HintButton", h, {2.04f, kBottomY, 0}, 1.25f, 0.75f, "hand", 0, labels ? "H" : "");
 
   // Tray: the places for spare matches under the board.
   AddSprite(world, "TrayBed", nullptr, {0, kTrayY, 0}, "rounded", 4.6f, 1.25f, kTrayBed, -5);

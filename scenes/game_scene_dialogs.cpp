@@ -49,9 +49,9 @@ engine::Button* Wide(World& world, const Panel& panel, const std::string& name, 
 std::pair<engine::Button*, engine::Button*> Pair(World& world, const Panel& panel, const std::string& left,
                                                   const std::string& leftKey, const std::string& right,
                                                   const std::string& rightKey, float y) {
-  engine::Button* a = AddTextButton(world, left, panel.t, {-1.1f, y, 0}, 2.0f, kButtonHeight,
+  engine::Button* a = AddTextButton(world, left, panel.t, {-1.12f, y, 0}, 2.12f, kButtonHeight,
                                     leftKey.empty() ? "" : Localized(leftKey), kBadge, kWhite);
-  engine::Button* b = AddTextButton(world, right, panel.t, {1.1f, y, 0}, 2.0f, kButtonHeight, Localized(rightKey));
+  engine::Button* b = AddTextButton(world, right, panel.t, {1.12f, y, 0}, 2.12f, kButtonHeight, Localized(rightKey));
   return {a, b};
 }
 
@@ -83,9 +83,9 @@ void BuildPause(World& world, Transform* canvas, GameController& c) {
 }
 
 void BuildRule(World& world, Transform* canvas, GameController& c, bool digits) {
-  Panel p = MakePanel(world, digits ? "RuleDialog" : "RuleDialog2", canvas, digits ? 5.0f : 4.3f);
+  Panel p = MakePanel(world, digits ? "RuleDialog" : "RuleDialog2", canvas, digits ? 5.6f : 4.3f);
   const std::string prefix = digits ? "gamerule_" : "gamerule2_";
-  const float top = digits ? 1.95f : 1.6f;
+  const float top = digits ? 2.25f : 1.6f;
   engine::Text* title = Title(world, p, prefix + "title", top);
   engine::Text* msg1 = Message(world, p, prefix + "msg1", top - 0.7f, 1, "", kInk);
   engine::Text* msg2 = Message(world, p, prefix + "msg2", top - 1.35f, 2, "", kInk);
@@ -96,7 +96,7 @@ void BuildRule(World& world, Transform* canvas, GameController& c, bool digits) 
     c.gamerule_msg1 = msg1;
     c.gamerule_msg2 = msg2;
     c.gamerule_msg3 = msg3;
-    Message(world, p, "RuleNote", top - 3.05f, 2, Localized("gamerule_note"));
+    Message(world, p, "RuleNote", top - 3.15f, 3, Localized("gamerule_note"));
   } else {
     c.ruleDialog2 = p.root;
     c.gamerule2_title = title;
@@ -104,7 +104,7 @@ void BuildRule(World& world, Transform* canvas, GameController& c, bool digits) 
     c.gamerule2_msg2 = msg2;
     c.gamerule2_msg3 = msg3;
   }
-  engine::Button* close = Wide(world, p, digits ? "RuleCloseButton" : "Rule2CloseButton", digits ? -1.95f : -1.6f,
+  engine::Button* close = Wide(world, p, digits ? "RuleCloseButton" : "Rule2CloseButton", digits ? -2.25f : -1.6f,
                                "dialog_close", true);
   GameObject* dialog = p.root;
   OnClick(close, [&c, dialog] { c.CloseDialog(dialog); });

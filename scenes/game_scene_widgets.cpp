@@ -75,7 +75,7 @@ engine::Button* AddIconButton(World& world, const std::string& name, Transform* 
 engine::Button* AddTextButton(World& world, const std::string& name, Transform* parent, Vec3 at, float w, float h,
                               const std::string& caption, Color faceColor, Color captionColor) {
   engine::Image* face = AddImage(world, name, parent, at, "rounded", w, h, faceColor, true);
-  engine::Text* text = AddText(world, name + "Text", &face->gameObject()->transform, {0, 0, 0}, h * 0.46f,
+  engine::Text* text = AddText(world, name + "Text", &face->gameObject()->transform, {0, 0, 0}, h * 0.43f,
                                captionColor, caption, w - 0.15f);
   text->bold = true;
   return face->gameObject()->AddComponent<engine::Button>();

@@ -33,6 +33,7 @@ inline constexpr Color kShade{0, 0, 0, 0};
 inline constexpr Color kSpare{0.93f, 0.78f, 0.52f, 1};
 inline constexpr Color kTrayPlace{0.80f, 0.84f, 0.80f, 0.45f};
 inline constexpr Color kAlert{0.80f, 0.25f, 0.20f, 1};
+inline constexpr Color kNote{0.70f, 0.76f, 0.77f, 1};
 
 // Make an object at a local point under parent (a root when parent is nullptr).
 GameObject* Make(World& world, const std::string& name, Transform* parent, Vec3 at);

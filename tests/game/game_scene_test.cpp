@@ -85,7 +85,7 @@ TEST_F(GameScene, ARefusalShowsTheLimitInTheHeaderForThreeSeconds) {
   TapSlot(0, 47);
   driver.StepSeconds(0.3);
   TapSlot(0, 43);
-  EXPECT_EQ(Text("stageTitle"), "You can only remove 1!");
+  EXPECT_EQ(Text("stageTitle"), "You can only remove\u00a01!");
   driver.StepSeconds(3.0);
   EXPECT_EQ(Text("stageTitle"), board->title);
   EXPECT_EQ(game::GameController::moveCount, 1);

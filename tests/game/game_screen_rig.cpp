@@ -81,9 +81,18 @@ std::string GameScreenTest::DialogText(const std::string& dialog, const std::str
   for (engine::Transform* t : panel->transform.children()) {
     if (t->gameObject()->name != child) continue;
     engine::Text* text = t->gameObject()->GetComponentInChildren<engine::Text>(true);
-    return text ? text->text : "<no text>";
+    return text ? Plain(text->text) : "<no text>";
   }
   return "<no child " + child + ">";
+}
+
+}  // namespace game_test
+
+namespace game_test {
+
+std::string GameScreenTest::Plain(std::string text) {
+  for (std::size_t at; (at = text.find("\xC2\xA0")) != std::string::npos;) text.replace(at, 2, " ");
+  return text;
 }
 
 }  // namespace game_test

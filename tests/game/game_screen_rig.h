@@ -35,7 +35,9 @@ class GameScreenTest : public testing::Test {
   void Press(const std::string& buttonName);
   void PressKey(const std::string& key);
   bool Shown(const std::string& name);
-  std::string Text(const std::string& name) { return driver.TextOf(name); }
+  // The text of the named object, no-break spaces read as spaces.
+  std::string Text(const std::string& name) { return Plain(driver.TextOf(name)); }
+  static std::string Plain(std::string text);
   // The text of a dialog's child (children of different dialogs share names).
   std::string DialogText(const std::string& dialog, const std::string& child);
   float Alpha(engine::Image* shade) { return shade->color.a; }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/hint_badge.h"
+#include "game/hint_controller.h"
 #include "game_screen_rig.h"
 #include "progress/save_controller.h"
 #include "progress/save_data.h"
@@ -66,6 +67,20 @@ TEST_F(Hints, TheNoVideoMessageIsInJapaneseOnAJapaneseScreen) {
   Press("btnMovie");
   EXPECT_EQ(Text("hintSupplyStatus"), "いまは見られる動画がありません。しばらくしてからもう一度お試しください。");
   EXPECT_EQ(Text("HintSupplyTitle"), "ヒントがありません");
+}
+
+TEST_F(Hints, TheHintPanelWithoutAVideoShowsItsHintAtOnceAndStageLoadFreesItsButton) {
+  Launch(1, 3);
+  driver.StepSeconds(kOpening);
+  game::HintController* panel = controller->hintCont;
+  ASSERT_NE(panel, nullptr);
+  panel->admob = nullptr;
+  panel->PushHintButton();
+  EXPECT_FALSE(Shown("MovieDialog"));
+  EXPECT_FALSE(panel->hintButton->interactable);
+  driver.StepSeconds(2.1);
+  controller->StageLoad();
+  EXPECT_TRUE(panel->hintButton->interactable);
 }
 
 }  // namespace

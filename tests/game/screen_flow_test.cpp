@@ -9,6 +9,7 @@
 #include "menus/stage_controller.h"
 #include "progress/save_controller.h"
 #include "sample_stages.h"
+#include "stage_resources.h"
 
 namespace game_test {
 namespace {
@@ -199,7 +200,7 @@ TEST_F(ScreenFlow, TheRuleDialogExplainsTheStageInThePlayersLanguage) {
   driver.StepSeconds(0.8);
   ASSERT_TRUE(Shown("RuleDialog2"));
   EXPECT_EQ(Text("gamerule2_msg1"), "Puzzle type: squares");
-  EXPECT_EQ(Text("gamerule2_msg2"), "Goal: make exactly 2 squares.");
+  EXPECT_EQ(Text("gamerule2_msg2"), "Goal: the number of squares is 2.");
   EXPECT_EQ(Text("gamerule2_msg3"), "Move 1, no more and no less.");
   Press("Rule2CloseButton");
   EXPECT_FALSE(Shown("RuleDialog2"));
@@ -221,6 +222,33 @@ TEST_F(ScreenFlow, ANextStageThatCannotBeLoadedFadesBackInOnAScreenThatSaysSo) {
   Press("PauseButton");
   driver.StepSeconds(0.8);
   EXPECT_TRUE(Shown("PauseDialog"));
+}
+
+TEST_F(ScreenFlow, AFirstStageThatCannotBeLoadedSaysSoInThePlayersLanguageWithNoMarkLit) {
+  LanguageScope japanese(engine::SystemLanguage::Japanese);
+  Launch(3, 7);
+  EXPECT_TRUE(controller->stageMissing());
+  EXPECT_EQ(Text("stageTitle"), "このステージを読み込めませんでした。");
+  for (int mark = 0; mark < 3; ++mark) {
+    EXPECT_FALSE(board->star_on[mark]->activeSelf()) << mark;
+    EXPECT_TRUE(board->star_off[mark]->activeSelf()) << mark;
+  }
+  EXPECT_FALSE(GameController::tutorialOn);
+  Press("PauseButton");
+  driver.StepSeconds(0.8);
+  Press("PauseStageSelectButton");
+  driver.StepSeconds(0.8);
+  EXPECT_EQ(driver.world().activeScene(), "Index");
+}
+
+TEST_F(ScreenFlow, ShareOpensTheStorePageOfTheGame) {
+  resources.Write(1, 1, board_test::SquaresMove());
+  Launch(1, 1);
+  std::string opened;
+  engine::Application::SetUrlOpener([&](const std::string& url) { opened = url; });
+  controller->PushShare();
+  engine::Application::SetUrlOpener(nullptr);
+  EXPECT_EQ(opened, "https://play.google.com/store/apps/details?id=com.quorvel.matchstick");
 }
 
 }  // namespace

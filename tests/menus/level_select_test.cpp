@@ -109,8 +109,12 @@ TEST_F(LevelSelect, TheFlagsOpenThePanelTheGameScreenAskedFor) {
     EXPECT_EQ(run.Shown("LevelPanel"), c.listShown) << c.stage << c.level;
     EXPECT_EQ(LevelController::isAutoGotoStage, c.stageLeft);
     EXPECT_EQ(LevelController::isAutoGotoLevel, c.levelLeft);
-    if (c.gridShown) EXPECT_EQ(run.driver().TextOf("levelTxt"), "4");
-    if (c.listShown) EXPECT_FALSE(presentation::TitleAnimation::isShown);
+    if (c.gridShown) {
+      EXPECT_EQ(run.driver().TextOf("levelTxt"), "4");
+    }
+    if (c.listShown) {
+      EXPECT_FALSE(presentation::TitleAnimation::isShown);
+    }
     if (c.levelLeft) {
       run.Reload();
       EXPECT_FALSE(run.Shown("StagePanel"));
