@@ -64,7 +64,7 @@ void DragController::Refuse(engine::GameObject* target, bool byPlayer) {
   isTweenMoving = true;
   SoundController::PlaySE(SEtype::NoMove);
   if (byPlayer) {
-    ShowHeader(alert);
+    if (gameCont) gameCont->ShowRefusal(alert);
     StartRoutine(resetAlert());
   }
   hopMatch(target, timeUp);

@@ -149,7 +149,7 @@ std::shared_ptr<board::Stage> GameController::LoadStageData(int level, int stage
   const bool japanese = IsJapanese();
   StageTexts texts = BuildStageTexts(*loaded.stage, japanese, LoadStageTitleResource(level, stage, japanese), Localized);
   texts.title = KeepLastWordWithPrevious(texts.title);
-  SetText(stageTitle, texts.title);
+  ShowStageTitle(texts.title);
   if (dragCont) {
     dragCont->title = texts.title;
     dragCont->alert = texts.alert;
@@ -158,7 +158,7 @@ std::shared_ptr<board::Stage> GameController::LoadStageData(int level, int stage
 }
 
 void GameController::ShowStageLoadFailure() {
-  SetText(stageTitle, Localized("stage_load_error"));
+  ShowStageTitle(Localized("stage_load_error"));
   SetText(gamerule_note, "");
   if (!dragCont) return;
   // What the board showed before belongs to another stage: take it all away.
@@ -437,7 +437,15 @@ void GameController::OpenReviewDialog() {
 
 // ---- The board's calls ----
 
-void GameController::ShowStageTitle(const std::string& text) { SetText(stageTitle, text); }
+void GameController::ShowStageTitle(const std::string& text) {
+  SetText(stageTitle, text);
+  if (refusalPlate) refusalPlate->SetActive(false);
+}
+
+void GameController::ShowRefusal(const std::string& text) {
+  SetText(stageTitle, text);
+  if (refusalPlate) refusalPlate->SetActive(true);
+}
 
 void GameController::AddMoveCount(int moves) { moveCount += moves; }
 

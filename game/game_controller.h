@@ -48,6 +48,7 @@ class GameController : public engine::Component, public board::GameScreen {
   engine::Text* gamepause_title = nullptr;
   engine::GameObject* gamerule_notebox = nullptr;
   engine::Text* gamerule_note = nullptr;
+  engine::GameObject* refusalPlate = nullptr;  // under the title line while it shows a refusal
   engine::GameObject* clearDialogNoAd = nullptr;
   engine::GameObject* reviewDialog = nullptr;
   engine::GameObject* infoDialog = nullptr;
@@ -176,6 +177,8 @@ class GameController : public engine::Component, public board::GameScreen {
   void CompleteGoal() override;
   void OpenClearDialog() override;
   void ShowStageTitle(const std::string& text) override;
+  // The refusal in the title line, on its plate with the "!" badge.
+  void ShowRefusal(const std::string& text) override;
   void AddMoveCount(int moves) override;
 
   // The back key with no dialog open: the pause dialog, when its button could be pressed.

@@ -15,6 +15,7 @@
 #include "menus/menu_texts.h"
 #include "menus/stage_controller.h"
 #include "presentation/button_content_down.h"
+#include "presentation/palette.h"
 #include "presentation/scroll_rect_ex.h"
 #include "presentation/sound_controller.h"
 #include "presentation/sound_object.h"
@@ -30,8 +31,9 @@ using engine::Transform;
 using engine::Vec3;
 using engine::World;
 using menus::Localized;
+namespace palette = presentation::palette;
 
-constexpr Color kTable{0.13f, 0.22f, 0.25f, 1};
+constexpr Color kTable = palette::kTableSurface;
 constexpr Color kBar{0.08f, 0.14f, 0.16f, 1};
 constexpr Color kCream{0.95f, 0.93f, 0.86f, 1};
 constexpr Color kOrange{0.93f, 0.55f, 0.20f, 1};
@@ -150,24 +152,33 @@ GameObject* MakeLevelButton(World& world) {
 
 enum class StageLook { Cleared, Open, Locked };
 
-// Cleared: a gold tile with a star; open: a cream tile; locked: a round grey
-// token with a padlock. The hint mark is a hand and a label, hidden here.
+// Cleared: a square tile with a star badge; open: a plain square tile; locked: a round token
+// with a padlock. Each state has its shape as well as its colour. The hint mark, hidden here,
+// is a hand badge and a "+1 hint" tag, which read the same on every state.
 GameObject* MakeStageButton(World& world, StageLook look) {
   const bool locked = look == StageLook::Locked;
-  const Color face = look == StageLook::Cleared ? kGold : locked ? kSlate : kCream;
+  const Color face = look == StageLook::Cleared ? palette::kStageCleared
+                     : locked                   ? palette::kStageLocked
+                                                : palette::kStageOpen;
   MenuButton b = AddButton(world, "StageButton", nullptr, {0, 0, 0}, kStageButton, kStageButton,
                            locked ? "circle" : "rounded", face, "", 0, kInk);
   Transform* t = &b.go->transform;
-  engine::Text* number = AddText(world, "StageText", t, {0, locked ? 0.14f : 0.04f, 0}, locked ? 0.28f : 0.36f,
-                                 locked ? kDim : kInk, "", kStageButton, true);
-  (void)number;
-  if (look == StageLook::Cleared) AddImage(world, "ClearedStar", t, {0.3f, 0.3f, 0}, "star", 0.3f, 0.3f, kWhite);
-  if (locked) AddPadlock(world, t, {0, -0.2f, 0}, 0.3f, kDim, kSlate);
-  engine::Image* hand = AddImage(world, "Image", t, {-0.3f, 0.3f, 0}, "hand", 0.3f, 0.3f, kOrange);
+  AddText(world, "StageText", t, {0, locked ? 0.14f : 0.04f, 0}, locked ? 0.28f : 0.36f,
+          locked ? palette::kStageLockedInk : kInk, "", kStageButton, true);
+  if (look == StageLook::Cleared) {
+    AddImage(world, "ClearedBadge", t, {0.3f, 0.3f, 0}, "circle", 0.38f, 0.38f, kInk);
+    AddImage(world, "ClearedStar", t, {0.3f, 0.31f, 0}, "star", 0.3f, 0.3f, palette::kStageCleared);
+  }
+  if (locked) AddPadlock(world, t, {0, -0.2f, 0}, 0.3f, palette::kStageLockedInk, palette::kStageLocked);
+  // The hand badge ("Image") and the tag ("HintText"), each switched on with its children.
+  engine::Image* hand = AddImage(world, "Image", t, {-0.3f, 0.3f, 0}, "circle", 0.38f, 0.38f, palette::kHintStage);
+  AddImage(world, "HintHand", &hand->gameObject()->transform, {0, 0, 0}, "hand", 0.26f, 0.26f, kWhite);
   hand->gameObject()->SetActive(false);
-  engine::Text* hint = AddText(world, "HintText", t, {0, -0.36f, 0}, 0.17f, locked ? kGold : kOrange,
-                               Localized("menu_hint_mark"), kStageButton, true);
-  hint->gameObject()->SetActive(false);
+  engine::Image* tag =
+      AddImage(world, "HintText", t, {0, -0.4f, 0}, "rounded", kStageButton * 0.92f, 0.22f, palette::kHintStage);
+  AddText(world, "HintTag", &tag->gameObject()->transform, {0, 0, 0}, 0.16f, kWhite, Localized("menu_hint_mark"),
+          kStageButton * 0.9f, true);
+  tag->gameObject()->SetActive(false);
   AddFeedback(b, false, true);
   return b.go;
 }
