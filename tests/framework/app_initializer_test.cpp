@@ -12,8 +12,10 @@
 #include "framework/config/app_config.h"
 #include "framework/notification_manager.h"
 #include "framework/one_signal_module.h"
+#include "platform/services/local_services.h"
 #include "platform/services/push_service.h"
 #include "progress/ranking_utility.h"
+#include "progress/review_api_controller.h"
 #include "progress/save_controller.h"
 #include "progress/save_data.h"
 #include "tests/support/temp_folder.h"
@@ -36,7 +38,8 @@ class AppInitializerTest : public ::testing::Test {
     engine::Application::SetPersistentDataPath(data.path().string());
     engine::Resources::SetRoots({build_settings::kSourceResources});
     SaveData::DiscardStore();
-    progress::RankingUtility::UsePlatform(nullptr);
+    // As the desktop's start-up chooses them.
+    services::UseLocalServices();
     SaveController::player = Player{};
     AppInitializer::UseClock([this] { return now; });
     engine::Log::SetQuiet(true);
@@ -44,7 +47,8 @@ class AppInitializerTest : public ::testing::Test {
   void TearDown() override {
     AppInitializer::UseClock(nullptr);
     SaveData::DiscardStore();
-    progress::RankingUtility::UsePlatform(nullptr);
+    progress::RankingUtility::UsePlatformFactory(nullptr);
+    progress::ReviewAPIController::UseStorePage(nullptr);
     engine::Log::StopCapture();
     engine::Log::SetQuiet(false);
   }
@@ -141,6 +145,52 @@ TEST_F(AppInitializerTest, AnExitTimeThatDoesNotParseChangesNothing) {
   EXPECT_EQ(SaveController::player.waitDelta, 500);
   EXPECT_EQ(SaveController::player.startTime, progress::kZeroDate);
 }
+
+class ExitTimeOutOfRange : public AppInitializerTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ExitTimeOutOfRange, CountsAsUnreadableAndChangesNothing) {
+  Player earlier;
+  earlier.waitDelta = 500;
+  earlier.exitTimeStr = GetParam();
+  StoreRecord(earlier);
+
+  AppInitializer::Initialize();
+
+  EXPECT_EQ(SaveController::player.waitDelta, 500);
+  EXPECT_EQ(SaveController::player.startTime, progress::kZeroDate);
+}
+
+INSTANTIATE_TEST_SUITE_P(Years, ExitTimeOutOfRange,
+                         ::testing::Values("1677-01-01 00:00:00 +0000", "2262-12-31 00:00:00 +0000",
+                                           "9999-12-31 23:59:59 +0000", "0000-01-01 00:00:00 +0000"));
+
+struct ClockAheadCase {
+  const char* name;
+  std::chrono::seconds ahead;  // how far the clock was ahead at the last exit
+  int waitBefore;
+  int waitAfter;
+};
+
+class ClockAhead : public AppInitializerTest, public ::testing::WithParamInterface<ClockAheadCase> {};
+
+TEST_P(ClockAhead, TheWaitGrowsByTheTimeButNeverPastAWholeDay) {
+  Player earlier;
+  earlier.waitDelta = GetParam().waitBefore;
+  earlier.exitTimeStr = progress::FormatDateTime(kExit + GetParam().ahead);
+  StoreRecord(earlier);
+
+  AppInitializer::Initialize();
+
+  EXPECT_EQ(SaveController::player.waitDelta, GetParam().waitAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ClockAhead,
+    ::testing::Values(ClockAheadCase{"AnHour", 1h, 600, 4200},
+                      ClockAheadCase{"ADayLessASecond", 86399s, 600, 86400},
+                      ClockAheadCase{"AYear", std::chrono::seconds(365 * 86400), 0, 86400},
+                      ClockAheadCase{"APresentAlreadyDue", 2h, -100000, -92800}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AppInitializerTest, ASecondStartUpReplacesTheHostObject) {
   AppInitializer::Initialize();
