@@ -27,6 +27,8 @@ void DragController::LoadStage(std::shared_ptr<const Stage> stage) {
   hintShowing = false;
   progress = {false, false, false};
   numHintUsed = 0;
+  held_.reset();
+  ForgetSteps();
 
   for (engine::Transform* child : transform().children()) world().Destroy(child->gameObject());
 
@@ -232,6 +234,7 @@ void DragController::SetButtonsInteractable(bool on) {
 }
 
 void DragController::ShowHeader(const std::string& text) {
+  headerText_ = text;
   if (gameCont) gameCont->ShowStageTitle(text);
 }
 

@@ -19,6 +19,8 @@ class GameScreen {
   virtual void ShowStageTitle(const std::string& text) = 0;
   // Add to the move counter of the current stage.
   virtual void AddMoveCount(int moves) = 0;
+  // Say what keeps the figure from its goal; by default in the header line of the title.
+  virtual void ShowFigureProblem(const std::string& text) { ShowStageTitle(text); }
 };
 
 }  // namespace board
