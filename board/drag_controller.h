@@ -215,7 +215,8 @@ class DragController : public engine::Component, public engine::DragReceiver {
 
   BoardSnapshot TakeSnapshot() const;
   void RestoreSnapshot(const BoardSnapshot& snapshot);
-  void RecordStep() { history_.push_back(TakeSnapshot()); }
+  // Remember the board before a player's step, with the header it showed before the press.
+  void RecordStep(const std::string& header);
   void ForgetSteps() { history_.clear(); }
   void RefuseUndo();
   // The board's children that a fault concerns, and their blinking.

@@ -29,6 +29,9 @@ bool DragController::OnPointerDown(engine::PointerEvent& event) {
 void DragController::OnPlayerPress(engine::GameObject* target) { OnPlayerPress(target, false, nullptr); }
 
 void DragController::OnPlayerPress(engine::GameObject* target, bool holdLift, const engine::Vec3* placeFrom) {
+  // An undo shows the header as it was before this press; a refusal's message is no state
+  // worth bringing back (its own routine would not take it away again).
+  const std::string shownBefore = headerText_ == alert ? title : headerText_;
   ShowHeader(title);
   const Stage& stage = *stageInfo;
   if (IsMatch(target)) {
@@ -39,7 +42,7 @@ void DragController::OnPlayerPress(engine::GameObject* target, bool holdLift, co
       if (HasBit(stage.initial, *slot)) return Refuse(target, true);
     }
     if (isTweenMoving) return;
-    RecordStep();
+    RecordStep(shownBefore);
     if (holdLift) {
       // The match waits for the release (a tap) or follows the finger (a drag).
       BeginLift(target);
@@ -50,7 +53,7 @@ void DragController::OnPlayerPress(engine::GameObject* target, bool holdLift, co
     if (gameCont) gameCont->AddMoveCount(1);
   } else if (IsOutline(target)) {
     if (matchCounter == 0 || isTweenMoving) return;
-    RecordStep();
+    RecordStep(shownBefore);
     Place(target, true, placeFrom);
     if (gameCont) gameCont->AddMoveCount(1);
   }

@@ -47,6 +47,11 @@ void DragController::RefuseUndo() {
   tweens.MoveTo(undoButton, start, {.time = timeUp, .delay = timeUp, .ease = engine::Ease::EaseInCirc});
 }
 
+void DragController::RecordStep(const std::string& header) {
+  history_.push_back(TakeSnapshot());
+  history_.back().header = header;
+}
+
 BoardSnapshot DragController::TakeSnapshot() const {
   BoardSnapshot s;
   for (const engine::Transform* child : transform().children()) {
