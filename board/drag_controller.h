@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/board_snapshot.h"
@@ -221,7 +222,8 @@ class DragController : public engine::Component, public engine::DragReceiver {
   void RefuseUndo();
   // The board's children that a fault concerns, and their blinking.
   std::vector<engine::GameObject*> ProblemObjects(const FigureDiagnosis& diagnosis) const;
-  engine::Routine Blink(std::vector<engine::GameObject*> objects);
+  engine::Routine Blink();
+  void StopBlinking();
 
   // The undo passes of the move-stage reset; the hint lowers movingMatchCounter per direct move.
   void UndoMoves(const Stage& stage, bool countDirectMoves);
@@ -246,6 +248,9 @@ class DragController : public engine::Component, public engine::DragReceiver {
   std::optional<HeldMatch> held_;
   std::vector<BoardSnapshot> history_;
   std::string headerText_;
+  // Matches of a wrong figure blinking now, with their own colour.
+  std::vector<std::pair<engine::GameObject*, engine::Color>> blinking_;
+  long blinkRoutine_ = 0;
 };
 
 }  // namespace board

@@ -37,7 +37,24 @@ void DragController::ShowWhatIsWrong() {
     if (gameCont) gameCont->ShowFigureProblem(line);
   }
   std::vector<engine::GameObject*> objects = ProblemObjects(diagnosis);
-  if (!objects.empty()) StartRoutine(Blink(std::move(objects)));
+  StopBlinking();
+  if (objects.empty()) return;
+  for (engine::GameObject* go : objects) {
+    if (const auto* picture = go->GetComponent<engine::SpriteRenderer>()) blinking_.push_back({go, picture->color});
+  }
+  blinkRoutine_ = StartRoutine(Blink());
+}
+
+void DragController::StopBlinking() {
+  // A blink cut short by the next one gives its matches their wood back first, or the next
+  // would take the lit colour for theirs.
+  if (blinkRoutine_ != 0) StopRoutine(blinkRoutine_);
+  blinkRoutine_ = 0;
+  for (const auto& [go, wood] : blinking_) {
+    if (!world().IsAlive(go)) continue;
+    if (auto* picture = go->GetComponent<engine::SpriteRenderer>()) picture->color = wood;
+  }
+  blinking_.clear();
 }
 
 std::vector<engine::GameObject*> DragController::ProblemObjects(const FigureDiagnosis& d) const {
@@ -76,21 +93,18 @@ std::vector<engine::GameObject*> DragController::ProblemObjects(const FigureDiag
   return out;
 }
 
-engine::Routine DragController::Blink(std::vector<engine::GameObject*> objects) {
-  std::vector<engine::Color> wood;
-  for (engine::GameObject* go : objects) {
-    const auto* picture = go->GetComponent<engine::SpriteRenderer>();
-    wood.push_back(picture ? picture->color : engine::Color{1, 1, 1, 1});
-  }
+engine::Routine DragController::Blink() {
   const float half = problemGlowSeconds / (2 * kBlinks);
   for (int blink = 0; blink < 2 * kBlinks; ++blink) {
     const bool lit = blink % 2 == 0;
-    for (std::size_t i = 0; i < objects.size(); ++i) {
-      if (!world().IsAlive(objects[i])) continue;
-      if (auto* picture = objects[i]->GetComponent<engine::SpriteRenderer>()) picture->color = lit ? kProblemTint : wood[i];
+    for (const auto& [go, wood] : blinking_) {
+      if (!world().IsAlive(go)) continue;
+      if (auto* picture = go->GetComponent<engine::SpriteRenderer>()) picture->color = lit ? kProblemTint : wood;
     }
     co_await engine::WaitForSeconds{half};
   }
+  blinking_.clear();
+  blinkRoutine_ = 0;
 }
 
 }  // namespace board

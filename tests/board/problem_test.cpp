@@ -48,6 +48,25 @@ TEST(WhatIsWrong, ASquareFigureWithAStrayMatchSaysTheCountAndTheStrayMatchesBlin
   EXPECT_EQ(rig.screen->header, "title");  // the count is not used up: nothing to say
 }
 
+TEST(WhatIsWrong, ASecondWrongFigureWhileTheFirstBlinksLeavesNoMatchLit) {
+  BoardRig rig;
+  UseEnglish(rig);
+  rig.Load(WithCount(SquaresMove(), 1));
+  rig.TapSlot(0, 59);  // a wrong move: 0:59 onto 1:59
+  rig.Settle();
+  rig.TapSlot(1, 59);
+  rig.Settle();
+  ASSERT_EQ(rig.screen->header, "1 square, 2 wanted");
+  rig.driver.StepSeconds(0.5);  // into the second lit phase of the blink
+  rig.TapSlot(1, 59);  // and on again at once, while its matches blink: 1:59 onto 1:59's ...
+  rig.Settle();
+  rig.TapSlot(1, 59);  // ... own slot, the same wrong figure
+  rig.Settle();
+  rig.driver.StepSeconds(1.6);
+  for (engine::Transform* child : rig.board->transform().children())
+    EXPECT_FALSE(Glows(child->gameObject())) << child->gameObject()->name;
+}
+
 TEST(WhatIsWrong, AnUntrueEquationNamesBothSidesAndTheEqualsSignBlinks) {
   BoardRig rig;
   UseEnglish(rig);
