@@ -20,7 +20,14 @@ bool IsOutline(const engine::GameObject* go) { return go->tag == TagName::Shadow
 bool DragController::OnPointerDown(engine::PointerEvent& event) {
   engine::GameObject* target = event.target;
   if (!target || target->transform.parent() != &transform()) return false;
-  held_.reset();
+  if (held_) {
+    // The release of the last press never came (the pointer was lost): that match goes to
+    // the tray as a tap's would, or the board would stay locked for good.
+    const HeldMatch lost = *held_;
+    held_.reset();
+    if (world().IsAlive(lost.go)) FlyToTray(lost.go, lost.slot, true, lost.dragging);
+    return true;
+  }
   OnPlayerPress(target, true, nullptr);
   if (held_) held_->grab = target->transform.localPosition - transform().InverseTransformPoint(event.position);
   return true;

@@ -145,5 +145,18 @@ TEST(Drag, AHeldMatchFollowsThePointerAndLetsPressesThroughToTheSlotBelow) {
   EXPECT_EQ(rig.screen->goals, 1);
 }
 
+TEST(Drag, APressWhoseReleaseNeverCameIsFinishedAsATapByTheNextPress) {
+  BoardRig rig;
+  rig.Load(WithCount(SquaresMove(), 2));
+  engine::Input& input = rig.world().input;
+  input.PointerDown(0, SlotWorldPoint(rig, 0, 59));
+  input.PointerDown(0, SlotWorldPoint(rig, 0, 62));  // pressed again: the first release was lost
+  rig.Settle();
+  EXPECT_EQ(rig.Tray(), "S.....");
+  EXPECT_FALSE(HasBit(rig, 0, 59));
+  EXPECT_TRUE(HasBit(rig, 0, 62));  // the new press itself is not played
+  EXPECT_FALSE(rig.board->isTweenMoving);
+}
+
 }  // namespace
 }  // namespace board_test
