@@ -29,6 +29,7 @@ void DragController::LoadStage(std::shared_ptr<const Stage> stage) {
   numHintUsed = 0;
   held_.reset();
   ForgetSteps();
+  ClearFocus();
   headerText_ = title;  // the screen shows the stage's title as the stage loads
 
   for (engine::Transform* child : transform().children()) world().Destroy(child->gameObject());

@@ -118,6 +118,17 @@ class DragController : public engine::Component, public engine::DragReceiver {
   // Show what keeps the figure from its goal: blink the matches concerned and say it in the
   // header. Run after a player's flight that used exactly the stage's count.
   void ShowWhatIsWrong();
+
+  // Keyboard play: move the focus ring to the nearest slot in a direction (dx, dy each -1, 0
+  // or 1; the first move focuses the top-left slot). Return true when the focus moved.
+  bool MoveFocus(int dx, int dy);
+  // Press what lies on the focused slot, as a tap there would (ignored while touches are
+  // blocked). Return true when the press reached the board.
+  bool PressFocused();
+  // Take the focus ring off the board.
+  void ClearFocus();
+  // The focused slot's board point, or nothing.
+  std::optional<BoardPoint> FocusedPoint() const { return focus_; }
   // The same press made by the reset and the hint: no header text, no move count, no lock check.
   void OnPointerDown(engine::GameObject* go);
   // Fly the match goFrom straight onto the slot goTo; direcion 1 undoes a move, 2 plays a hint's.
@@ -248,6 +259,13 @@ class DragController : public engine::Component, public engine::DragReceiver {
   std::optional<HeldMatch> held_;
   std::vector<BoardSnapshot> history_;
   std::string headerText_;
+  // The focused slot and the ring that shows it (not a child of the board: the board's
+  // children are all matches and outlines).
+  std::optional<BoardPoint> focus_;
+  engine::GameObject* focusRing_ = nullptr;
+  std::vector<BoardPoint> FocusCandidates() const;
+  void ShowFocusRing();
+  void OnDestroy() override;
   // Matches of a wrong figure blinking now, with their own colour.
   std::vector<std::pair<engine::GameObject*, engine::Color>> blinking_;
   long blinkRoutine_ = 0;
