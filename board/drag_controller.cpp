@@ -11,7 +11,9 @@
 namespace board {
 
 void DragController::Awake() {
-  DefineOperation("openClearDialog", [this](const engine::Params&) { StartRoutine(openClearDialog()); });
+  DefineOperation("openClearDialog", [this](const engine::Params&) {
+    celebrationRoutines_.push_back(StartRoutine(openClearDialog()));
+  });
   DefineOperation("OnCompletePut", [this](const engine::Params& p) { OnCompletePut(p); });
   DefineOperation("OnCompleteDelete", [this](const engine::Params& p) { OnCompleteDelete(p); });
   DefineOperation("OnCompleteAdd", [this](const engine::Params& p) { OnCompleteAdd(p); });
@@ -30,6 +32,9 @@ void DragController::LoadStage(std::shared_ptr<const Stage> stage) {
   held_.reset();
   ForgetSteps();
   ClearFocus();
+  celebration_ = Celebration::None;
+  celebrationRoutines_.clear();
+  hops_.clear();
   headerText_ = title;  // the screen shows the stage's title as the stage loads
 
   for (engine::Transform* child : transform().children()) world().Destroy(child->gameObject());

@@ -119,6 +119,13 @@ class DragController : public engine::Component, public engine::DragReceiver {
   // header. Run after a player's flight that used exactly the stage's count.
   void ShowWhatIsWrong();
 
+  // Jump from the goal banner or the celebration to its end at once: the hops stop with every
+  // match back on its slot, the board darkens and the screen's OpenClearDialog runs (once per
+  // clear, as without the skip). Return false when no clear is under way or it has ended.
+  bool SkipCelebration();
+  // Return true from the solving flight's end until the celebration has handed over.
+  bool CelebrationUnderWay() const { return celebration_ == Celebration::Waiting || celebration_ == Celebration::Dancing; }
+
   // Keyboard play: move the focus ring to the nearest slot in a direction (dx, dy each -1, 0
   // or 1; the first move focuses the top-left slot). Return true when the focus moved.
   bool MoveFocus(int dx, int dy);
@@ -259,6 +266,11 @@ class DragController : public engine::Component, public engine::DragReceiver {
   std::optional<HeldMatch> held_;
   std::vector<BoardSnapshot> history_;
   std::string headerText_;
+  // Where the clear stands: goal banner, dance, handed over to the clear dialog.
+  enum class Celebration { None, Waiting, Dancing, Over };
+  Celebration celebration_ = Celebration::None;
+  std::vector<long> celebrationRoutines_;
+  std::vector<std::pair<engine::GameObject*, engine::Vec3>> hops_;  // hopping matches, their slots
   // The focused slot and the ring that shows it (not a child of the board: the board's
   // children are all matches and outlines).
   std::optional<BoardPoint> focus_;

@@ -306,6 +306,7 @@ bool DragController::AfterFlight(bool byPlayer) {
       shadow->gameObject()->SetActive(true);
       shadow->raycastTarget = true;
     }
+    celebration_ = Celebration::Waiting;
     gameCont->CompleteGoal();
     return true;
   }
