@@ -44,6 +44,27 @@ TEST(FigureDiagnosis, AWrongSquareCountGivesTheGoalTestsCountAndTheStrays) {
   EXPECT_EQ(d.stray[0], 0u);  // every match of the top row still belongs to a square
 }
 
+TEST(FigureDiagnosis, TrianglesCountLikeTheGoalTestAndMarkAStrayEdge) {
+  // Two triangles pointing up on a 1 x 1 board (row 0 sides, row 1 bottom edges); the goal
+  // wants two.
+  const std::vector<std::uint64_t> two = {(1ull << 63) | (1ull << 62) | (1ull << 60) | (1ull << 59),
+                                          (1ull << 61) | (1ull << 58)};
+  const Stage stage = MakeStage(kFormTriangle, kOperationDelete, 1, 2, 1, 1, two, two);
+  EXPECT_EQ(DiagnoseFigure(stage, two).fault, FigureFault::None);
+  std::vector<std::uint64_t> stray = two;
+  stray[0] |= 1ull << 61;  // the top edge between them closes a third triangle, pointing down
+  FigureDiagnosis d = DiagnoseFigure(stage, stray);
+  EXPECT_EQ(d.fault, FigureFault::ShapeCount);
+  EXPECT_EQ(d.shapes_found, 3);
+  EXPECT_EQ(d.shapes_found, CountShapes(stage, stray).found);
+  std::vector<std::uint64_t> open = two;
+  open[1] &= ~(1ull << 58);  // the second triangle loses its bottom: its sides are strays
+  d = DiagnoseFigure(stage, open);
+  EXPECT_EQ(d.shapes_found, 1);
+  EXPECT_EQ(d.stray[0], (1ull << 60) | (1ull << 59));
+  EXPECT_EQ(d.stray[1], 0u);
+}
+
 TEST(FigureDiagnosis, AFigureThatMeetsItsGoalHasNoFault) {
   const std::vector<std::uint64_t> bits = FullSquareGrid(2, 2);
   const Stage stage = MakeStage(kFormSquare, kOperationMove, 1, 5, 2, 2, bits, bits);
