@@ -1,5 +1,7 @@
 #include "engine/clock.h"
 
+#include <algorithm>
+
 namespace engine {
 
 void Clock::Tick() {
@@ -10,14 +12,22 @@ void Clock::Tick() {
   ++frames_;
 }
 
+void Clock::Skip(double realSeconds) {
+  if (realSeconds <= 0) return;
+  realtime_ += realSeconds;
+  time_ += realSeconds * timeScale;
+  pending_ = 0;
+}
+
 int Clock::Accumulate(double realSeconds) {
   if (realSeconds > 0) pending_ += realSeconds;
-  int steps = static_cast<int>(pending_ / step_);
+  // A remainder a rounding away from a whole step is that step.
+  int steps = static_cast<int>((pending_ + 1e-9) / step_);
   if (steps > kMaxCatchUpSteps) {
     steps = kMaxCatchUpSteps;
     pending_ = 0;
   } else {
-    pending_ -= steps * step_;
+    pending_ = std::max(0.0, pending_ - steps * step_);
   }
   return steps;
 }

@@ -29,6 +29,13 @@ class Clock {
   // Add real elapsed seconds; return how many logical steps to run now
   // (at most kMaxCatchUpSteps; the rest of a long stall is dropped).
   int Accumulate(double realSeconds);
+  // Real seconds still to add before Accumulate gives the next step.
+  double UntilNextStep() const { return step_ - pending_; }
+  // Forget real time not yet turned into steps.
+  void DropPending() { pending_ = 0; }
+  // Let realSeconds pass with no step run (the loop slept through a stretch
+  // in which nothing was due): both clocks move on, no frame is counted.
+  void Skip(double realSeconds);
 
  private:
   double step_ = kDefaultStep;

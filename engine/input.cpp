@@ -30,6 +30,8 @@ bool StillOver(const GameObject* go, const Vec3& p) {
 
 }  // namespace
 
+void Input::NoteInput() { world_.activity.NoteInput(); }
+
 GameObject* Input::HitTestUi(Vec3 p) const {
   GameObject* best = nullptr;
   int bestOrder = 0;
@@ -54,6 +56,7 @@ GameObject* Input::HitTest(Vec3 p) const {
 }
 
 void Input::PointerDown(int pointerId, Vec3 p) {
+  NoteInput();
   if (down_ && (!multiTouchEnabled || pointerId != activePointer_)) return;
   down_ = true;
   activePointer_ = pointerId;
@@ -65,6 +68,7 @@ void Input::PointerDown(int pointerId, Vec3 p) {
 }
 
 void Input::PointerMove(int pointerId, Vec3 p) {
+  NoteInput();
   if (!down_ || pointerId != activePointer_) return;
   current_.delta = p - current_.position;
   current_.position = p;
@@ -86,6 +90,7 @@ void Input::PointerMove(int pointerId, Vec3 p) {
 }
 
 void Input::PointerUp(int pointerId, Vec3 p) {
+  NoteInput();
   if (!down_ || pointerId != activePointer_) return;
   if (p.x != current_.position.x || p.y != current_.position.y) PointerMove(pointerId, p);
   down_ = false;

@@ -62,11 +62,19 @@ class Input {
   GameObject* HitTest(Vec3 worldPoint) const;
 
   // Keys by name ("escape", "h", "r", ...): pressed this frame.
-  void PressKey(const std::string& key) { keysDown_.insert(key); }
+  void PressKey(const std::string& key) {
+    keysDown_.insert(key);
+    NoteInput();
+  }
   bool GetKeyDown(const std::string& key) const { return keysDown_.count(key) != 0; }
+  // Return true if key went down this frame and nobody took it yet; it is
+  // taken now (GetKeyDown no longer sees it).
+  bool TakeKeyDown(const std::string& key) { return keysDown_.erase(key) != 0; }
   void EndFrame() { keysDown_.clear(); }
 
  private:
+  // Wake the loop: input is handled in the next step.
+  void NoteInput();
   World& world_;
   bool down_ = false;
   int activePointer_ = -1;

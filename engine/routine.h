@@ -75,6 +75,9 @@ class Routine {
   ~Routine() { Reset(); }
 
   bool done() const { return !handle_ || handle_.done(); }
+  // What the routine waits for, and the clock value that ends a time wait.
+  WaitKind waitKind() const { return done() ? WaitKind::None : handle_.promise().wait; }
+  double waitUntil() const { return done() ? 0 : handle_.promise().until; }
   // Return true if the routine's wait is over at these clock readings.
   bool Ready(double gameTime, double realTime, long frame) const;
   // Resume it with the current clock readings; rethrows an error it raised.

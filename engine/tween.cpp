@@ -68,6 +68,22 @@ void TweenManager::Forget(const GameObject* go) {
       if (tw.target == go) tw.stopped = true;
 }
 
+double TweenManager::NextChangeIn() const {
+  double next = kNever;
+  for (const auto* list : {&tweens_, &pending_})
+    for (const Active& tw : *list) {
+      if (tw.stopped || tw.target->destroyed() || !tw.target->activeInHierarchy()) continue;
+      next = std::min(next, std::max(0.0, tw.options.delay - tw.elapsed));
+    }
+  return next;
+}
+
+void TweenManager::AdvanceDelays(double dt) {
+  for (Active& tw : tweens_)
+    if (!tw.stopped && !tw.started && !tw.target->destroyed() && tw.target->activeInHierarchy())
+      tw.elapsed = std::min<double>(tw.elapsed + dt, tw.options.delay);
+}
+
 void TweenManager::Begin(Active& tw) {
   tw.started = true;
   Transform& t = tw.target->transform;

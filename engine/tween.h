@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,14 @@ class TweenManager {
 
   // Advance every tween by dt seconds of game time.
   void Advance(float dt);
+  // Game seconds until a tween next changes something: 0 while one runs, the
+  // rest of the shortest delay while all wait, kNever with none (tweens on
+  // inactive objects are paused and not counted).
+  double NextChangeIn() const;
+  static constexpr double kNever = std::numeric_limits<double>::infinity();
+  // Count dt seconds of game time into the delays of waiting tweens only
+  // (nothing runs: the loop slept, and no delay ends within dt).
+  void AdvanceDelays(double dt);
   // Forget the tweens of an object that is going away.
   void Forget(const GameObject* go);
 

@@ -216,6 +216,7 @@ void World::RunInvokes() {
 
 void World::Step() {
   clock.Tick();
+  activity.BeginStep();
   StartAndUpdate();
   RunRoutines();
   RunInvokes();

@@ -9,6 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/activity.h"
 #include "engine/clock.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
@@ -35,6 +36,8 @@ class World {
   Clock clock;
   TweenManager tweens;
   Input input{*this};
+  // Whether the loop has anything to step or draw (see activity.h).
+  Activity activity{clock};
   // Where audio sources play (a silent recording device unless the front end
   // sets one).
   AudioDevice& audio() const { return *audio_; }
@@ -89,6 +92,16 @@ class World {
   // Run one logical frame: start new components, update, routines, invokes,
   // tweens, trigger contacts, then deferred destruction and scene loads.
   void Step();
+  // After a pass of the front end's loop (call once per pass): step now,
+  // draw, or sleep how long. Compares the picture with the previous call's.
+  FrameDemand Demand();
+  // The loop slept realSeconds with no step: move the clocks and the tween
+  // delays on, but never past the next timed thing (a step takes it).
+  void SkipIdle(double realSeconds);
+  // Real seconds until the next routine, invoke, tween or asked-for wake is
+  // due (0: something runs every step; FrameDemand::kForever: nothing).
+  double SecondsToNextTimedThing() const;
+
   // Tell every component the application paused or resumed.
   void Pause(bool paused);
   // Tell every component the application is quitting.

@@ -1,12 +1,13 @@
 #include "framework/return_manager.h"
 
-#include "engine/world.h"
+#include "engine/back_key.h"
 
 namespace Quorvel {
 
-void ReturnManager::Update() {
-  if (!world().input.GetKeyDown("escape")) return;
-  for (const auto& action : std::vector(onBack)) action();
+void ReturnManager::Awake() {
+  engine::BackKeyTaker::Add(gameObject(), engine::BackKeyLayer::Screen, [this] {
+    for (const auto& action : std::vector(onBack)) action();
+  });
 }
 
 }  // namespace Quorvel

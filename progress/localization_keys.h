@@ -63,6 +63,15 @@ inline constexpr auto kLocalizationKeys = std::to_array<LocalizationKey>({
     {"thanks_msg", 1},        // hints given
     {"thanks_title", 0},
     {"top_bonus", 0},
+    // The desktop's own ad overlays.
+    {"ad_banner", 0},
+    {"ad_close", 0},
+    {"ad_interstitial_message", 0},
+    {"ad_interstitial_title", 0},
+    {"ad_video_countdown", 1},  // seconds left
+    {"ad_video_message", 0},
+    {"ad_video_rewarded", 0},
+    {"ad_video_title", 0},
     // What keeps a figure from its goal, said in the header.
     {"wrong_equation", 2},      // left side, right side
     {"wrong_no_operator", 0},

@@ -27,6 +27,7 @@ class AppConfig {
   AdMobVungleConfig AdMobVungle;
   GameServicesConfig GameServices;
   StoreConfig Store;
+  LocalAdsConfig LocalAds;
 
   // Return the loaded asset, loading it on first use; nullptr when the
   // resource is missing or is not an app configuration (the next call tries again).

@@ -166,6 +166,7 @@ void FillPlatforms(const Reader& r, Platforms& c) {
 void Fill(const Reader& r, AdMobConfig& c) {
   FillPlatforms(r, c);
   r.Field("AdMobModuleClassNameList", c.AdMobModuleClassNameList);
+  r.Field("RequestKeyword", c.RequestKeyword);
 }
 
 void Fill(const Reader& r, GameServicesConfig& c) {
@@ -173,6 +174,16 @@ void Fill(const Reader& r, GameServicesConfig& c) {
   r.Field("IOSLeaderboardId", c.IOSLeaderboardId);
   r.List("Leaderboards", c.Leaderboards, [](const Reader& in, auto& out) { Fill(in, out); });
   r.List("Achievements", c.Achievements, [](const Reader& in, auto& out) { Fill(in, out); });
+}
+
+void Fill(const Reader& r, LocalAdsConfig& c) {
+  r.Field("Fill", c.Fill);
+  r.Field("LoadDelaySec", c.LoadDelaySec);
+  r.Field("VideoSeconds", c.VideoSeconds);
+  if (c.Fill != "ok" && c.Fill != "nofill" && c.Fill != "error")
+    throw AppConfigError("LocalAds.Fill is not ok, nofill or error");
+  if (!(c.LoadDelaySec >= 0)) throw AppConfigError("LocalAds.LoadDelaySec is not a number of seconds");
+  if (!(c.VideoSeconds > 0)) throw AppConfigError("LocalAds.VideoSeconds is not a number of seconds");
 }
 
 void Fill(const Reader& r, StoreConfig& c) {
@@ -198,6 +209,7 @@ AppConfig AppConfig::Parse(std::string_view text) {
   r.Record("AdMobVungle", config.AdMobVungle, [](const Reader& in, auto& out) { FillPlatforms(in, out); });
   r.Record("GameServices", config.GameServices, [](const Reader& in, auto& out) { Fill(in, out); });
   r.Record("Store", config.Store, [](const Reader& in, auto& out) { Fill(in, out); });
+  r.Record("LocalAds", config.LocalAds, [](const Reader& in, auto& out) { Fill(in, out); });
   return config;
 }
 

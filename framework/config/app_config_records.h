@@ -69,9 +69,20 @@ struct AdMobConfig {
   AdMobConfigPlatform Android;
   // Full class names of the mediation modules made at start.
   std::vector<std::string> AdMobModuleClassNameList;
+  // The one keyword every ad request of the game's ad controller carries.
+  std::string RequestKeyword;
 
   // The settings of the platform the app runs on: Android.
   const AdMobConfigPlatform& Current() const { return Android; }
+};
+
+// Our desktop stand-in for the ads SDK: whether its ads fill ("ok"), find
+// no ad ("nofill") or fail ("error"), how long a load takes, and how long a
+// rewarded video plays before it earns its reward.
+struct LocalAdsConfig {
+  std::string Fill = "ok";
+  float LoadDelaySec = 0.5f;
+  float VideoSeconds = 5;
 };
 
 struct AdMobAppLovinConfig {

@@ -23,7 +23,7 @@ bool ParseStage(const std::string& text, StageChoice& out) {
 
 bool TakesValue(const std::string& name) {
   return name == "--lang" || name == "--data-dir" || name == "--stage" || name == "--screenshot" ||
-         name == "--frames" || name == "--seed";
+         name == "--frames" || name == "--seed" || name == "--script" || name == "--ads";
 }
 
 }  // namespace
@@ -84,11 +84,20 @@ ParsedOptions ParseLaunchOptions(const std::vector<std::string>& args) {
       uint64_t seed = 0;
       if (!ParseNumber(*value, seed)) return fail("--seed wants a whole number, not '" + *value + "'");
       o.seed = seed;
+    } else if (name == "--script") {
+      if (value->empty()) return fail("--script needs a file name");
+      o.scriptPath = *value;
+    } else if (name == "--ads") {
+      if (*value != "ok" && *value != "nofill" && *value != "error")
+        return fail("--ads must be ok, nofill or error, not '" + *value + "'");
+      o.adFill = *value;
     } else {
       return fail("unknown option '" + args[i] + "'");
     }
   }
   if (framesGiven && o.screenshotPath.empty()) return fail("--frames only applies with --screenshot");
+  if (!o.scriptPath.empty() && !o.screenshotPath.empty())
+    return fail("--script and --screenshot cannot be used together (a script takes its pictures with 'shot')");
   return result;
 }
 
@@ -101,6 +110,8 @@ std::string UsageText() {
          "  --screenshot FILE     render with the software renderer, write a PNG, exit\n"
          "  --frames N            frames to run before the screenshot (default 30)\n"
          "  --seed N              seed of the game's random generator\n"
+         "  --script FILE         play the commands of FILE headless and exit (see the README)\n"
+         "  --ads ok|nofill|error whether the desktop's stand-in ads load, find none or fail\n"
          "  --help                show this text\n"
          "  --version             show the version\n"
          "Keys: Escape goes back; F11 or Alt+Enter toggles full screen.\n";

@@ -1,5 +1,6 @@
-// The command line of the game: what to show first, where saves live, and
-// the screenshot mode that renders without a display.
+// The command line of the game: what to show first, where saves live, the
+// screenshot and scripted modes that run without a display, and how the
+// desktop's ads behave.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +27,8 @@ struct LaunchOptions {
   std::string screenshotPath;  // non-empty: render offscreen, save, exit
   int frames = 30;
   std::optional<uint64_t> seed;
+  std::string scriptPath;  // non-empty: play the commands of this file headless, exit
+  std::string adFill;      // "ok", "nofill", "error"; empty: as the configuration says
 };
 
 struct ParsedOptions {

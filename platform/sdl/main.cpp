@@ -10,7 +10,9 @@
 #include "engine/world.h"
 #include "platform/sdl/game_session.h"
 #include "platform/sdl/launch_options.h"
+#include "platform/sdl/local_ads_setup.h"
 #include "platform/sdl/screenshot.h"
+#include "platform/sdl/script_runner.h"
 #include "platform/sdl/window_app.h"
 
 int main(int argc, char** argv) {
@@ -39,8 +41,10 @@ int main(int argc, char** argv) {
     std::cerr << "matchstick: " << error << "\n";
     return 1;
   }
+  ConfigureLocalAds(options);
   engine::World world;
-  if (options.screenshotPath.empty()) {
+  const bool headless = !options.screenshotPath.empty() || !options.scriptPath.empty();
+  if (!headless) {
     // Start-up can already need to tell the player something (an unreadable
     // save file) before the window exists; SDL shows a message box without one.
     engine::Application::SetMessagePresenter([](const std::string& title, const std::string& text) {
@@ -48,6 +52,8 @@ int main(int argc, char** argv) {
     });
   }
   StartGame(world, options);
+
+  if (!options.scriptPath.empty()) return RunScript(world, options.scriptPath, std::cout, std::cerr);
 
   if (!options.screenshotPath.empty()) {
     if (!RenderScreenshot(world, options.frames, options.screenshotPath, error)) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/back_key.h"
 #include "engine/world.h"
 
 namespace services {
@@ -36,6 +37,7 @@ ServicesScreen* ServicesScreen::Open(const std::string& name, const std::string&
   Child(root, "Panel", 0, 0)->AddComponent<engine::Image>("rounded", kPanelWidth, kPanelHeight)->color = kPanel;
 
   auto* screen = root->AddComponent<ServicesScreen>();
+  engine::BackKeyTaker::Add(root, engine::BackKeyLayer::Overlay, [screen] { screen->Close(); });
   screen->AddText("Title", title, 0, kPanelHeight / 2 - 0.6f, kPanelWidth - 0.4f, 0.45f, engine::TextAlign::Center,
                   true);
 
@@ -59,10 +61,6 @@ ServicesScreen* ServicesScreen::Current() {
 void ServicesScreen::Close() {
   world().Destroy(gameObject());
   if (open_ == this) open_ = nullptr;
-}
-
-void ServicesScreen::Update() {
-  if (world().input.GetKeyDown("escape")) Close();
 }
 
 void ServicesScreen::OnDestroy() {

@@ -10,7 +10,8 @@ namespace services {
 
 // A full-screen overlay of the game services, above everything the game
 // draws: a shade that takes every press, a panel with a title and a close
-// button. The close button and Escape close it; opening one closes another.
+// button. The close button and the back key close it (it takes the key
+// before any dialog or screen under it); opening one closes another.
 class ServicesScreen : public engine::Component {
  public:
   static constexpr int kSortingOrder = 30000;
@@ -25,7 +26,6 @@ class ServicesScreen : public engine::Component {
   // Remove the screen at the end of this frame.
   void Close();
 
-  void Update() override;
   void OnDestroy() override;
 
   // Add a text line of the panel at local height y.

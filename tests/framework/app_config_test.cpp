@@ -65,7 +65,10 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"NumberForASenderText", R"({"OneSignal": {"Android": {"GoogleProjectNumber": 120464978135}}})",
                       "OneSignal.Android.GoogleProjectNumber"},
         MalformedCase{"NumberForAnId", R"({"GameServices": {"Ids": {"leaderboard_clear_stages": 7}}})",
-                      "GameServices.Ids.leaderboard_clear_stages"}),
+                      "GameServices.Ids.leaderboard_clear_stages"},
+        MalformedCase{"UnknownAdFill", R"({"LocalAds": {"Fill": "sometimes"}})", "LocalAds.Fill"},
+        MalformedCase{"NegativeAdLoadDelay", R"({"LocalAds": {"LoadDelaySec": -1}})", "LocalAds.LoadDelaySec"},
+        MalformedCase{"VideoOfNoLength", R"({"LocalAds": {"VideoSeconds": 0}})", "LocalAds.VideoSeconds"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The shipped asset, read from the source resources.

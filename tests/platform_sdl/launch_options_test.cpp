@@ -23,9 +23,9 @@ TEST(LaunchOptions, NoArgumentsStartTheGameInAWindow) {
 TEST(LaunchOptions, ReadsEveryOptionInBothSpellings) {
   for (const auto& args : std::vector<std::vector<std::string>>{
            {"--lang", "ja", "--data-dir", "/tmp/saves", "--stage", "6-50", "--screenshot", "shot.png", "--frames", "12",
-            "--seed", "18446744073709551615", "--fullscreen"},
+            "--seed", "18446744073709551615", "--fullscreen", "--ads", "nofill"},
            {"--lang=ja", "--data-dir=/tmp/saves", "--stage=6-50", "--screenshot=shot.png", "--frames=12",
-            "--seed=18446744073709551615", "--fullscreen"}}) {
+            "--seed=18446744073709551615", "--fullscreen", "--ads=nofill"}}) {
     const ParsedOptions p = ParseLaunchOptions(args);
     ASSERT_TRUE(p.ok()) << p.error;
     const LaunchOptions& o = p.options;
@@ -38,7 +38,9 @@ TEST(LaunchOptions, ReadsEveryOptionInBothSpellings) {
     EXPECT_EQ(o.frames, 12);
     EXPECT_EQ(o.seed, 18446744073709551615ull);
     EXPECT_TRUE(o.fullscreen);
+    EXPECT_EQ(o.adFill, "nofill");
   }
+  EXPECT_EQ(ParseLaunchOptions({"--script", "play.txt"}).options.scriptPath, "play.txt");
 }
 
 TEST(LaunchOptions, HelpAndVersion) {
@@ -79,6 +81,9 @@ TEST(LaunchOptions, RejectsWhatItCannotUse) {
       {{"--seed", "-1"}, "whole number"},
       {{"--fullscreen=yes"}, "takes no value"},
       {{"--sound"}, "unknown option '--sound'"},
+      {{"--ads", "sometimes"}, "ok, nofill or error"},
+      {{"--script="}, "file name"},
+      {{"--script", "a.txt", "--screenshot", "a.png"}, "cannot be used together"},
       {{"level1"}, "unknown option 'level1'"},
   };
   for (const Case& c : cases) {

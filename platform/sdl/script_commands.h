@@ -1,0 +1,41 @@
+// The commands of a play script (matchstick --script FILE): one a line,
+// blank lines and lines starting with '#' skipped.
+//
+//   wait SECONDS     run the game this long (as fast as the machine allows)
+//   tap X Y          press and release at a point of the 540 x 960 logical screen
+//   press NAME       press the interactable button whose object is named NAME
+//   key NAME         press a key ("escape" is the back key)
+//   shot FILE.png    write a picture of the screen
+//   buttons          print every button that can be pressed now
+//   scene            print the name of the active scene
+//   expect-scene NAME  fail unless NAME is the active scene
+//   quit             end the run
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace platform_sdl {
+
+inline constexpr int kLogicalWidth = 540, kLogicalHeight = 960;
+
+struct ScriptCommand {
+  enum class Verb { Wait, Tap, Press, Key, Shot, Buttons, Scene, ExpectScene, Quit };
+  int line = 0;  // 1-based line of the file
+  Verb verb = Verb::Quit;
+  std::string text;     // the line as written (trimmed)
+  std::string name;     // press, key, shot, expect-scene
+  double seconds = 0;   // wait
+  float x = 0, y = 0;   // tap
+};
+
+struct ParsedScript {
+  std::vector<ScriptCommand> commands;
+  std::string error;  // "line N: why", empty when every line was understood
+  bool ok() const { return error.empty(); }
+};
+
+// Read a whole script; the first line it cannot understand is the error.
+ParsedScript ParseScript(const std::string& text);
+
+}  // namespace platform_sdl

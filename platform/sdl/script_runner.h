@@ -1,0 +1,21 @@
+// Scripted play (matchstick --script FILE): the game runs without a window,
+// its clock stepped as fast as the machine allows, and the script's commands
+// press, wait, look and check (script_commands.h lists them). Pictures are
+// drawn by the software renderer when a command asks for one.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+#include "engine/world.h"
+
+namespace platform_sdl {
+
+// Play the script in path on world (started, its first scene requested).
+// Printing commands write to out; a line that fails is reported on err with
+// its line number and why, and ends the run. Return the exit status: 0 when
+// every line passed, 1 when one failed or the script cannot be read, the
+// game's own status when it quit with one.
+int RunScript(engine::World& world, const std::string& path, std::ostream& out, std::ostream& err);
+
+}  // namespace platform_sdl

@@ -1,0 +1,65 @@
+#include "platform/services/delayed_task_thread.h"
+
+#include <algorithm>
+
+namespace services {
+
+DelayedTaskThread::DelayedTaskThread() : thread_([this] { Run(); }) {}
+
+DelayedTaskThread::~DelayedTaskThread() {
+  {
+    std::lock_guard lock(mutex_);
+    stop_ = true;
+  }
+  wake_.notify_all();
+  thread_.join();
+}
+
+void DelayedTaskThread::Post(double delaySeconds, std::function<void()> task) {
+  std::lock_guard lock(mutex_);
+  tasks_.emplace(Key{now_ + std::max(0.0, delaySeconds), nextSeq_++}, std::move(task));
+}
+
+std::map<DelayedTaskThread::Key, std::function<void()>>::iterator DelayedTaskThread::NextReleased() {
+  for (auto it = tasks_.begin(); it != tasks_.end() && it->first.first <= now_; ++it)
+    if (it->first.second < releasedBefore_) return it;
+  return tasks_.end();
+}
+
+void DelayedTaskThread::AdvanceTo(double now) {
+  std::unique_lock lock(mutex_);
+  now_ = std::max(now_, now);
+  // Tasks posted while these run (even with no delay) wait for the next advance.
+  releasedBefore_ = nextSeq_;
+  wake_.notify_all();
+  idle_.wait(lock, [this] { return !running_ && NextReleased() == tasks_.end(); });
+}
+
+double DelayedTaskThread::now() const {
+  std::lock_guard lock(mutex_);
+  return now_;
+}
+
+int DelayedTaskThread::pending() const {
+  std::lock_guard lock(mutex_);
+  return static_cast<int>(tasks_.size());
+}
+
+void DelayedTaskThread::Run() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [this] { return stop_ || NextReleased() != tasks_.end(); });
+    if (stop_) return;
+    auto it = NextReleased();
+    std::function<void()> task = std::move(it->second);
+    tasks_.erase(it);
+    running_ = true;
+    lock.unlock();
+    task();
+    lock.lock();
+    running_ = false;
+    idle_.notify_all();
+  }
+}
+
+}  // namespace services

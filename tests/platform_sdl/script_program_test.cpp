@@ -1,0 +1,92 @@
+// Scripted play through the real program: the game's own loop, its clock
+// stepped without waiting, the script's checks deciding the exit status.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "tests/support/temp_folder.h"
+
+namespace platform_sdl {
+namespace {
+
+struct ScriptRun {
+  int status = -1;
+  std::string out, err;
+};
+
+// Run matchstick --script with the script text and further options, saves
+// in the test's folder.
+ScriptRun RunScript(const TempFolder& folder, const std::string& script, const std::string& options = "") {
+  WriteWholeFile(folder / "play.txt", script);
+  const std::string command = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + MATCHSTICK_PROGRAM +
+                              "' --script '" + (folder / "play.txt").string() + "' --data-dir '" +
+                              (folder / "data").string() + "' --lang en " + options + " >'" +
+                              (folder / "out.txt").string() + "' 2>'" + (folder / "err.txt").string() + "'";
+  ScriptRun run;
+  const int raw = std::system(command.c_str());
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  run.out = ReadWholeFile(folder / "out.txt");
+  run.err = ReadWholeFile(folder / "err.txt");
+  return run;
+}
+
+TEST(ScriptProgram, PlaysStageOneOneToItsClearByTaps) {
+  TempFolder folder;
+  const auto png = folder / "clear.png";
+  const ScriptRun run = RunScript(folder,
+                                  "wait 2\n"
+                                  "tap 100 790\n"  // the spare match in the tray
+                                  "wait 1\n"
+                                  "tap 288 640\n"  // the faint slot that makes 8 + 0 = 8
+                                  "wait 6\n"
+                                  "expect-scene Game\n"
+                                  "buttons\n"
+                                  "shot " + png.string() + "\n"
+                                  "quit\n"
+                                  "expect-scene NeverReached\n",
+                                  "--stage 1-1");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("ClearNextButton "), std::string::npos) << run.out;
+  EXPECT_TRUE(std::filesystem::exists(png));
+  EXPECT_NE(run.err.find("script: "), std::string::npos) << "the run reports its timing";
+}
+
+TEST(ScriptProgram, AFailedLineEndsTheRunWithItsNumberAndWhy) {
+  struct Case {
+    const char* script;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"scene\nexpect-scene Index\nshot never.png\n",
+       "line 2: expect-scene Index: expected the scene Index, but the scene is Game"},
+      {"wait 0.1\npress PauseButton\n",
+       "line 2: press PauseButton: no interactable button named PauseButton on screen; on screen: "},
+      {"wait 0.1\nfly away\n", "line 2: unknown command 'fly'"},
+  };
+  for (const Case& c : cases) {
+    TempFolder folder;
+    const ScriptRun run = RunScript(folder, c.script, "--stage 1-1");
+    EXPECT_EQ(run.status, 1) << c.script;
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists("never.png"));
+  }
+  TempFolder folder;
+  const std::string missing = (folder / "missing.txt").string();
+  const int raw = std::system((std::string("SDL_VIDEODRIVER=dummy '") + MATCHSTICK_PROGRAM + "' --script '" +
+                               missing + "' --data-dir '" + folder.path().string() + "' 2>/dev/null")
+                                  .c_str());
+  EXPECT_EQ(WEXITSTATUS(raw), 1);
+}
+
+TEST(ScriptProgram, PrintsTheSceneAndTheButtonsWithTheirCentresAndCaptions) {
+  TempFolder folder;
+  const ScriptRun run = RunScript(folder, "wait 3\nscene\nbuttons\n", "--stage 1-1");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "Game\nRetryButton 150 907 \"R\"\nHintButton 390 907 \"H\"\n");
+}
+
+}  // namespace
+}  // namespace platform_sdl
