@@ -30,6 +30,7 @@ void DragController::LoadStage(std::shared_ptr<const Stage> stage) {
   progress = {false, false, false};
   numHintUsed = 0;
   held_.reset();
+  litSlot_ = nullptr;
   ForgetSteps();
   ClearFocus();
   celebration_ = Celebration::None;

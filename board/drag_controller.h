@@ -264,6 +264,10 @@ class DragController : public engine::Component, public engine::DragReceiver {
     bool dragging = false;
   };
   std::optional<HeldMatch> held_;
+  // The empty slot under a dragged match, lit so the player sees where it would land.
+  void LightDropSlot(engine::GameObject* slot);
+  engine::GameObject* litSlot_ = nullptr;
+  engine::Color litSlotColour_;
   std::vector<BoardSnapshot> history_;
   std::string headerText_;
   // Where the clear stands: goal banner, dance, handed over to the clear dialog.

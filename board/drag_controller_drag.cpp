@@ -1,9 +1,16 @@
 #include "board/drag_controller.h"
 #include "board/tag_name.h"
 #include "engine/physics.h"
+#include "engine/sprite.h"
 #include "engine/world.h"
 
 namespace board {
+namespace {
+
+// The sky blue of the focus ring: the same "here" for a drop and for the keyboard.
+constexpr engine::Color kDropSlotColour{0.34f, 0.71f, 0.91f, 1.0f};
+
+}  // namespace
 
 bool DragController::OnBeginDrag(engine::PointerEvent&) {
   if (!held_ || !world().IsAlive(held_->go)) return false;
@@ -18,7 +25,20 @@ bool DragController::OnBeginDrag(engine::PointerEvent&) {
 bool DragController::OnDrag(engine::PointerEvent& event) {
   if (!held_ || !held_->dragging || !world().IsAlive(held_->go)) return false;
   held_->go->transform.localPosition = transform().InverseTransformPoint(event.position) + held_->grab;
+  LightDropSlot(EmptySlotAt(event.position));
   return true;
+}
+
+void DragController::LightDropSlot(engine::GameObject* slot) {
+  if (slot == litSlot_) return;
+  if (litSlot_ && world().IsAlive(litSlot_))
+    if (auto* picture = litSlot_->GetComponent<engine::SpriteRenderer>()) picture->color = litSlotColour_;
+  litSlot_ = nullptr;
+  auto* picture = slot ? slot->GetComponent<engine::SpriteRenderer>() : nullptr;
+  if (!picture) return;
+  litSlot_ = slot;
+  litSlotColour_ = picture->color;
+  picture->color = kDropSlotColour;
 }
 
 bool DragController::OnPointerUp(engine::PointerEvent& event) {
@@ -40,6 +60,7 @@ bool DragController::OnPointerUp(engine::PointerEvent& event) {
 void DragController::Drop(engine::Vec3 worldPoint) {
   const HeldMatch held = *held_;
   held_.reset();
+  LightDropSlot(nullptr);
   if (auto* box = held.go->GetComponent<engine::BoxCollider2D>()) box->raycastTarget = true;
   engine::GameObject* slot = EmptySlotAt(worldPoint);
   if (!slot) {

@@ -2,6 +2,7 @@
 
 #include "board/tag_name.h"
 #include "board_rig.h"
+#include "engine/sprite.h"
 #include "board_state.h"
 #include "sample_stages.h"
 
@@ -137,9 +138,16 @@ TEST(Drag, AHeldMatchFollowsThePointerAndLetsPressesThroughToTheSlotBelow) {
   EXPECT_NEAR(match->transform.position().x, from.x + 0.5f, 1e-4f);
   EXPECT_NEAR(match->transform.position().y, from.y - 0.5f, 1e-4f);
   const engine::Vec3 target = SlotWorldPoint(rig, 0, 57);
+  engine::GameObject* outline = rig.OutlineAt(0, 57);
+  const engine::Color wood = outline->GetComponent<engine::SpriteRenderer>()->color;
   input.PointerMove(0, target);
-  EXPECT_EQ(rig.world().input.HitTest(target), rig.OutlineAt(0, 57));
+  EXPECT_EQ(rig.world().input.HitTest(target), outline);
+  EXPECT_NE(outline->GetComponent<engine::SpriteRenderer>()->color, wood);  // lit: it would land here
+  input.PointerMove(0, target + engine::Vec3{0, -2, 0});
+  EXPECT_EQ(outline->GetComponent<engine::SpriteRenderer>()->color, wood);
+  input.PointerMove(0, target);
   input.PointerUp(0, target);
+  EXPECT_EQ(outline->GetComponent<engine::SpriteRenderer>()->color, wood);
   rig.Settle();
   EXPECT_TRUE(HasBit(rig, 0, 57));
   EXPECT_EQ(rig.screen->goals, 1);
