@@ -31,6 +31,7 @@ void DragController::LoadStage(std::shared_ptr<const Stage> stage) {
   numHintUsed = 0;
   held_.reset();
   litSlot_ = nullptr;
+  StopBlinking();
   ForgetSteps();
   ClearFocus();
   celebration_ = Celebration::None;

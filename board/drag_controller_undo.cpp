@@ -75,6 +75,8 @@ BoardSnapshot DragController::TakeSnapshot() const {
 }
 
 void DragController::RestoreSnapshot(const BoardSnapshot& s) {
+  // No routine may keep pointers to the objects rebuilt here.
+  StopBlinking();
   for (engine::Transform* child : transform().children()) world().Destroy(child->gameObject());
 
   std::vector<std::size_t> byCreation(s.objects.size());
