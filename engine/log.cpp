@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <mutex>
 
 namespace engine {
 namespace {
 
+// Ad and store callbacks log from threads of their own, so every access is
+// under one lock.
 struct LogState {
+  std::mutex mutex;
   bool capturing = false;
   bool quiet = false;
   std::vector<std::string> lines;
@@ -19,6 +23,7 @@ LogState& State() {
 
 void Write(const char* level, const std::string& text) {
   LogState& s = State();
+  std::lock_guard lock(s.mutex);
   if (s.capturing) s.lines.push_back(text);
   if (!s.quiet) std::fprintf(stderr, "[%s] %s\n", level, text.c_str());
 }
@@ -30,22 +35,31 @@ void Log::Warn(const std::string& text) { Write("warn", text); }
 void Log::Error(const std::string& text) { Write("error", text); }
 
 void Log::StartCapture() {
+  std::lock_guard lock(State().mutex);
   State().capturing = true;
   State().lines.clear();
 }
 
 void Log::StopCapture() {
+  std::lock_guard lock(State().mutex);
   State().capturing = false;
   State().lines.clear();
 }
 
-const std::vector<std::string>& Log::Captured() { return State().lines; }
+std::vector<std::string> Log::Captured() {
+  std::lock_guard lock(State().mutex);
+  return State().lines;
+}
 
 bool Log::WasLogged(const std::string& text) {
+  std::lock_guard lock(State().mutex);
   const auto& lines = State().lines;
   return std::find(lines.begin(), lines.end(), text) != lines.end();
 }
 
-void Log::SetQuiet(bool quiet) { State().quiet = quiet; }
+void Log::SetQuiet(bool quiet) {
+  std::lock_guard lock(State().mutex);
+  State().quiet = quiet;
+}
 
 }  // namespace engine

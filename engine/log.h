@@ -1,4 +1,5 @@
 // The game's log: lines to standard error, and a capture that tests read.
+// Safe to write from any thread.
 #pragma once
 
 #include <string>
@@ -16,8 +17,8 @@ class Log {
   static void StartCapture();
   // Stop keeping lines and forget the kept ones.
   static void StopCapture();
-  // The lines kept since StartCapture, without their level prefix.
-  static const std::vector<std::string>& Captured();
+  // A copy of the lines kept since StartCapture, without their level prefix.
+  static std::vector<std::string> Captured();
   // Return true if some kept line equals text.
   static bool WasLogged(const std::string& text);
   // Silence standard error (tests that expect errors keep their output clean).

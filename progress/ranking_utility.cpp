@@ -5,7 +5,7 @@
 
 #include "engine/log.h"
 #include "framework/config/app_config.h"
-#include "platform/services/local_game_services.h"
+#include "progress/no_game_services.h"
 
 namespace progress {
 namespace {
@@ -17,15 +17,6 @@ std::vector<std::string> MakeNames() {
     names.push_back("achievement_clear_all_lv" + std::to_string(level) + "_stages");
   }
   return names;
-}
-
-// What the console of the game services defines, as the configuration gives it.
-services::GameServicesCatalog CatalogFromConfig(const Quorvel::GameServicesConfig& config) {
-  services::GameServicesCatalog catalog;
-  for (const auto& board : config.Leaderboards) catalog.leaderboards.push_back({board.Id, board.Name, board.MaxScore});
-  for (const auto& achievement : config.Achievements)
-    catalog.achievements.push_back({achievement.Id, achievement.Name, achievement.Steps});
-  return catalog;
 }
 
 RankingUtility::Callback OrLog(RankingUtility::Callback callBack, std::string success, std::string failure) {
@@ -84,19 +75,26 @@ void RankingUtility::ShowLeaderboardUI() { Platform().ShowLeaderboardUI(); }
 
 void RankingUtility::ShowAchievementsUI() { Platform().ShowAchievementsUI(); }
 
-services::GameServices& RankingUtility::Platform() {
-  if (!Active()) {
-    Active() = std::make_shared<services::LocalGameServices>(
-        CatalogFromConfig(Quorvel::AppConfig::Require().GameServices), services::LocalGameServices::DefaultFilePath());
-  }
+GameServices& RankingUtility::Platform() {
+  if (!Active()) Active() = Factory() ? Factory()() : std::make_shared<NoGameServices>();
   return *Active();
 }
 
-void RankingUtility::UsePlatform(std::shared_ptr<services::GameServices> platform) { Active() = std::move(platform); }
+void RankingUtility::UsePlatform(std::shared_ptr<GameServices> platform) { Active() = std::move(platform); }
 
-std::shared_ptr<services::GameServices>& RankingUtility::Active() {
-  static std::shared_ptr<services::GameServices> active;
+void RankingUtility::UsePlatformFactory(PlatformFactory make) {
+  Factory() = std::move(make);
+  Active() = nullptr;
+}
+
+std::shared_ptr<GameServices>& RankingUtility::Active() {
+  static std::shared_ptr<GameServices> active;
   return active;
+}
+
+RankingUtility::PlatformFactory& RankingUtility::Factory() {
+  static PlatformFactory factory;
+  return factory;
 }
 
 }  // namespace progress

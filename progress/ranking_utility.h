@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/services/game_services.h"
+#include "progress/game_services.h"
 
 namespace progress {
 
@@ -73,14 +73,21 @@ class RankingUtility {
   // Open the services' achievement screen.
   static void ShowAchievementsUI();
 
-  // Return the game services, activating our local ones (made from the app
-  // configuration) when none are active.
-  static services::GameServices& Platform();
+  // Makes the platform's game services on first use; start-up chooses it.
+  using PlatformFactory = std::function<std::shared_ptr<GameServices>()>;
+
+  // Return the game services, making them with the chosen factory when none
+  // are active (with no factory: services that refuse every request).
+  static GameServices& Platform();
   // Use platform as the game services; nullptr deactivates them.
-  static void UsePlatform(std::shared_ptr<services::GameServices> platform);
+  static void UsePlatform(std::shared_ptr<GameServices> platform);
+  // Make the game services with make on first use (start-up's choice of the
+  // platform's services); deactivates the active ones.
+  static void UsePlatformFactory(PlatformFactory make);
 
  private:
-  static std::shared_ptr<services::GameServices>& Active();
+  static std::shared_ptr<GameServices>& Active();
+  static PlatformFactory& Factory();
 };
 
 }  // namespace progress

@@ -2,10 +2,18 @@
 
 #include "engine/application.h"
 #include "framework/config/app_config.h"
-#include "platform/services/store_pages.h"
 #include "progress/save_controller.h"
 
 namespace progress {
+namespace {
+
+// With no store of the platform's chosen, the engine opens the address.
+class EngineStorePage : public StorePage {
+ public:
+  void Open(const std::string& address) override { engine::Application::OpenURL(address); }
+};
+
+}  // namespace
 
 const std::string& ReviewAPIController::REVIEW_URL_ANDROID() { return Quorvel::AppConfig::Require().Store.AndroidReview; }
 
@@ -13,9 +21,17 @@ const std::string& ReviewAPIController::REVIEW_URL_IOS() { return Quorvel::AppCo
 
 void ReviewAPIController::OpenReview(bool /*isStage2Open*/) {
   const bool iPhone = engine::Application::Platform() == engine::RuntimePlatform::IPhonePlayer;
-  services::StorePages::Open(iPhone ? REVIEW_URL_IOS() : REVIEW_URL_ANDROID());
+  Store()->Open(iPhone ? REVIEW_URL_IOS() : REVIEW_URL_ANDROID());
   SaveController::player.isReview = true;
   SaveController::Save();
+}
+
+void ReviewAPIController::UseStorePage(std::shared_ptr<StorePage> store) { Store() = std::move(store); }
+
+std::shared_ptr<StorePage>& ReviewAPIController::Store() {
+  static std::shared_ptr<StorePage> store;
+  if (!store) store = std::make_shared<EngineStorePage>();
+  return store;
 }
 
 }  // namespace progress

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string>
+
+#include "progress/store_page.h"
 
 namespace progress {
 
@@ -15,6 +18,13 @@ class ReviewAPIController {
   // Open the review page of the platform the game runs on, then set isReview
   // in the player record and save the record.
   static void OpenReview(bool isStage2Open);
+
+  // Open review pages with store (start-up's choice of the platform's
+  // store); nullptr goes back to the engine's open-URL facility.
+  static void UseStorePage(std::shared_ptr<StorePage> store);
+
+ private:
+  static std::shared_ptr<StorePage>& Store();
 };
 
 }  // namespace progress

@@ -9,6 +9,7 @@ packages=(
   libfontconfig-dev fonts-ipafont-gothic
   nlohmann-json3-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  openjdk-17-jdk-headless
 )
 
 missing=()

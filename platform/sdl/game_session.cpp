@@ -12,6 +12,7 @@
 #include "engine/random.h"
 #include "engine/resources.h"
 #include "platform/sdl/game_hooks.h"
+#include "platform/services/local_services.h"
 
 namespace platform_sdl {
 namespace {
@@ -89,6 +90,8 @@ bool ConfigureApplication(const LaunchOptions& options, std::string& error) {
 bool CanLaunchStage() { return StageLaunchAvailable(); }
 
 void StartGame(engine::World& world, const LaunchOptions& options) {
+  // The desktop's game services and store behind the game's interfaces.
+  services::UseLocalServices();
   RunStartupHook();
   if (options.stage)
     LaunchStageHook(world, options.stage->level, options.stage->stage);

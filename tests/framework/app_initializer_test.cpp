@@ -12,8 +12,10 @@
 #include "framework/config/app_config.h"
 #include "framework/notification_manager.h"
 #include "framework/one_signal_module.h"
+#include "platform/services/local_services.h"
 #include "platform/services/push_service.h"
 #include "progress/ranking_utility.h"
+#include "progress/review_api_controller.h"
 #include "progress/save_controller.h"
 #include "progress/save_data.h"
 #include "tests/support/temp_folder.h"
@@ -36,7 +38,8 @@ class AppInitializerTest : public ::testing::Test {
     engine::Application::SetPersistentDataPath(data.path().string());
     engine::Resources::SetRoots({build_settings::kSourceResources});
     SaveData::DiscardStore();
-    progress::RankingUtility::UsePlatform(nullptr);
+    // As the desktop's start-up chooses them.
+    services::UseLocalServices();
     SaveController::player = Player{};
     AppInitializer::UseClock([this] { return now; });
     engine::Log::SetQuiet(true);
@@ -44,7 +47,8 @@ class AppInitializerTest : public ::testing::Test {
   void TearDown() override {
     AppInitializer::UseClock(nullptr);
     SaveData::DiscardStore();
-    progress::RankingUtility::UsePlatform(nullptr);
+    progress::RankingUtility::UsePlatformFactory(nullptr);
+    progress::ReviewAPIController::UseStorePage(nullptr);
     engine::Log::StopCapture();
     engine::Log::SetQuiet(false);
   }

@@ -9,7 +9,9 @@
 #include "engine/resources.h"
 #include "framework/config/app_config.h"
 #include "platform/services/local_game_services.h"
+#include "platform/services/local_services.h"
 #include "progress/ranking_utility.h"
+#include "progress/review_api_controller.h"
 #include "tests/support/temp_folder.h"
 
 namespace progress {
@@ -21,11 +23,12 @@ class GameServicesFlow : public ::testing::Test {
     engine::Application::SetPersistentDataPath(data.path().string());
     engine::Resources::SetRoots({build_settings::kSourceResources});
     Quorvel::AppConfig::Discard();
-    RankingUtility::UsePlatform(nullptr);
+    services::UseLocalServices();
     engine::Log::SetQuiet(true);
   }
   void TearDown() override {
-    RankingUtility::UsePlatform(nullptr);
+    RankingUtility::UsePlatformFactory(nullptr);
+    ReviewAPIController::UseStorePage(nullptr);
     engine::Log::StopCapture();
     engine::Log::SetQuiet(false);
   }

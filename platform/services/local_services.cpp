@@ -1,0 +1,38 @@
+#include "platform/services/local_services.h"
+
+#include <memory>
+
+#include "framework/config/app_config.h"
+#include "platform/services/local_game_services.h"
+#include "platform/services/store_pages.h"
+#include "progress/ranking_utility.h"
+#include "progress/review_api_controller.h"
+
+namespace services {
+namespace {
+
+// What the console of the game services defines, as the configuration gives it.
+GameServicesCatalog CatalogFromConfig(const Quorvel::GameServicesConfig& config) {
+  GameServicesCatalog catalog;
+  for (const auto& board : config.Leaderboards) catalog.leaderboards.push_back({board.Id, board.Name, board.MaxScore});
+  for (const auto& achievement : config.Achievements)
+    catalog.achievements.push_back({achievement.Id, achievement.Name, achievement.Steps});
+  return catalog;
+}
+
+class BrowserStorePage : public progress::StorePage {
+ public:
+  void Open(const std::string& address) override { StorePages::Open(address); }
+};
+
+}  // namespace
+
+void UseLocalServices() {
+  progress::RankingUtility::UsePlatformFactory([] {
+    return std::make_shared<LocalGameServices>(CatalogFromConfig(Quorvel::AppConfig::Require().GameServices),
+                                               LocalGameServices::DefaultFilePath());
+  });
+  progress::ReviewAPIController::UseStorePage(std::make_shared<BrowserStorePage>());
+}
+
+}  // namespace services
