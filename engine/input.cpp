@@ -55,6 +55,14 @@ GameObject* Input::HitTest(Vec3 p) const {
   return box ? box->gameObject() : nullptr;
 }
 
+void Input::Wheel(Vec3 p, float amount) {
+  Bubble(world_, HitTest(p), [&](Component& c) {
+    auto* list = dynamic_cast<ScrollList*>(&c);
+    if (list) list->ScrollBy(amount);
+    return list != nullptr;
+  });
+}
+
 void Input::PointerDown(int pointerId, Vec3 p) {
   NoteInput();
   if (down_ && (!multiTouchEnabled || pointerId != activePointer_)) return;

@@ -56,6 +56,10 @@ class Input {
     PointerUp(0, worldPoint);
   }
 
+  // A mouse wheel turn over the point: the scroll list that holds what is
+  // under it scrolls its content up by amount world units (down when negative).
+  void Wheel(Vec3 worldPoint, float amount);
+
   // The top-most touch-catching UI element under the point, or nullptr.
   GameObject* HitTestUi(Vec3 worldPoint) const;
   // What a press at the point would reach: UI first, then the world.

@@ -55,15 +55,19 @@ void ScrollList::Apply() {
   if (content) content->localPosition.y = offset_;
 }
 
+void ScrollList::ScrollBy(float dy) {
+  const float range = std::max(0.0f, contentHeight - viewportHeight);
+  offset_ = std::clamp(offset_ + dy, 0.0f, range);
+  Apply();
+}
+
 bool ScrollList::OnBeginDrag(PointerEvent& e) {
   for (auto& f : onBeginDrag) f(e);
   return true;
 }
 
 bool ScrollList::OnDrag(PointerEvent& e) {
-  const float range = std::max(0.0f, contentHeight - viewportHeight);
-  offset_ = std::clamp(offset_ + e.delta.y, 0.0f, range);
-  Apply();
+  ScrollBy(e.delta.y);
   return true;
 }
 

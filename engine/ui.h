@@ -85,6 +85,8 @@ class ScrollList : public Component {
   // 1 shows the top of the content, 0 the bottom.
   float verticalNormalizedPosition() const;
   void SetVerticalNormalizedPosition(float value);
+  // Scroll the content up by dy world units (a wheel turn), within its range.
+  void ScrollBy(float dy);
 
   bool OnBeginDrag(PointerEvent& e);
   bool OnDrag(PointerEvent& e) override;

@@ -43,6 +43,9 @@ std::function<void(const AdValue&)> Admobs::PaidStatus(const std::string& what) 
 }
 
 void Admobs::Start() {
+  // A loop at rest sleeps: a report from the SDK's thread wakes it. The
+  // mailbox can outlive this component; the world it wakes cannot.
+  mailbox_->SetWaker([activity = &world().activity] { activity->WakeFromAnyThread(); });
   MobileAds& ads = Sdk();
   ads.SetiOSAppPauseOnBackground(true);
   ads.SetRequestConfiguration(RequestConfiguration{ChildDirectedTreatment::Unspecified});
@@ -65,6 +68,7 @@ void Admobs::Update() {
 }
 
 void Admobs::OnDestroy() {
+  mailbox_->SetWaker(nullptr);
   if (subscribedTo_) subscribedTo_->UnsubscribeAppState(appStateTicket_);
   subscribedTo_ = nullptr;
 }

@@ -1,32 +1,41 @@
 #include "game/game_controller.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "board/dialog_timing.h"
+#include "board/tag_name.h"
 #include "engine/application.h"
 #include "engine/log.h"
-#include "engine/random.h"
 #include "engine/world.h"
+#include "framework/config/app_config.h"
+#include "game/hint_badge.h"
+#include "game/hint_controller.h"
+#include "game/screen_fade.h"
+#include "game/screen_texts.h"
 #include "game/stage_loading.h"
 #include "game/stage_texts.h"
+#include "game/tutorial_points.h"
 #include "menus/level_controller.h"
 #include "menus/stage_controller.h"
+#include "platform/services/store_pages.h"
 #include "presentation/sound_controller.h"
-#include "progress/localization_manager.h"
+#include "progress/local_date_time.h"
+#include "progress/save_controller.h"
 
 namespace game {
 namespace {
 
 using presentation::SEtype;
 using presentation::SoundController;
+using progress::SaveController;
 
-std::string Localized(const std::string& key) {
-  progress::LocalizationManager* texts = progress::LocalizationManager::Instance();
-  if (!texts) throw std::runtime_error("the game screen needs a LocalizationManager in its scene (text \"" + key + "\")");
-  return texts->GetText(key);
-}
-
-void SetText(engine::Text* text, const std::string& value) {
-  if (text) text->text = value;
-}
+constexpr int kLastLevel = 5;
+constexpr int kLastStage = 49;
+// Where every dialog starts its drop-in, above the screen.
+constexpr float kDialogStartY = 9;
+// How far a tutorial caption sits from the point it explains.
+constexpr float kTutorCaptionOffset = 0.95f;
 
 bool IsUnder(const engine::GameObject* go, const engine::GameObject* ancestor) {
   for (const engine::Transform* t = go ? &go->transform : nullptr; t; t = t->parent())
@@ -39,46 +48,96 @@ bool IsUnder(const engine::GameObject* go, const engine::GameObject* ancestor) {
 void GameController::Awake() {
   DefineOperation("StageLoad", [this](const engine::Params&) { StageLoad(); });
   DefineOperation("CompleteLoadStage", [this](const engine::Params&) { CompleteLoadStage(); });
-  DefineOperation("PushHint", [this](const engine::Params&) { PushHint(); });
+  DefineOperation("SetAlpha0", [this](const engine::Params& p) { SetAlpha0(p.Get<float>("alpha")); });
+  DefineOperation("SetAlpha", [this](const engine::Params& p) { SetAlpha(p.Get<float>("alpha")); });
+  DefineOperation("SetAlpha2", [this](const engine::Params& p) { SetAlpha2(p.Get<float>("alpha")); });
+  DefineOperation("SetAlpha3", [this](const engine::Params& p) { SetAlpha3(p.Get<float>("alpha")); });
+  DefineOperation("PushPauseDialog", [this](const engine::Params&) { PushPauseDialog(); });
   DefineOperation("PushRetry", [this](const engine::Params&) { PushRetry(); });
-  DefineOperation("PushClearRetry", [this](const engine::Params&) { PushClearRetry(); });
+  DefineOperation("PushHome", [this](const engine::Params&) { PushHome(); });
   DefineOperation("PushNext", [this](const engine::Params&) { PushNext(); });
+  DefineOperation("ReadyNextStage", [this](const engine::Params&) { ReadyNextStage(); });
+  DefineOperation("PushGotoStageSelect", [this](const engine::Params&) { PushGotoStageSelect(); });
+  DefineOperation("PushGotoStageSelectFast", [this](const engine::Params&) { PushGotoStageSelectFast(); });
+  DefineOperation("PushShare", [this](const engine::Params&) { PushShare(); });
+  DefineOperation("OpenReviewDialog", [this](const engine::Params&) { OpenReviewDialog(); });
+  DefineOperation("PushHint", [this](const engine::Params&) { PushHint(); });
+  DefineOperation("PushMovie", [this](const engine::Params&) { PushMovie(); });
+  DefineOperation("PushRuleDialog", [this](const engine::Params&) { PushRuleDialog(); });
+  DefineOperation("PushReview", [this](const engine::Params&) { PushReview(); });
+  DefineOperation("PushReviewAnime", [this](const engine::Params&) { PushReviewAnime(); });
 }
 
 void GameController::Start() {
+  admob = FindAdController(world());
+  videoWatch_ = WatchRewardedVideo(
+      admob, [this] { GrantVideoReward(); }, [this] { ShowAdUnavailable("hintsupply_failed"); });
   for (std::size_t i = 0; i < clearTitle.size(); ++i) clearTitle[i] = Localized("clear_title" + std::to_string(i + 1));
-  SetText(endAnimeText, clearTitle[0]);
   Invoke("StageLoad", 0);
 }
 
-void GameController::Update() {
-  if (world().input.GetKeyDown("h")) PressFromKey(dragCont ? dragCont->hintButton : nullptr);
-  if (world().input.GetKeyDown("r")) PressFromKey(dragCont ? dragCont->replayButton : nullptr);
-  RefreshMoveCounter();
+void GameController::OnDestroy() {
+  StopWatching(world(), admob, videoWatch_);
 }
 
+void GameController::Update() {
+  // The reward event hands the hint out; a reward the event did not reach is taken here.
+  GrantVideoReward();
+  // A key presses a button only when a finger could press it now (no dialog or shade over it).
+  engine::Input& input = world().input;
+  if (input.GetKeyDown("h")) PressFromKey(dragCont ? dragCont->hintButton : nullptr);
+  if (input.GetKeyDown("r")) PressFromKey(dragCont ? dragCont->replayButton : nullptr);
+}
+
+void GameController::PushBackKey() {
+  if (dragCont) PressFromKey(dragCont->pauseButton);
+}
+
+// ---- Stage load ----
+
 void GameController::StageLoad() {
-  if (dragCont && dragCont->hintButton) dragCont->hintButton->interactable = true;
+  if (hintCont && hintCont->hintButton) hintCont->hintButton->interactable = true;
   StageLoad(true);
 }
 
 void GameController::StageLoad(bool isPlayBGM) {
   if (isPlayBGM) SoundController::PlayBGM(false);
   moveCount = 0;
-  RefreshMoveCounter();
   const int level = menus::LevelController::now;
   const int stage = menus::StageController::now;
   SetText(levelNo, std::to_string(level + 1));
   SetText(stageNo, std::to_string(stage + 1));
   SetText(game_progress, Localized("game_progress"));
   if (dragCont && dragCont->hintButton) dragCont->hintButton->interactable = true;
+  RefreshHintBadge(SaveController::player.hints);
 
   std::shared_ptr<board::Stage> record = LoadStageData(level + 1, stage + 1);
-  if (!record) return;
-  stageData = std::move(record);
-  stageData->level = level + 1;
-  stageData->stage = stage + 1;
-  if (dragCont) dragCont->LoadStage(stageData);
+  stageMissing_ = !record;
+  if (record) {
+    stageData = std::move(record);
+    stageData->level = level + 1;
+    stageData->stage = stage + 1;
+    if (dragCont) dragCont->LoadStage(stageData);
+  } else {
+    ShowStageLoadFailure();
+  }
+
+  const bool digits = !stageMissing_ && stageData &&
+                      (stageData->form == board::kFormDigit || stageData->form == board::kFormSimpleDigit);
+  if (gamerule_notebox) gamerule_notebox->SetActive(digits);
+  if (digits) SetText(gamerule_note, Localized("gamerule_note"));
+
+  if (level == 0 && stage == 0 && !stageMissing_) {
+    tutorialOn = true;
+    PlaceTutorial();
+    // One hand at a time, even when the first stage is loaded again on the same screen.
+    if (tutorialRoutine_) StopRoutine(tutorialRoutine_);
+    tutorialRoutine_ = StartRoutine(showTutorial());
+  }
+
+  SaveController::player.startTime = progress::Now();
+  SaveController::player.startTimeStr = progress::FormatDateTime(SaveController::player.startTime);
+  SaveController::Save();
 }
 
 std::shared_ptr<board::Stage> GameController::LoadStageData(int level, int stage) {
@@ -87,15 +146,78 @@ std::shared_ptr<board::Stage> GameController::LoadStageData(int level, int stage
     engine::Log::Error("Cannot load " + loaded.error);
     return nullptr;
   }
-  const bool japanese = engine::Application::GetSystemLanguage() == engine::SystemLanguage::Japanese;
-  const StageTexts texts =
-      BuildStageTexts(*loaded.stage, japanese, LoadStageTitleResource(level, stage, japanese), Localized);
+  const bool japanese = IsJapanese();
+  StageTexts texts = BuildStageTexts(*loaded.stage, japanese, LoadStageTitleResource(level, stage, japanese), Localized);
+  texts.title = KeepLastWordWithPrevious(texts.title);
   SetText(stageTitle, texts.title);
   if (dragCont) {
     dragCont->title = texts.title;
     dragCont->alert = texts.alert;
   }
   return loaded.stage;
+}
+
+void GameController::ShowStageLoadFailure() {
+  SetText(stageTitle, Localized("stage_load_error"));
+  SetText(gamerule_note, "");
+  if (!dragCont) return;
+  // What the board showed before belongs to another stage: take it all away.
+  dragCont->StopAllRoutines();
+  for (engine::Transform* child : dragCont->transform().children()) world().Destroy(child->gameObject());
+  dragCont->PositionBitMap.clear();
+  for (engine::GameObject* spare : dragCont->matchStock) spare->SetActive(false);
+  for (engine::GameObject* place : dragCont->matchStockShadow) place->SetActive(false);
+  for (int mark = 0; mark < 3; ++mark) dragCont->SwitchProgress(mark, false);
+  if (dragCont->shadow) {
+    dragCont->shadow->color.a = 0;
+    dragCont->shadow->raycastTarget = false;
+  }
+  // Only the ways off the screen are left: the pause dialog and the back key.
+  if (dragCont->hintButton) dragCont->hintButton->interactable = false;
+  if (dragCont->replayButton) dragCont->replayButton->interactable = false;
+  if (dragCont->pauseButton) dragCont->pauseButton->interactable = true;
+}
+
+void GameController::RefreshHintBadge(int count) {
+  if (hintImage) hintImage->width = HintBadgeWidth(count) * kUnitsPerLogicalPixel;
+  SetText(hintNum, HintBadgeText(count));
+}
+
+// ---- Tutorial and banners ----
+
+void GameController::PlaceTutorial() {
+  if (!dragCont || !stageData) return;
+  const TutorialPoints points = FindTutorialPoints(*dragCont, *stageData);
+  // Each caption sits on a plate across the screen, under the point it explains when that
+  // point is in the upper half, else above it.
+  auto place = [](engine::GameObject* frame, engine::Text* caption, engine::Vec3 at, const std::string& text) {
+    if (frame) frame->transform.SetPosition(at);
+    if (!caption) return;
+    caption->text = text;
+    if (engine::Transform* plate = caption->transform().parent())
+      plate->SetPosition({0, at.y + (at.y < 0 ? kTutorCaptionOffset : -kTutorCaptionOffset), 0});
+  };
+  place(imgTutor1, tutorText1, points.first, Localized(points.firstKey));
+  place(imgTutor2, tutorText2, points.second, Localized(points.secondKey));
+}
+
+engine::Routine GameController::showTutorial() {
+  co_await engine::WaitForSeconds{2 + 3 * startAnimeSpeed};
+  while (true) {
+    if (!tutorialOn) co_return;
+    if (imgTutor2) imgTutor2->SetActive(false);
+    if (imgTutor1) imgTutor1->SetActive(true);
+    co_await engine::WaitForSeconds{0.7f};
+    if (!tutorialOn) co_return;
+    if (imgTutor1) imgTutor1->SetActive(false);
+    if (imgTutor2) imgTutor2->SetActive(true);
+    co_await engine::WaitForSeconds{0.7f};
+  }
+}
+
+void GameController::HideTutorial() {
+  if (imgTutor1) imgTutor1->SetActive(false);
+  if (imgTutor2) imgTutor2->SetActive(false);
 }
 
 void GameController::CompleteLoadStage() { StartRoutine(StartAnimation()); }
@@ -120,86 +242,204 @@ engine::Routine GameController::StartAnimation() {
   if (dragCont && dragCont->shadow) dragCont->shadow->raycastTarget = false;
 }
 
-void GameController::CompleteGoal() {
-  SoundController::StopBGM(false);
-  StartRoutine(GoalAnimation());
-}
+// ---- Shades and dialogs ----
 
-engine::Routine GameController::GoalAnimation() {
-  if (endAnimeObj) {
-    endAnimeObj->SetActive(true);
-    endAnimeObj->transform.localPosition.x = -10;
+engine::Image* GameController::LayerImage(Layer layer) const {
+  if (!dragCont) return nullptr;
+  switch (layer) {
+    case Layer::Shadow0: return dragCont->shadow0;
+    case Layer::Shadow: return dragCont->shadow;
+    case Layer::Shadow2: return dragCont->shadow2;
+    case Layer::Shadow3: return dragCont->shadow3;
   }
-  co_await engine::WaitForSeconds{0.3f};
-  if (endAnimeObj)
-    world().tweens.MoveTo(endAnimeObj, {0, 0, 0}, {.time = endAnimeSpeed, .ease = engine::Ease::EaseOutElastic},
-                          engine::kAxisX);
-  co_await engine::WaitForSeconds{endAnimeSpeed};
-  SoundController::PlaySE(SEtype::Clear);
-  co_await engine::WaitForSeconds{endAnimeWaitTime};
-  engine::TweenOptions out{.time = endAnimeSpeed};
-  out.onComplete = [this](const engine::Params&) {
-    if (dragCont) dragCont->CallOperation("openClearDialog");
-  };
-  if (endAnimeObj) {
-    world().tweens.MoveTo(endAnimeObj, {10, 0, 0}, out, engine::kAxisX);
-  } else {
-    out.onComplete({});
+  return nullptr;
+}
+
+void GameController::SetLayerAlpha(Layer layer, float alpha) {
+  if (engine::Image* image = LayerImage(layer)) image->color.a = alpha;
+}
+
+void GameController::SetAlpha0(float alpha) { SetLayerAlpha(Layer::Shadow0, alpha); }
+void GameController::SetAlpha(float alpha) { SetLayerAlpha(Layer::Shadow, alpha); }
+void GameController::SetAlpha2(float alpha) { SetLayerAlpha(Layer::Shadow2, alpha); }
+void GameController::SetAlpha3(float alpha) { SetLayerAlpha(Layer::Shadow3, alpha); }
+
+namespace {
+const char* const kSetAlphaOperations[4] = {"SetAlpha0", "SetAlpha", "SetAlpha2", "SetAlpha3"};
+}
+
+void GameController::FadeShadeIn(Layer layer) {
+  const int index = static_cast<int>(layer);
+  // A newer fade on the same layer takes over from one still running (a dialog opened over
+  // another of its layer, or right after one closed).
+  if (shadeTweens_[index]) world().tweens.StopId(shadeTweens_[index]);
+  engine::TweenOptions fade{.time = board::kDialogFadeTime};
+  fade.onUpdate = [this, index](float alpha) { CallOperation(kSetAlphaOperations[index], {{"alpha", alpha}}); };
+  // A layer dark already (a dialog of the same layer just closed) stays dark.
+  engine::Image* image = LayerImage(layer);
+  const float from = image && image->color.a > 0 ? image->color.a : 0.0f;
+  shadeTweens_[index] = world().tweens.Value(gameObject(), from, board::kDialogShadeAlpha, fade);
+  // The shade catches touches so the screen under a dialog does not react to them.
+  if (image) {
+    image->gameObject()->SetActive(true);
+    image->raycastTarget = true;
   }
-  co_await engine::WaitForSeconds{endAnimeSpeed};
 }
 
-void GameController::OpenClearDialog() { ShowClearDialog(); }
-
-void GameController::ShowClearDialog() {
-  SetText(clearText, clearTitle[engine::Random::Shared().Range(0, static_cast<int>(clearTitle.size()))]);
-  if (clearNextButton) clearNextButton->gameObject()->SetActive(true);
-  if (!clearDialogNoAd) return;
-  clearDialogNoAd->SetActive(true);
-  clearDialogNoAd->transform.SetPosition({0, 9, 0});
-  world().tweens.MoveTo(clearDialogNoAd, {0, 0, 0},
-                        {.time = board::kDialogDropTime, .ease = engine::Ease::EaseInOutExpo}, engine::kAxisY);
+void GameController::DropIn(engine::GameObject* dialog) {
+  if (!dialog) return;
+  dialog->SetActive(true);
+  dialog->transform.SetPosition({0, kDialogStartY, 0});
+  world().tweens.Stop(dialog);
+  world().tweens.MoveTo(dialog, {0, 0, 0}, {.time = board::kDialogDropTime, .ease = engine::Ease::EaseInOutExpo},
+                        engine::kAxisY);
 }
 
-void GameController::PushHint() {
-  if (!stageData || !dragCont) return;
-  SoundController::PlaySE(SEtype::Hint);
-  if (dragCont->hintButton) dragCont->hintButton->interactable = false;
-  StartRoutine(dragCont->ShowHint(stageData));
+void GameController::Present(engine::GameObject* dialog, Layer layer) {
+  FadeShadeIn(layer);
+  DropIn(dialog);
+}
+
+void GameController::Dismiss(engine::GameObject* dialog, Layer layer) {
+  const int index = static_cast<int>(layer);
+  if (shadeTweens_[index]) world().tweens.StopId(shadeTweens_[index]);
+  engine::TweenOptions fade{.time = board::kDialogFadeTime};
+  fade.onUpdate = [this, index](float alpha) { CallOperation(kSetAlphaOperations[index], {{"alpha", alpha}}); };
+  shadeTweens_[index] = world().tweens.Value(gameObject(), board::kDialogShadeAlpha, 0, fade);
+  // The board's own shade keeps blocking touches while the board dims it after a clear.
+  if (engine::Image* image = LayerImage(layer); image && layer != Layer::Shadow) image->raycastTarget = false;
+  if (layer == Layer::Shadow && dragCont && dragCont->shadow && (!clearDialogNoAd || !clearDialogNoAd->activeSelf()))
+    dragCont->shadow->raycastTarget = false;
+  if (dialog) dialog->SetActive(false);
+}
+
+// Close operations:
+//   CloseDialog0  select sound, shadow0
+//   CloseDialog   select sound, shadow
+//   CloseDialog2  no sound, shadow2; only when shown; then a deferred hint is handed out
+//   CloseDialog3  select sound, shadow3
+//   CloseDialog4  select sound, shadow2; only when shown
+void GameController::CloseDialog0(engine::GameObject* dialog) {
+  SoundController::PlaySE(SEtype::Select);
+  Dismiss(dialog, Layer::Shadow0);
+}
+
+void GameController::CloseDialog(engine::GameObject* dialog) {
+  SoundController::PlaySE(SEtype::Select);
+  Dismiss(dialog, Layer::Shadow);
+}
+
+void GameController::CloseDialog2(engine::GameObject* dialog) {
+  if (!dialog || !dialog->activeSelf()) return;
+  Dismiss(dialog, Layer::Shadow2);
+  if (dialogDepth != 0) {
+    dialogDepth = 0;
+    SaveController::player.hints += 1;
+    SaveController::Save();
+    ShowHintDialog0();
+  }
+}
+
+void GameController::CloseDialog3(engine::GameObject* dialog) {
+  SoundController::PlaySE(SEtype::Select);
+  Dismiss(dialog, Layer::Shadow3);
+}
+
+void GameController::CloseDialog4(engine::GameObject* dialog) {
+  if (!dialog || !dialog->activeSelf()) return;
+  SoundController::PlaySE(SEtype::Select);
+  Dismiss(dialog, Layer::Shadow2);
+}
+
+// ---- Pause, retry, home, next, stage select ----
+
+void GameController::PushPauseDialog() {
+  SoundController::PlaySE(SEtype::Select);
+  SetText(gamepause_title, Localized("gamepause_title"));
+  Present(pauseDialog, Layer::Shadow);
 }
 
 void GameController::PushRetry() {
-  if (stageData && dragCont) dragCont->ResetStage(*stageData);
+  if (stageData && dragCont && !stageMissing_) dragCont->ResetStage(*stageData);
 }
 
 void GameController::PushClearRetry() {
   SoundController::PlaySE(SEtype::Select);
   if (clearDialogNoAd) clearDialogNoAd->SetActive(false);
-  StageLoad(false);
+  moveCount = 0;
+  if (stageData && dragCont && !stageMissing_) dragCont->LoadStage(stageData);
+}
+
+void GameController::PushHome() {
+  tutorialOn = false;
+  HideTutorial();
+  SoundController::PlaySE(SEtype::Select);
+  FadeOutIn([] { engine::World::Current().LoadScene("Index"); });
 }
 
 void GameController::PushNext() {
-  SoundController::PlaySE(SEtype::Select);
-  if (clearDialogNoAd) clearDialogNoAd->SetActive(false);
   int& level = menus::LevelController::now;
   int& stage = menus::StageController::now;
-  if (stage < 49) {
-    ++stage;
-  } else {
-    stage = 0;
-    level = level < 5 ? level + 1 : 0;
+  if (!levelCompleted && !(level == kLastLevel && stage == kLastStage)) {
+    if (stage == kLastStage) {
+      stage = 0;
+      level += 1;
+    } else {
+      stage += 1;
+    }
+    fadeOutIn([this] { ReadyNextStage(); });
+    return;
   }
+  levelCompleted = false;
+  stage = 0;
+  menus::LevelController::isAutoGotoLevel = true;
+  FadeToScene("Index");
+}
+
+void GameController::fadeOutIn(std::function<void()> callback) {
+  // The screen may be gone by the dark point (a scene change came first).
+  engine::World* home = &world();
+  const GameController* self = this;
+  FadeOutIn([home, self, callback = std::move(callback)] {
+    if (home->IsAlive(self)) callback();
+  });
+}
+
+void GameController::ReadyNextStage() {
+  if (clearDialogNoAd) clearDialogNoAd->SetActive(false);
   StageLoad(true);
 }
 
-void GameController::ShowStageTitle(const std::string& text) { SetText(stageTitle, text); }
-
-void GameController::AddMoveCount(int moves) {
-  moveCount += moves;
-  RefreshMoveCounter();
+void GameController::PushGotoStageSelect() {
+  tutorialOn = false;
+  HideTutorial();
+  SoundController::PlaySE(SEtype::Select);
+  menus::LevelController::isAutoGotoStage = true;
+  FadeToScene("Index");
 }
 
-void GameController::RefreshMoveCounter() { SetText(moveCounter, std::to_string(moveCount)); }
+void GameController::PushGotoStageSelectFast() {
+  SoundController::PlaySE(SEtype::Select);
+  menus::LevelController::isAutoGotoStage = true;
+  world().LoadScene("Index");
+}
+
+void GameController::PushShare() {
+  const Quorvel::AppConfig& config = Quorvel::AppConfig::Require();
+  const bool iPhone = engine::Application::Platform() == engine::RuntimePlatform::IPhonePlayer;
+  services::StorePages::Open(iPhone ? config.Store.IOSAppPage : config.Store.AndroidAppPage);
+}
+
+void GameController::OpenReviewDialog() {
+  for (engine::Button* button : {clearNextButton, clearHomeButton, clearRetryButton, clearShareButton})
+    if (button) button->enabled = true;
+}
+
+// ---- The board's calls ----
+
+void GameController::ShowStageTitle(const std::string& text) { SetText(stageTitle, text); }
+
+void GameController::AddMoveCount(int moves) { moveCount += moves; }
 
 void GameController::PressFromKey(engine::Button* button) {
   if (!button || !button->interactable || !button->isActiveAndEnabled()) return;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -10,68 +12,164 @@
 #include "engine/game_object.h"
 #include "engine/routine.h"
 #include "engine/ui.h"
+#include "game/ad_link.h"
 
 namespace game {
 
-// The puzzle screen around the board: loads the current stage, fills the header, counts
-// moves, plays the opening and goal banners, and opens a small clear panel with retry and next.
+class HintController;
+
+// The puzzle screen around the board: the header with the hint badge, the tutorial hand, the
+// opening and goal banners, every dialog of the screen (pause, clear, hints, rule, information,
+// review, lucky), the clear flow that records stars, and the ways off the screen.
 class GameController : public engine::Component, public board::GameScreen {
  public:
   // Scene references.
   board::DragController* dragCont = nullptr;
+  HintController* hintCont = nullptr;
   engine::Text* levelNo = nullptr;
   engine::Text* stageNo = nullptr;
   engine::Text* stageTitle = nullptr;
   engine::Text* game_progress = nullptr;
-  engine::Text* moveCounter = nullptr;
+  engine::Image* hintImage = nullptr;
+  engine::Text* hintNum = nullptr;
+  engine::GameObject* imgTutor1 = nullptr;
+  engine::GameObject* imgTutor2 = nullptr;
+  engine::Text* tutorText1 = nullptr;
+  engine::Text* tutorText2 = nullptr;
   engine::GameObject* startAnimeObj = nullptr;
   engine::Text* startAnimeText = nullptr;
-  engine::GameObject* endAnimeObj = nullptr;
-  engine::Text* endAnimeText = nullptr;
-  engine::GameObject* clearDialogNoAd = nullptr;
-  engine::Text* clearText = nullptr;
-  engine::Button* clearNextButton = nullptr;
-  engine::Button* clearRetryButton = nullptr;
   float startAnimeSpeed = 0.4f;
   float startAnimeWaitTime = 0.6f;
+  engine::GameObject* endAnimeObj = nullptr;
+  engine::Text* endAnimeText = nullptr;
   float endAnimeSpeed = 0.5f;
   float endAnimeWaitTime = 0.8f;
+  engine::GameObject* pauseDialog = nullptr;
+  engine::Text* gamepause_title = nullptr;
+  engine::GameObject* gamerule_notebox = nullptr;
+  engine::Text* gamerule_note = nullptr;
+  engine::GameObject* clearDialogNoAd = nullptr;
+  engine::GameObject* reviewDialog = nullptr;
+  engine::GameObject* infoDialog = nullptr;
+  engine::GameObject* luckyDialog = nullptr;
+  engine::GameObject* hintDialog0 = nullptr;
+  engine::GameObject* hintDialog = nullptr;
+  engine::GameObject* hintSupplyDialog = nullptr;
+  engine::GameObject* hintSupplyDialog2 = nullptr;
+  engine::Text* hintSupplyCount = nullptr;
+  engine::Text* hintSupplyCount2 = nullptr;
+  // The line of a get-hints dialog that says why no video could be shown.
+  engine::Text* hintSupplyStatus = nullptr;
+  engine::Text* hintSupplyStatus2 = nullptr;
+  engine::Text* hint_title0 = nullptr;
+  engine::Text* hint_msg0 = nullptr;
+  engine::Text* hint_title = nullptr;
+  engine::Text* hint_msg = nullptr;
+  engine::GameObject* ruleDialog = nullptr;
+  engine::GameObject* ruleDialog2 = nullptr;
+  engine::Text* gamerule_title = nullptr;
+  engine::Text* gamerule_msg1 = nullptr;
+  engine::Text* gamerule_msg2 = nullptr;
+  engine::Text* gamerule_msg3 = nullptr;
+  engine::Text* gamerule2_title = nullptr;
+  engine::Text* gamerule2_msg1 = nullptr;
+  engine::Text* gamerule2_msg2 = nullptr;
+  engine::Text* gamerule2_msg3 = nullptr;
+  engine::Text* levellock_btn1 = nullptr;
+  engine::Text* gamehint_btn = nullptr;
+  engine::Text* clearText = nullptr;
+  engine::Button* clearNextButton = nullptr;
+  engine::Button* clearHomeButton = nullptr;
+  engine::Button* clearRetryButton = nullptr;
+  engine::Button* clearShareButton = nullptr;
+  AdController* admob = nullptr;
 
-  // The stage being played and its move counter, kept for the whole process.
+  // Process-wide state, kept across scene loads.
   static inline std::shared_ptr<board::Stage> stageData;
-  static inline int moveCount = 0;
+  static inline bool tutorialOn = false;
+  static inline bool levelCompleted = false;
+  static inline std::int32_t dialogDepth = 0;  // 1: a hint reward waits behind a dialog
+  static inline std::int32_t allClear = 0;
+  static inline std::int32_t moveCount = 0;
 
   // The eight clear titles, one picked at random for each clear.
   std::array<std::string, 8> clearTitle;
 
-  // Make the screen's operations reachable by name (buttons, invokes).
+  // Make the screen's operations reachable by name (buttons, invokes, tweens).
   void Awake() override;
-  // Read the clear titles and load the stage on the next frame.
+  // Find the ad controller, read the clear titles and load the stage on the next frame.
   void Start() override;
-  // Keys: "h" presses the hint button, "r" the retry button; keep the move counter shown.
+  // Keys (H hint, R retry) and the hand-over of a video reward.
   void Update() override;
+  void OnDestroy() override;
 
-  // Rebuild the screen for the current selection, with game music.
+  // Rebuild the screen for the current selection, hint button enabled, with game music.
   void StageLoad();
-  // Rebuild the screen for the current selection: header, move counter, stage and board.
+  // Rebuild the screen for the current selection: header, hint badge, stage, note box,
+  // tutorial, start time.
   void StageLoad(bool isPlayBGM);
-  // Load the 1-based stage; set the header title and the board's title and refusal message.
-  // Return nothing (the board keeps what it shows) when the stage cannot be loaded.
+  // Load the 1-based stage and fill the header title and the board's title and refusal
+  // message; return nothing when the stage cannot be loaded.
   std::shared_ptr<board::Stage> LoadStageData(int level, int stage);
   // Start the opening banner.
   void CompleteLoadStage();
+  // The tutorial hand: the two frames take turns until tutorialOn is cleared.
+  engine::Routine showTutorial();
   // The opening banner: slides in, waits, slides out, then lets touches reach the board.
   engine::Routine StartAnimation();
-  // The goal banner, ending in the board's celebration.
-  engine::Routine GoalAnimation();
-  // Open the clear panel with a random clear title.
-  void ShowClearDialog();
 
-  // Buttons: hint, retry, and the clear panel's retry and next.
-  void PushHint();
+  // Set the alpha of shade layer shadow0, shadow, shadow2 or shadow3, keeping its colour.
+  void SetAlpha0(float alpha);
+  void SetAlpha(float alpha);
+  void SetAlpha2(float alpha);
+  void SetAlpha3(float alpha);
+  // Close a dialog: fade its layer's shade out and hide it at once (see the table in the .cpp).
+  void CloseDialog0(engine::GameObject* dialog);
+  void CloseDialog(engine::GameObject* dialog);
+  void CloseDialog2(engine::GameObject* dialog);
+  void CloseDialog3(engine::GameObject* dialog);
+  void CloseDialog4(engine::GameObject* dialog);
+
+  // Buttons of the screen and its dialogs.
+  void PushPauseDialog();
   void PushRetry();
+  // The clear dialog's retry: the dialog goes and the same stage opens again.
   void PushClearRetry();
+  void PushHome();
   void PushNext();
+  void ReadyNextStage();
+  // Fade out, run callback at the dark point, fade back in.
+  void fadeOutIn(std::function<void()> callback);
+  void PushGotoStageSelect();
+  void PushGotoStageSelectFast();
+  void PushShare();
+  // Enable the clear dialog's four buttons.
+  void OpenReviewDialog();
+
+  // The clear flow.
+  engine::Routine GoalAnimation();
+  // Open the clear dialog with a random clear title (the board is dimmed already).
+  void ShowClearDialog();
+  void ShowClearDialogNoAd();
+
+  // Hints: spend one, or open the get-hints dialog when none is left.
+  void PushHint();
+  void ShowHintSupplyDialog();
+  void ShowHintSupplyDialog2();
+  // Show a rewarded video; its hint comes when the reward event has arrived.
+  void PushMovie();
+  // Announce a hint from a stage clear (shadow0) or from a video (shadow3).
+  void ShowHintDialog0();
+  void ShowHintDialog();
+
+  // Rule, information, review and lucky dialogs.
+  void PushRuleDialog();
+  void ShowInfoDialog(engine::GameObject* dialog, const std::string& title, const std::string& msg);
+  void ShowReviewDialog(engine::GameObject* dialog, const std::string& title, const std::string& msg,
+                        const std::string& msg2, const std::string& btn_txt);
+  void ShowLuckyDialog(engine::GameObject* dialog, const std::string& title, const std::string& msg);
+  void PushReview();
+  void PushReviewAnime();
 
   // board::GameScreen
   void StartOpeningBanner() override;
@@ -80,10 +178,39 @@ class GameController : public engine::Component, public board::GameScreen {
   void ShowStageTitle(const std::string& text) override;
   void AddMoveCount(int moves) override;
 
+  // The back key with no dialog open: the pause dialog, when its button could be pressed.
+  void PushBackKey();
+  // Return true when the last stage load failed and the screen shows why.
+  bool stageMissing() const { return stageMissing_; }
+
  private:
-  void RefreshMoveCounter();
-  // Press a button from the keyboard when a finger could press it now.
+  enum class Layer { Shadow0, Shadow, Shadow2, Shadow3 };
+  engine::Image* LayerImage(Layer layer) const;
+  void SetLayerAlpha(Layer layer, float alpha);
+  // The presentation every dialog shares: shade 0 -> 0.9, then the drop-in from y = 9.
+  void FadeShadeIn(Layer layer);
+  void DropIn(engine::GameObject* dialog);
+  void Present(engine::GameObject* dialog, Layer layer);
+  // Hide the dialog at once while its layer's shade fades out.
+  void Dismiss(engine::GameObject* dialog, Layer layer);
+
+  void RefreshHintBadge(int count);
+  void HideTutorial();
+  // Point the two tutorial frames at the first tap and the second.
+  void PlaceTutorial();
+  // The stage could not be loaded: say so, empty the board, leave the ways off working.
+  void ShowStageLoadFailure();
+  // Hand a video reward out once, when the ad controller says it was earned.
+  void GrantVideoReward();
+  void ShowAdUnavailable(const std::string& key);
+  // Open the level-complete announcement (info or review dialog) for a level number.
+  void Announce(const std::string& titleKey, const std::string& msgKey, int number);
   void PressFromKey(engine::Button* button);
+
+  std::array<long, 4> shadeTweens_{};
+  bool stageMissing_ = false;
+  VideoWatch videoWatch_;
+  long tutorialRoutine_ = 0;
 };
 
 }  // namespace game

@@ -1,13 +1,66 @@
 #pragma once
 
+#include <string>
+
+#include "engine/game_object.h"
+#include "engine/ui.h"
+
+namespace presentation {
+class TitleAnimation;
+}
+
 namespace menus {
 
-// The level select's process-wide state: the current level and where "Index" opens next.
-class LevelController {
+class StageController;
+
+// The level select: the six levels as buttons with their cleared counts or a
+// "complete" mark and the star total of all levels; a level opens the stage
+// grid. It also decides, at each start of the home scene, whether the game
+// screen asked to come back straight to the stage grid or the level list.
+class LevelController : public engine::Component {
  public:
   static inline int now = 0;                   // current level index, 0 to 5
   static inline bool isAutoGotoStage = false;  // open the stage grid of `now` directly
   static inline bool isAutoGotoLevel = false;  // open the level list directly
+
+  // Scene references; the level button template is a template path.
+  engine::GameObject* levelObj = nullptr;
+  engine::Text* totalStarTxt = nullptr;
+  std::string levelBtnObj;
+  engine::Transform* levelBtnParent = nullptr;
+  engine::Image* shadow = nullptr;
+  engine::Image* shadow2 = nullptr;
+  presentation::TitleAnimation* titleAnim = nullptr;
+
+  // Make the operations reachable by name ("SetAlpha", "PushLevelSelectBtn"...).
+  void Awake() override;
+  // Build the list and consume the navigation flags.
+  void Start() override;
+
+  // The home screen's play button: build the list, clear isFirst once, open it.
+  void PushOpen();
+  // A level button was released: open that level's stage grid.
+  void PushLevelSelectBtn(engine::GameObject* obj);
+  // Make num the current level and show its stage grid.
+  void StageSelect(int num);
+  // Show the level list from its top and stop the falling matches.
+  void openProcess();
+  // Rebuild the six level buttons.
+  void makeLevelButton();
+  // Start the falling matches again (the list went back home).
+  void backToHome();
+  // The level list's back button: hide the list and go home.
+  void CloseLevelList();
+  // The stage grid's back button: hide the grid, showing the level list.
+  void CloseStageSelect();
+  // Fade the shade out from 0.9 (a dialog closed).
+  void removeShadow();
+  // Set the alpha of shadow / shadow2, keeping its colour.
+  void SetAlpha(float alpha);
+  void SetAlpha2(float alpha);
+
+ private:
+  StageController* stageCont = nullptr;
 };
 
 }  // namespace menus

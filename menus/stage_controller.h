@@ -1,17 +1,64 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/game_object.h"
+#include "engine/ui.h"
 
 namespace menus {
 
-// The stage select's process-wide state: the current stage and the stages with a reward.
-class StageController {
+// The stage select: the 50 stages of the current level as a scrolling grid
+// of buttons (cleared, open or locked, hint stages marked), the level number
+// and its star total; an open stage starts the game screen on it.
+class StageController : public engine::Component {
  public:
   static inline int now = 0;  // current stage index within the level, 0 to 49
   // 1-based stage numbers, in every level: a first clear gives one hint.
   static constexpr std::array<int, 5> hintStages = {10, 20, 30, 40, 50};
   // 1-based stage numbers, in every level: a first clear asks for a review.
   static constexpr std::array<int, 3> reviewStages = {7, 27, 47};
+  static constexpr int kStageCount = 50;
+
+  // Scene references. The three button templates are template paths:
+  // cleared, open and not cleared, locked.
+  engine::GameObject* stageObj = nullptr;
+  engine::Text* levelTxt = nullptr;
+  engine::Text* totalStarTxt = nullptr;
+  std::string stageBtnAObj, stageBtnBObj, stageBtnCObj;
+  engine::Transform* stageBtnParent = nullptr;
+  engine::Text* stagelock_title = nullptr;
+  engine::Text* stagelock_msg = nullptr;
+  engine::GameObject* hintDialog = nullptr;
+  engine::GameObject* btn99Obj = nullptr;
+  engine::GameObject* btn33Obj = nullptr;
+  engine::GameObject* btn00Obj = nullptr;
+
+  // Make the operations reachable by name ("PushStageSelectBtn" with "obj").
+  void Awake() override;
+
+  // Rebuild the grid for LevelController::now from the player record and show it.
+  void Init();
+  // A stage button was released: open stage = play it; locked hint stage = the lock dialog.
+  void PushStageSelectBtn(engine::GameObject* obj);
+  // Close the lock dialog and clear the shade behind it.
+  void CloseLockDialog();
+  // Debug builds: set the level's stages to a test pattern (all, every third, none cleared).
+  void Push99Btn();
+  void Push33Btn();
+  void Push00Btn();
+
+  // Return true if stage n (1..50) of level is open: n is 1, or one of the
+  // three stages before it is cleared.
+  static bool IsOpen(const std::vector<std::int32_t>& stars, int level, int n);
+  // Return the sum of the values above 0 among the level's 50 entries.
+  static int LevelStars(const std::vector<std::int32_t>& stars, int level);
+  static bool IsHintStage(int n);
+
+ private:
+  void SetPattern(int pattern);
 };
 
 }  // namespace menus

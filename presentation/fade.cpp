@@ -104,6 +104,9 @@ bool Fade::RunActions(const std::vector<Action>& list, const char* which) {
 }
 
 void Fade::Update() {
+  // The fade reads the clock in its own update: keep the frames coming
+  // while it runs (asleep covered or waiting, it shows nothing new).
+  if (mode != Mode::Sleep && mode != Mode::Wait) world().activity.Animating();
   if (startTime == 0) {
     // A clock still at 0 would keep the half waiting for ever.
     startTime = std::max(Now(), 1e-9);

@@ -24,6 +24,7 @@ namespace {
 
 constexpr int kMousePointer = 0;
 constexpr int kTouchPointer = 1;
+constexpr float kWheelStep = 0.5f;  // world units per wheel notch
 
 class WindowApp {
  public:
@@ -127,6 +128,14 @@ void WindowApp::Handle(const SDL_Event& e) {
       mouseDown_ = false;
       world_.input.PointerUp(kMousePointer, WindowPointToWorld(e.button.x, e.button.y, Size()));
       break;
+    case SDL_MOUSEWHEEL: {
+      // One notch scrolls a list by about half a row; wheel up shows what is above.
+      int x = 0, y = 0;
+      SDL_GetMouseState(&x, &y);
+      const float notches = e.wheel.preciseY * (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
+      world_.input.Wheel(WindowPointToWorld(static_cast<float>(x), static_cast<float>(y), Size()), -notches * kWheelStep);
+      break;
+    }
     case SDL_FINGERDOWN:
       if (finger_) break;
       finger_ = e.tfinger.fingerId;

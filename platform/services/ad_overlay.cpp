@@ -141,6 +141,7 @@ void AdOverlay::ShowCountdown() {
 
 void AdOverlay::Update() {
   if (kind_ != Kind::Video || rewarded_ || closed_) return;
+  world().activity.Animating();
   // The video plays on unscaled time: a paused game does not stop it.
   remaining_ = std::max(0.0, remaining_ - world().clock.unscaledDeltaTime());
   if (remaining_ <= 0) {

@@ -26,13 +26,15 @@ std::map<DelayedTaskThread::Key, std::function<void()>>::iterator DelayedTaskThr
   return tasks_.end();
 }
 
-void DelayedTaskThread::AdvanceTo(double now) {
+int DelayedTaskThread::AdvanceTo(double now) {
   std::unique_lock lock(mutex_);
+  ran_ = 0;
   now_ = std::max(now_, now);
   // Tasks posted while these run (even with no delay) wait for the next advance.
   releasedBefore_ = nextSeq_;
   wake_.notify_all();
   idle_.wait(lock, [this] { return !running_ && NextReleased() == tasks_.end(); });
+  return ran_;
 }
 
 double DelayedTaskThread::now() const {
@@ -43,6 +45,12 @@ double DelayedTaskThread::now() const {
 int DelayedTaskThread::pending() const {
   std::lock_guard lock(mutex_);
   return static_cast<int>(tasks_.size());
+}
+
+double DelayedTaskThread::SecondsToNextTask() const {
+  std::lock_guard lock(mutex_);
+  if (tasks_.empty()) return -1;
+  return std::max(0.0, tasks_.begin()->first.first - now_);
 }
 
 void DelayedTaskThread::Run() {
@@ -58,6 +66,7 @@ void DelayedTaskThread::Run() {
     task();
     lock.lock();
     running_ = false;
+    ++ran_;
     idle_.notify_all();
   }
 }

@@ -26,12 +26,15 @@ class DelayedTaskThread {
   // Run task on the thread once the clock is delaySeconds past where it is now.
   void Post(double delaySeconds, std::function<void()> task);
   // Move the clock forward to now (never back) and wait until every task due
-  // by then and posted before this call has run.
-  void AdvanceTo(double now);
+  // by then and posted before this call has run; return how many ran.
+  int AdvanceTo(double now);
   // Where the clock stands.
   double now() const;
   // Number of tasks waiting for their time.
   int pending() const;
+  // Seconds of its clock until the next task is due (0: due now), or a
+  // negative number when none waits.
+  double SecondsToNextTask() const;
 
  private:
   using Key = std::pair<double, std::uint64_t>;  // due time, posting order
@@ -45,6 +48,7 @@ class DelayedTaskThread {
   double now_ = 0;
   std::uint64_t nextSeq_ = 0, releasedBefore_ = 0;
   bool running_ = false, stop_ = false;
+  int ran_ = 0;  // tasks run since the last advance began
   std::thread thread_;
 };
 

@@ -23,7 +23,10 @@ class LocalAdHost : public engine::Component {
  public:
   LocalAdService* service = nullptr;
   void Update() override {
-    if (service) service->Tick();
+    if (!service) return;
+    service->Tick();
+    // A loop at rest sleeps; reports still to come must wake it.
+    if (const double next = service->SecondsToNextReport(); next >= 0) world().activity.WakeInRealtime(next);
   }
   void OnApplicationPause(bool paused) override {
     if (service) service->NotifyAppState(paused ? AppState::Background : AppState::Foreground);

@@ -57,8 +57,11 @@ class LocalAdService : public framework::MobileAds {
 
   // Move the service's clock to now and deliver every report due by then
   // (on the service's thread; the main thread waits for them). Its hidden
-  // object in the running world calls this every frame.
+  // object in the running world calls this every frame, and asks the loop
+  // to wake for the next report due.
   void Tick();
+  // Real seconds until the next report is due (0: now), negative when none waits.
+  double SecondsToNextReport() const { return thread_.SecondsToNextTask(); }
   // Run action on the service's thread after delaySeconds of its clock.
   void Report(double delaySeconds, std::function<void()> action) { thread_.Post(delaySeconds, std::move(action)); }
   // Run action on the main thread at the service's next tick (any thread).

@@ -8,6 +8,7 @@
 #include "engine/application.h"
 #include "engine/headless_driver.h"
 #include "engine/log.h"
+#include "engine/paced_loop.h"
 #include "engine/preferences.h"
 #include "framework/admob_object.h"
 #include "platform/services/ad_overlay.h"
@@ -272,12 +273,52 @@ TEST_F(AdmobsTest, AReportFromAnSdkThreadIsHandledOnTheMainThreadAtTheNextFrame)
   driver.Step();
   EXPECT_TRUE(ads->isRewarded);
   EXPECT_EQ(grantedOn, std::this_thread::get_id());
+  driver.world().Destroy(go);  // before the SDK it subscribed to goes
+  driver.Step();
 }
 
 TEST_F(AdmobsTest, TheSceneHelperSetsTheControllerUpFromTheConfiguration) {
   Admobs* added = AddAdmobObject(driver.world());
   EXPECT_EQ(Admobs::Find(driver.world()), added);
   EXPECT_EQ(added->timerset, 3);
+}
+
+}  // namespace
+}  // namespace framework
+
+namespace framework {
+namespace {
+
+// A window's loop on a clock of its own: no input, a 60 Hz display.
+struct VirtualWindow : engine::PacedLoop::Host {
+  double now = 0;
+  double Now() override { return now; }
+  void WaitForEvents(double seconds) override { now += seconds; }
+  void Draw() override { now += 1.0 / 60; }
+};
+
+TEST(AdmobsInAPacedLoop, AdsLoadOnTimeAndTheVideoPlaysToItsRewardThoughTheLoopRestsBetween) {
+  services::LocalAdService service{{services::AdFill::Ok, 0.5, 3}};
+  presentation::InMemorySoundSetting sound;
+  presentation::SoundController::UseSetting(&sound);
+  engine::World world;
+  VirtualWindow window;
+  engine::PacedLoop loop(world, window);
+  Admobs* ads = world.CreateObject(Admobs::kObjectName)->AddComponentWith<Admobs>([&](Admobs& a) { a.sdk = &service; });
+  auto runUntil = [&](double t) {
+    while (window.now < t) loop.Pass();
+  };
+  runUntil(1.2);  // started at once, ready at 0.5, loaded at 1.0
+  ASSERT_TRUE(ads->rewardedAd);
+  EXPECT_TRUE(ads->rewardedAd->IsLoaded());
+  ads->RewardShow();
+  const double shownAt = world.clock.realtime();
+  while (window.now < 9 && !ads->isRewarded) loop.Pass();
+  EXPECT_TRUE(ads->isRewarded);
+  EXPECT_NEAR(world.clock.realtime() - shownAt, 3.0, 0.1) << "3 s of video and the report's frames";
+  world.Destroy(ads->gameObject());
+  world.Step();
+  presentation::SoundController::UseSetting(nullptr);
 }
 
 }  // namespace

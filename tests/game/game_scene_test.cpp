@@ -60,14 +60,16 @@ class GameScene : public testing::Test {
   game::GameController* controller = nullptr;
 };
 
-TEST_F(GameScene, TheHeaderShowsTheStageNumbersTitleAndMoveCount) {
+TEST_F(GameScene, TheHeaderShowsTheStageNumbersTitleAndHintCount) {
   Launch(1, 1);
   ASSERT_NE(board, nullptr);
   EXPECT_EQ(Text("levelNo"), "1");
   EXPECT_EQ(Text("stageNo"), "1");
-  EXPECT_EQ(Text("stageTitle"), "Move 1: make the number of squares 2");
+  // The number asked for stays on the line of the word before it.
+  EXPECT_EQ(Text("stageTitle"), "Move 1: make the number of squares\u00a02");
   EXPECT_EQ(Text("game_progress"), "Mission");
-  EXPECT_EQ(Text("moveCount"), "0");
+  EXPECT_EQ(Text("hintNum"), "10");
+  EXPECT_EQ(game::GameController::moveCount, 0);
   EXPECT_EQ(game::GameController::stageData->stage, 1);
 }
 
@@ -83,10 +85,10 @@ TEST_F(GameScene, ARefusalShowsTheLimitInTheHeaderForThreeSeconds) {
   TapSlot(0, 47);
   driver.StepSeconds(0.3);
   TapSlot(0, 43);
-  EXPECT_EQ(Text("stageTitle"), "You can only remove 1!");
+  EXPECT_EQ(Text("stageTitle"), "You can only remove\u00a01!");
   driver.StepSeconds(3.0);
   EXPECT_EQ(Text("stageTitle"), board->title);
-  EXPECT_EQ(Text("moveCount"), "1");
+  EXPECT_EQ(game::GameController::moveCount, 1);
 }
 
 TEST_F(GameScene, SolvingPlaysTheGoalBannerTheCelebrationAndDropsTheClearPanelIn) {
@@ -96,7 +98,7 @@ TEST_F(GameScene, SolvingPlaysTheGoalBannerTheCelebrationAndDropsTheClearPanelIn
   driver.StepSeconds(0.3);
   TapSlot(0, 57);
   driver.StepSeconds(0.3);
-  EXPECT_EQ(Text("moveCount"), "2");
+  EXPECT_EQ(game::GameController::moveCount, 2);
   engine::GameObject* panel = driver.world().FindIncludingInactive("ClearDialog");
   EXPECT_FALSE(panel->activeSelf());
   // Goal banner 2.1 s, two squares and the pauses 1.8 s, the panel's drop 0.7 s.
@@ -107,21 +109,19 @@ TEST_F(GameScene, SolvingPlaysTheGoalBannerTheCelebrationAndDropsTheClearPanelIn
               controller->clearTitle.end());
   EXPECT_FLOAT_EQ(board->shadow->color.a, 0.9f);
 
-  // Next: the selection moves on and the same screen shows stage 1-2.
+  // Next: the screen fades out, the selection moves on and the same screen shows stage 1-2.
   driver.TapObject(driver.Find("ClearNextButton"));
-  driver.Step();
+  driver.StepSeconds(0.35);
   EXPECT_FALSE(panel->activeSelf());
   EXPECT_EQ(menus::StageController::now, 1);
   EXPECT_EQ(Text("stageNo"), "2");
-  EXPECT_EQ(Text("moveCount"), "0");
+  EXPECT_EQ(game::GameController::moveCount, 0);
   EXPECT_EQ(game::GameController::stageData->form, board::kFormSimpleDigit);
 }
 
-TEST_F(GameScene, AStageThatCannotBeLoadedLeavesTheBoardAsItWas) {
+TEST_F(GameScene, AStageThatCannotBeLoadedSaysSoLightsNoMarkAndLeavesTheWaysOffWorking) {
   Launch(1, 1);
   driver.StepSeconds(kOpening);
-  const std::size_t objects = board->transform().childCount();
-  const auto shown = game::GameController::stageData;
   engine::Log::StartCapture();
   engine::Log::SetQuiet(true);
   menus::StageController::now = 4;
@@ -130,9 +130,20 @@ TEST_F(GameScene, AStageThatCannotBeLoadedLeavesTheBoardAsItWas) {
   EXPECT_TRUE(engine::Log::WasLogged("Cannot load stage 1-5: no stage resource \"stages/1_5\""));
   engine::Log::StopCapture();
   driver.Step();
-  EXPECT_EQ(static_cast<std::size_t>(board->transform().childCount()), objects);
-  EXPECT_EQ(game::GameController::stageData, shown);
-  EXPECT_EQ(board->stageInfo, shown);
+  EXPECT_TRUE(controller->stageMissing());
+  EXPECT_EQ(Text("stageTitle"), "This stage could not be loaded.");
+  EXPECT_EQ(Text("stageNo"), "5");
+  EXPECT_EQ(board->transform().childCount(), 0);
+  for (int mark = 0; mark < 3; ++mark) EXPECT_FALSE(board->star_on[mark]->activeSelf()) << mark;
+  EXPECT_FALSE(board->hintButton->interactable);
+  EXPECT_FALSE(board->replayButton->interactable);
+  // The pause dialog still opens, and its home button still leads away.
+  PressKey("escape");
+  driver.StepSeconds(0.8);
+  ASSERT_TRUE(driver.world().FindIncludingInactive("PauseDialog")->activeSelf());
+  driver.TapObject(driver.Find("PauseHomeButton"));
+  driver.StepSeconds(0.8);
+  EXPECT_EQ(driver.world().activeScene(), "Index");
 }
 
 TEST_F(GameScene, TheHKeyShowsAHintAndTheRKeyRetriesOnceTouchesReachTheBoard) {

@@ -9,6 +9,9 @@ namespace game_test {
 
 StageResources::StageResources() {
   std::filesystem::create_directories(root_ / "stages");
+  // The clear flow reports to the game services, whose ids are in the app configuration.
+  std::filesystem::copy_file(std::filesystem::path(build_settings::kSourceResources) / "AppConfig.json",
+                             root_ / "AppConfig.json");
   savedRoots_ = engine::Resources::Roots();
   engine::Resources::SetRoots({root_.path(), build_settings::kGeneratedResources});
 }

@@ -1,11 +1,17 @@
-// The first screen: the title in the player's language and a match that hops.
+// The home scene as built: its texts in the player's language, and a layout
+// that fits a phone held upright with buttons big enough for a finger.
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <cmath>
 
+#include "build_settings.h"
 #include "engine/application.h"
 #include "engine/headless_driver.h"
-#include "engine/sprite.h"
+#include "engine/log.h"
+#include "engine/resources.h"
+#include "engine/ui.h"
+#include "progress/save_data.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -14,68 +20,64 @@ using engine::SystemLanguage;
 
 class IndexScene : public testing::Test {
  protected:
-  void TearDown() override { Application::SetLanguageOverride(std::nullopt); }
-  // The highest and final height of the match over the next second.
-  std::pair<float, float> Watch(engine::HeadlessDriver& d, engine::GameObject* match) {
-    float highest = match->transform.position().y;
-    for (int i = 0; i < 60; ++i) {
-      d.Step();
-      highest = std::max(highest, match->transform.position().y);
-    }
-    return {highest, match->transform.position().y};
+  void SetUp() override {
+    engine::Resources::SetRoots({build_settings::kGeneratedResources, build_settings::kSourceResources});
+    Application::SetPersistentDataPath(data_.path().string());
+    progress::SaveData::DiscardStore();
+    engine::Log::SetQuiet(true);
   }
+  void TearDown() override {
+    progress::SaveData::DiscardStore();
+    engine::Log::SetQuiet(false);
+    Application::SetLanguageOverride(std::nullopt);
+  }
+  // The caption of a button, or a text, found by the object's name.
+  static std::string Caption(engine::HeadlessDriver& d, const std::string& button) {
+    for (engine::Transform* c : d.world().FindIncludingInactive(button)->transform.children())
+      if (auto* text = c->gameObject()->GetComponent<engine::Text>()) return text->text;
+    return "";
+  }
+
+  TempFolder data_{"index_scene"};
 };
 
-TEST_F(IndexScene, ShowsTheTitleInThePlayersLanguage) {
-  const std::pair<SystemLanguage, const char*> cases[] = {
-      {SystemLanguage::English, "Matchstick"}, {SystemLanguage::Japanese, "マッチ棒パズル"}, {SystemLanguage::French, "Matchstick"}};
-  for (const auto& [language, title] : cases) {
-    Application::SetLanguageOverride(language);
+TEST_F(IndexScene, TextsAreInThePlayersLanguage) {
+  struct Case {
+    SystemLanguage language;
+    const char *title, *play, *quit;
+  };
+  const Case cases[] = {{SystemLanguage::English, "Matchstick Puzzle", "Play", "Quit the game?"},
+                        {SystemLanguage::Japanese, "マッチ棒パズル", "スタート", "ゲームを終了しますか？"},
+                        {SystemLanguage::French, "Matchstick Puzzle", "Play", "Quit the game?"}};
+  for (const Case& c : cases) {
+    Application::SetLanguageOverride(c.language);
+    progress::SaveData::DiscardStore();
     engine::HeadlessDriver d;
     d.LoadScene("Index");
-    EXPECT_EQ(d.TextOf("Title"), title);
-    auto* match = d.Find("Match");
-    ASSERT_NE(match, nullptr);
-    EXPECT_EQ(match->GetComponent<engine::SpriteRenderer>()->sprite, "match");
+    EXPECT_EQ(d.TextOf("Title"), c.title);
+    EXPECT_EQ(Caption(d, "PlayButton"), c.play);
+    EXPECT_EQ(Caption(d, "quitDialog"), c.quit);
   }
 }
 
-TEST_F(IndexScene, TheMatchHopsAndLandsWhereItWas) {
+TEST_F(IndexScene, EveryButtonFitsTheScreenAndIsAtLeastFortyFourPixelsTall) {
   engine::HeadlessDriver d;
   d.LoadScene("Index");
-  engine::GameObject* match = d.Find("Match");
-  const float rest = match->transform.position().y;
-  d.TapObject(match);
-  const auto [highest, final] = Watch(d, match);
-  EXPECT_NEAR(highest, rest + 0.6f, 0.02f);
-  EXPECT_NEAR(final, rest, 1e-4f);
-}
-
-TEST_F(IndexScene, PressesDuringAHopAreIgnored) {
-  engine::HeadlessDriver d;
-  d.LoadScene("Index");
-  engine::GameObject* match = d.Find("Match");
-  const float rest = match->transform.position().y;
-  d.TapObject(match);
-  d.Step(5);
-  d.TapObject(match);
-  d.Step(15);
-  d.TapObject(match);
-  const auto [highest, final] = Watch(d, match);
-  EXPECT_LT(highest, rest + 0.62f) << "a second hop stacked on the first";
-  EXPECT_NEAR(final, rest, 1e-4f);
-  // Once landed it hops again.
-  d.TapObject(match);
-  EXPECT_GT(Watch(d, match).first, rest + 0.5f);
-}
-
-TEST_F(IndexScene, PressingBesideTheMatchLeavesItAlone) {
-  engine::HeadlessDriver d;
-  d.LoadScene("Index");
-  engine::GameObject* match = d.Find("Match");
-  const float rest = match->transform.position().y;
-  d.TapWorld(1.5f, -3);
-  EXPECT_NEAR(Watch(d, match).first, rest, 1e-6f);
+  // Open every panel so their buttons are built.
+  d.TapObject(d.Find("PlayButton"));
+  d.Step(3);
+  int buttons = 0;
+  for (engine::GameObject* go : d.world().DrawOrder()) {
+    auto* button = go->GetComponent<engine::Button>();
+    auto* area = go->GetComponent<engine::Graphic>();
+    if (!button || !area || go->name.starts_with("Btn") || go->name.starts_with("Ad")) continue;
+    ++buttons;
+    const engine::Rect r = area->WorldRect();
+    // 44 pixels of a 640-pixel-tall screen, which is 10 units.
+    EXPECT_GE(r.h, 44.0f / 64.0f) << go->name;
+    EXPECT_LE(std::fabs(r.cx) + r.w / 2, 2.81f) << go->name << " reaches past the side of a 9:16 screen";
+  }
+  EXPECT_GE(buttons, 6 + 8 + 2);
 }
 
 }  // namespace

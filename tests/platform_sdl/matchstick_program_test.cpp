@@ -105,15 +105,14 @@ TEST(MatchstickProgram, ScreenshotsTheFirstScreenWithoutADisplayInBothLanguages)
     EXPECT_EQ(shot.surface->w, 540);
     EXPECT_EQ(shot.surface->h, 960);
     EXPECT_GT(shot.TitlePixels(180, 290), 500) << lang << ": no title near the top";
-    EXPECT_EQ(shot.TitlePixels(600, 960), 0) << lang << ": cream pixels low on the screen";
-    // The match in the middle: red-brown head pixels around the centre.
-    int head = 0;
-    for (int y = 330; y < 630; ++y)
-      for (int x = 170; x < 370; ++x) {
+    // The home screen's play button: orange across the middle.
+    int orange = 0;
+    for (int y = 360; y < 440; ++y)
+      for (int x = 120; x < 420; ++x) {
         const SDL_Color c = shot.At(x, y);
-        head += c.r > 110 && c.g < 70 && c.b < 60;
+        orange += c.r > 200 && c.g > 110 && c.g < 170 && c.b < 90;
       }
-    EXPECT_GT(head, 20) << lang << ": no match head in the middle";
+    EXPECT_GT(orange, 5000) << lang << ": no play button in the middle";
   }
   EXPECT_TRUE(std::filesystem::is_directory(data)) << "the data folder is made when missing";
 

@@ -62,8 +62,8 @@ TEST(ScriptProgram, AFailedLineEndsTheRunWithItsNumberAndWhy) {
   const Case cases[] = {
       {"scene\nexpect-scene Index\nshot never.png\n",
        "line 2: expect-scene Index: expected the scene Index, but the scene is Game"},
-      {"wait 0.1\npress PauseButton\n",
-       "line 2: press PauseButton: no interactable button named PauseButton on screen; on screen: "},
+      {"wait 0.1\npress MenuButton\n",
+       "line 2: press MenuButton: no interactable button named MenuButton on screen; on screen: "},
       {"wait 0.1\nfly away\n", "line 2: unknown command 'fly'"},
   };
   for (const Case& c : cases) {
@@ -85,7 +85,9 @@ TEST(ScriptProgram, PrintsTheSceneAndTheButtonsWithTheirCentresAndCaptions) {
   TempFolder folder;
   const ScriptRun run = RunScript(folder, "wait 3\nscene\nbuttons\n", "--stage 1-1");
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, "Game\nRetryButton 150 907 \"R\"\nHintButton 390 907 \"H\"\n");
+  EXPECT_EQ(run.out,
+            "Game\nPauseButton 74 907 \"Esc\"\nRuleButton 205 907 \"?\"\nRetryButton 335 907 \"R\"\n"
+            "HintButton 466 907 \"H\"\n");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/headless_driver.h"
 #include "engine/log.h"
+#include "engine/paced_loop.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 
@@ -151,6 +152,37 @@ TEST_F(FadeTest, ReadsAnInjectedRealTimeClock) {
   now = 7;
   driver.Step();
   EXPECT_EQ(fade->mode, Fade::Mode::Sleep);
+}
+
+}  // namespace
+}  // namespace presentation
+
+namespace presentation {
+namespace {
+
+// A window's loop on a clock of its own: no input, a 60 Hz display.
+struct VirtualWindow : engine::PacedLoop::Host {
+  double now = 0;
+  double Now() override { return now; }
+  void WaitForEvents(double seconds) override { now += seconds; }
+  void Draw() override { now += 1.0 / 60; }
+};
+
+TEST(FadeInAPacedLoop, KeepsTheFramesComingWhileItFadesAndLetsTheLoopSleepWhileCovered) {
+  engine::World world;
+  VirtualWindow window;
+  engine::PacedLoop loop(world, window);
+  Fade* fade = Fade::Out();
+  while (window.now < 1) loop.Pass();
+  EXPECT_EQ(fade->mode, Fade::Mode::Sleep);
+  EXPECT_EQ(fade->rawImage->color.a, 1.0f);
+  const long covered = loop.steps();
+  while (window.now < 5) loop.Pass();
+  EXPECT_LE(loop.steps() - covered, 5) << "asleep under the black screen";
+  fade->In();
+  world.activity.NoteInput();  // the press that asked for it wakes the loop
+  while (window.now < 6) loop.Pass();
+  EXPECT_FALSE(Fade::IsFading());
 }
 
 }  // namespace

@@ -1,0 +1,107 @@
+// Hints on the game screen: spending one, the get-hints dialogs, rewarded videos and the two
+// dialogs that announce a hint received.
+#include "game/game_controller.h"
+#include "game/hint_badge.h"
+#include "game/screen_texts.h"
+#include "game/text_format.h"
+#include "presentation/sound_controller.h"
+#include "progress/save_controller.h"
+
+namespace game {
+namespace {
+
+using presentation::SEtype;
+using presentation::SoundController;
+using progress::SaveController;
+
+}  // namespace
+
+void GameController::PushHint() {
+  progress::Player& player = SaveController::player;
+  if (player.hints <= 0) {
+    SoundController::PlaySE(SEtype::Select);
+    ShowHintSupplyDialog();
+    return;
+  }
+  if (!stageData || !dragCont || stageMissing_) return;
+  SoundController::PlaySE(SEtype::Hint);
+  if (dragCont->hintButton) dragCont->hintButton->interactable = false;
+  player.hints -= 1;
+  SaveController::Save();
+  RefreshHintBadge(player.hints);
+  StartRoutine(dragCont->ShowHint(stageData));
+}
+
+void GameController::ShowHintSupplyDialog() {
+  SoundController::PlaySE(SEtype::Select);
+  SetText(hintSupplyCount, std::to_string(SaveController::player.hints));
+  SetText(hintSupplyStatus, "");
+  Present(hintSupplyDialog, Layer::Shadow);
+}
+
+void GameController::ShowHintSupplyDialog2() {
+  SoundController::PlaySE(SEtype::Select);
+  SetText(hintSupplyCount2, std::to_string(SaveController::player.hints));
+  SetText(hintSupplyStatus2, "");
+  Present(hintSupplyDialog2, Layer::Shadow2);
+}
+
+void GameController::PushMovie() {
+  SoundController::PlaySE(SEtype::Select);
+  if (auto problem = RewardedVideoProblem(admob)) {
+    ShowAdUnavailable(*problem);
+    return;
+  }
+  SetText(hintSupplyStatus, "");
+  SetText(hintSupplyStatus2, "");
+  // Quiet while the video plays; then the player's own sound setting again (switching it on
+  // would overwrite a player's choice of silence).
+  const bool soundWasOn = SoundController::IsOn();
+  SoundController::OnOff(false);
+  ShowRewardedVideo(admob);
+  SoundController::OnOff(soundWasOn);
+}
+
+void GameController::ShowAdUnavailable(const std::string& key) {
+  const std::string text = Localized(key);
+  SetText(hintSupplyStatus, text);
+  SetText(hintSupplyStatus2, text);
+}
+
+// The reward event comes from the ad service's thread through the ad controller, which hands it
+// to the main thread; taking the reward clears it, so each video watched to its end gives
+// exactly one hint.
+void GameController::GrantVideoReward() {
+  if (!TakeEarnedReward(admob)) return;
+  progress::Player& player = SaveController::player;
+  SetText(hintSupplyCount, std::to_string(player.hints + 1));
+  player.hints += 1;
+  SaveController::Save();
+  ShowHintDialog();
+}
+
+void GameController::ShowHintDialog0() {
+  SoundController::PlaySE(SEtype::Hint);
+  const int hints = SaveController::player.hints;
+  // The header shows the new count at once, not only from the next stage on.
+  RefreshHintBadge(hints);
+  SetText(hintSupplyCount, std::to_string(hints));
+  SetText(hintSupplyCount2, std::to_string(hints));
+  SetText(hint_title0, Localized("review_title5"));
+  SetText(hint_msg0, FormatText(Localized("review_msg5"), {std::to_string(hints)}));
+  Present(hintDialog0, Layer::Shadow0);
+}
+
+void GameController::ShowHintDialog() {
+  SoundController::PlaySE(SEtype::Hint);
+  const int hints = SaveController::player.hints;
+  // The header shows the new count at once, not only from the next stage on.
+  RefreshHintBadge(hints);
+  SetText(hintSupplyCount, std::to_string(hints));
+  SetText(hintSupplyCount2, std::to_string(hints));
+  SetText(hint_title, Localized("review_title5"));
+  SetText(hint_msg, FormatText(Localized("review_msg5"), {std::to_string(hints)}));
+  Present(hintDialog, Layer::Shadow3);
+}
+
+}  // namespace game

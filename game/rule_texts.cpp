@@ -1,0 +1,43 @@
+#include "game/rule_texts.h"
+
+#include "game/text_format.h"
+
+namespace game {
+namespace {
+
+// The second comma-separated piece of a title text, or nothing when there is none.
+std::optional<std::string> SecondPiece(const std::string& text) {
+  const std::size_t first = text.find(',');
+  if (first == std::string::npos) return std::nullopt;
+  const std::size_t second = text.find(',', first + 1);
+  return text.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
+}
+
+}  // namespace
+
+RuleTexts BuildRuleTexts(const board::Stage& stage, bool japanese, const std::optional<std::string>& titleResource,
+                         const TextLookup& text) {
+  std::string form = stage.form == board::kFormSquare     ? text("form_square")
+                     : stage.form == board::kFormTriangle ? text("form_triangle")
+                                                          : text("form_equation");
+  const std::string operation = stage.operation == board::kOperationDelete ? text("operation_delete")
+                                : stage.operation == board::kOperationAdd  ? text("operation_add")
+                                                                           : text("operation_move");
+  if (titleResource) form = text("form_digit");
+
+  RuleTexts texts;
+  texts.title = text("game_progress");
+  texts.kind = FormatText(text("gamerule_msg1"), {form});
+  texts.goal = stage.form == board::kFormDigit
+                   ? text("gamerule_msg22")
+                   : FormatText(text("gamerule_msg21"), {std::to_string(stage.result_num), form});
+  // A title text without a second piece keeps the localized goal line.
+  if (titleResource)
+    if (auto goal = SecondPiece(*titleResource)) texts.goal = *goal;
+  const std::string count = std::to_string(stage.ope_num);
+  texts.task = FormatText(text("gamerule_msg3"), japanese ? std::vector{count, operation}
+                                                          : std::vector{operation, count});
+  return texts;
+}
+
+}  // namespace game

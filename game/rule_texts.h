@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "board/core/stage.h"
+#include "game/stage_texts.h"
+
+namespace game {
+
+// The four texts of the rule dialogs: title, puzzle type, goal and task.
+struct RuleTexts {
+  std::string title;
+  std::string kind;
+  std::string goal;
+  std::string task;
+};
+
+// Build the rule dialog's texts for a stage. titleResource is the stage's own title text when
+// it has one: the form becomes a number and its second comma-separated piece the goal line.
+// Japanese puts the count first in the task line, every other language the operation.
+RuleTexts BuildRuleTexts(const board::Stage& stage, bool japanese, const std::optional<std::string>& titleResource,
+                         const TextLookup& text);
+
+}  // namespace game

@@ -1,0 +1,161 @@
+#include "menus/stage_controller.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "board/core/stage.h"
+#include "engine/resources.h"
+#include "engine/world.h"
+#include "menus/button_grid.h"
+#include "menus/debug_build.h"
+#include "menus/dialog_presentation.h"
+#include "menus/level_controller.h"
+#include "menus/scene_change.h"
+#include "presentation/button_content_down.h"
+#include "menus/menu_texts.h"
+#include "progress/save_controller.h"
+
+namespace menus {
+namespace {
+
+using progress::SaveController;
+
+int NumberOfName(const engine::GameObject* obj) {
+  int n = 0;
+  if (!obj) return 0;
+  const std::string& name = obj->name;
+  const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), n);
+  return error == std::errc{} && end == name.data() + name.size() ? n : 0;
+}
+
+engine::GameObject* Child(engine::GameObject* go, const std::string& name) {
+  for (engine::Transform* child : go->transform.children())
+    if (child->gameObject()->name == name) return child->gameObject();
+  return nullptr;
+}
+
+// Testers see each stage's figure kind as the tint of its button.
+void TintByStageKind(engine::GameObject* button, int level, int n) {
+  const auto bytes = engine::Resources::LoadBytes("stages/" + std::to_string(level + 1) + "_" + std::to_string(n));
+  if (!bytes) return;
+  const board::StageDecodeResult decoded = board::DecodeStage(*bytes);
+  if (!decoded.stage) return;
+  static constexpr engine::Color kByForm[] = {
+      {1, 0.9f, 0.9f, 1}, {0.9f, 1, 0.9f, 1}, {0.9f, 0.9f, 1, 1}, {1, 1, 0.85f, 1}};
+  const int form = std::clamp(decoded.stage->form, 0, 3);
+  if (engine::GameObject* face = Child(button, "Face"))
+    if (auto* image = face->GetComponent<engine::Image>()) image->color = kByForm[form];
+  // The feedback keeps the face at its own colour: make the tint that colour.
+  if (auto* feedback = button->GetComponent<presentation::ButtonContentDown>()) feedback->normalColor = kByForm[form];
+}
+
+}  // namespace
+
+void StageController::Awake() {
+  DefineOperation("Init", [this](const engine::Params&) { Init(); });
+  DefineOperation("PushStageSelectBtn",
+                  [this](const engine::Params& p) { PushStageSelectBtn(p.Get<engine::GameObject*>("obj")); });
+  DefineOperation("CloseLockDialog", [this](const engine::Params&) { CloseLockDialog(); });
+}
+
+bool StageController::IsOpen(const std::vector<std::int32_t>& stars, int level, int n) {
+  if (n == 1) return true;
+  for (int k = 1; k <= 3; ++k) {
+    const int before = n - k;
+    if (before < 1) break;
+    const std::size_t at = static_cast<std::size_t>(level * 100 + before - 1);
+    if (at < stars.size() && stars[at] >= 0) return true;
+  }
+  return false;
+}
+
+int StageController::LevelStars(const std::vector<std::int32_t>& stars, int level) {
+  int total = 0;
+  for (int s = 0; s < kStageCount; ++s) {
+    const std::size_t at = static_cast<std::size_t>(level * 100 + s);
+    if (at < stars.size() && stars[at] > 0) total += stars[at];
+  }
+  return total;
+}
+
+bool StageController::IsHintStage(int n) {
+  return std::find(hintStages.begin(), hintStages.end(), n) != hintStages.end();
+}
+
+void StageController::Init() {
+  if constexpr (kDebugBuild) {
+    for (engine::GameObject* b : {btn99Obj, btn33Obj, btn00Obj})
+      if (b) b->SetActive(true);
+  }
+  const int level = LevelController::now;
+  const std::vector<std::int32_t>& stars = SaveController::player.stars;
+  if (levelTxt) levelTxt->text = std::to_string(level + 1);
+  if (totalStarTxt) totalStarTxt->text = std::to_string(LevelStars(stars, level));
+
+  if (stageBtnParent) {
+    const std::vector<engine::Transform*> old = stageBtnParent->children();
+    for (engine::Transform* child : old) world().Destroy(child->gameObject());
+    for (int n = 1; n <= kStageCount; ++n) {
+      const std::size_t at = static_cast<std::size_t>(level * 100 + n - 1);
+      const bool open = IsOpen(stars, level, n);
+      const bool cleared = open && at < stars.size() && stars[at] != -1;
+      engine::GameObject* button = world().Instantiate(!open ? stageBtnCObj : cleared ? stageBtnAObj : stageBtnBObj);
+      if (!cleared && IsHintStage(n)) {
+        if (auto* mark = Child(button, "Image")) mark->SetActive(true);
+        if (auto* mark = Child(button, "HintText")) mark->SetActive(true);
+      }
+      button->name = std::to_string(n);
+      button->transform.SetParent(stageBtnParent, false);
+      button->transform.localScale = {1, 1, 1};
+      if (auto* label = Child(button, "StageText"))
+        if (auto* text = label->GetComponent<engine::Text>()) text->text = std::to_string(n);
+      if constexpr (kDebugBuild) TintByStageKind(button, level, n);
+    }
+  }
+
+  if (stageBtnParent)
+    if (auto* grid = stageBtnParent->gameObject()->GetComponent<ButtonGrid>()) grid->Arrange();
+  if (stageObj) stageObj->SetActive(true);
+  if (stageBtnParent && stageBtnParent->parent())
+    if (auto* list = stageBtnParent->parent()->gameObject()->GetComponent<engine::ScrollList>())
+      list->SetVerticalNormalizedPosition(1);
+}
+
+void StageController::PushStageSelectBtn(engine::GameObject* obj) {
+  const int n = NumberOfName(obj);
+  if (n < 1 || n > kStageCount) return;
+  const int level = LevelController::now;
+  if (IsOpen(SaveController::player.stars, level, n)) {
+    now = n - 1;
+    ChangeScene(world(), "Game");
+    return;
+  }
+  if (!IsHintStage(n)) return;
+  if (stagelock_title) stagelock_title->text = Localized("stagelock_title");
+  if (stagelock_msg) stagelock_msg->text = Localized("stagelock_msg");
+  OpenDialog(*this, "SetAlpha", hintDialog);
+}
+
+void StageController::CloseLockDialog() {
+  if (!menus::IsOpen(hintDialog)) return;
+  hintDialog->SetActive(false);
+  if (auto* level = gameObject()->GetComponent<LevelController>()) level->removeShadow();
+}
+
+void StageController::Push99Btn() { SetPattern(99); }
+void StageController::Push33Btn() { SetPattern(33); }
+void StageController::Push00Btn() { SetPattern(0); }
+
+void StageController::SetPattern(int pattern) {
+  if constexpr (!kDebugBuild) return;
+  std::vector<std::int32_t>& stars = SaveController::player.stars;
+  const int level = LevelController::now;
+  for (int s = 0; s < kStageCount; ++s) {
+    const bool cleared = pattern == 99 || (pattern == 33 && s % 3 == 0);
+    stars[static_cast<std::size_t>(level * 100 + s)] = cleared ? 1 : -1;
+  }
+  SaveController::Save();
+  Init();
+}
+
+}  // namespace menus

@@ -1,0 +1,140 @@
+#include "presentation/title_animation.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/random.h"
+#include "engine/resources.h"
+#include "engine/sprite.h"
+#include "engine/world.h"
+#include "progress/save_controller.h"
+
+namespace presentation {
+namespace {
+
+constexpr float kMatchLength = 1.8f, kMatchWidth = 0.18f;
+constexpr float kSpinDegreesPerSecond = 40;
+
+// The falling match's own motion: it turns slowly as it falls.
+class RollingSpin : public engine::Component {
+ public:
+  float degreesPerSecond = kSpinDegreesPerSecond;
+  void Update() override {
+    transform().Rotate(degreesPerSecond * world().clock.deltaTime());
+    world().activity.Animating();
+  }
+};
+
+}  // namespace
+
+void TitleAnimation::RegisterTemplates() {
+  if (engine::Resources::HasTemplate(kMatchTemplate)) return;
+  engine::Resources::RegisterTemplate(kMatchTemplate, [](engine::World& world) {
+    engine::GameObject* match = world.CreateObject("RollingMatchP");
+    match->AddComponent<engine::SpriteRenderer>("match", kMatchWidth, kMatchLength);
+    match->AddComponentWith<RollingSpin>([](RollingSpin& spin) {
+      spin.degreesPerSecond = engine::Random::Shared().Range(-1.0f, 1.0f) * kSpinDegreesPerSecond;
+    });
+    match->transform.localRotation = engine::Random::Shared().Range(0.0f, 360.0f);
+    return match;
+  });
+}
+
+void TitleAnimation::Awake() {
+  RegisterTemplates();
+  DefineOperation("StartMatch", [this](const engine::Params&) { StartMatch(); });
+  DefineOperation("OnCompleteFall", [this](const engine::Params& p) { OnCompleteFall(p.Get<engine::GameObject*>("go")); });
+  StartMatch();
+}
+
+void TitleAnimation::StartMatch() {
+  isShown = true;
+  StartRoutine(IndexAnimation());
+}
+
+void TitleAnimation::clearMatch() {
+  isShown = false;
+  engine::World* world = engine::World::CurrentOrNull();
+  if (!world) return;
+  for (engine::GameObject* match : world->FindGameObjectsWithTag(kMatchTag)) world->Destroy(match);
+}
+
+void TitleAnimation::OnCompleteFall(engine::GameObject* match) {
+  if (match && world().IsAlive(match)) world().Destroy(match);
+}
+
+engine::Routine TitleAnimation::IndexAnimation() {
+  engine::Random& random = engine::Random::Shared();
+  while (isShown) {
+    engine::GameObject* match = world().Instantiate(kMatchTemplate);
+    match->tag = kMatchTag;
+    const float x = kStartX[random.Range(0, static_cast<int>(kStartX.size()))];
+    match->transform.localPosition = {x, kStartY, 0};
+    match->SetActive(true);
+    const int d = random.Range(0, 3);
+    if (auto* picture = match->GetComponent<engine::SpriteRenderer>()) picture->sortingOrder = kSortingOrder[d];
+    match->transform.localScale = {kScale[d], kScale[d], 1};
+    engine::TweenOptions fall;
+    fall.time = (kStartY - kEndY) / kFallSpeed[d];
+    fall.onComplete = OperationRef("OnCompleteFall");
+    fall.onCompleteParams = {{"go", match}};
+    world().tweens.MoveTo(match, {x, kEndY, 0}, fall, engine::kAxisY);
+    co_await engine::WaitForSeconds{kSpawnInterval};
+  }
+}
+
+void TitleAnimation::Update() {
+  const float dt = world().clock.deltaTime();
+  deltaSec1 += dt;
+  deltaSec3 += dt;
+  deltaSec5 += dt;
+
+  // While the level list covers the home view its wobble and pulse would
+  // only keep the loop awake: they wait for the view to show again.
+  if (deltaSec3 >= 3) {
+    if (txtStartButton && isShown) {
+      world().tweens.RotateTo(txtStartButton, -15, {.time = 0.2f});
+      world().tweens.RotateTo(txtStartButton, 15, {.time = 0.2f, .delay = 0.2f});
+      world().tweens.RotateTo(txtStartButton, 0, {.time = 1.3f, .delay = 0.4f, .ease = engine::Ease::EaseOutElastic});
+    }
+    deltaSec3 = 0;
+  }
+
+  if (deltaSec5 >= 5) {
+    if (btnDailyPsesent && btnDailyPsesent->interactable && isShown) {
+      engine::GameObject* button = btnDailyPsesent->gameObject();
+      world().tweens.ScaleTo(button, {1.3f, 1.3f, 1}, {.time = 0.1f}, engine::kAxisX | engine::kAxisY);
+      world().tweens.ScaleTo(button, {1, 1, 1}, {.time = 1.3f, .delay = 0.1f, .ease = engine::Ease::EaseOutElastic},
+                             engine::kAxisX | engine::kAxisY);
+    }
+    deltaSec5 = 0;
+  }
+
+  if (deltaSec1 >= 1) {
+    if (btnDailyPsesent && !btnDailyPsesent->interactable) {
+      auto& waitDelta = progress::SaveController::player.waitDelta;
+      --waitDelta;
+      if (txtDailyPresent) txtDailyPresent->text = FormatCountdown(waitDelta);
+      if (waitDelta <= 0) {
+        btnDailyPsesent->interactable = true;
+        if (txtDailyPresent) txtDailyPresent->text.clear();
+      }
+    }
+    deltaSec1 = 0;
+  }
+
+  // The next wobble, pulse and tick come at known times: have the loop step then.
+  const bool counting = btnDailyPsesent && !btnDailyPsesent->interactable;
+  double next = counting ? 1.0f - deltaSec1 : 5.0;
+  if (isShown) next = std::min({next, 3.0 - deltaSec3, 5.0 - deltaSec5});
+  world().activity.WakeIn(std::max(0.0, next));
+}
+
+std::string TitleAnimation::FormatCountdown(int seconds) {
+  const int hours = seconds / 3600, minutes = seconds % 3600 / 60, rest = seconds % 60;
+  char text[32];
+  std::snprintf(text, sizeof text, "%02d:%02d:%02d", hours, minutes, rest);
+  return text;
+}
+
+}  // namespace presentation

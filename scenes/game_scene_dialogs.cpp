@@ -1,0 +1,268 @@
+#include "scenes/game_scene_dialogs.h"
+
+#include "engine/back_key.h"
+#include "game/screen_texts.h"
+
+namespace game_scene {
+namespace {
+
+using game::GameController;
+using game::Localized;
+
+constexpr float kPanelWidth = 4.8f;
+constexpr float kTextWidth = 4.3f;
+// Buttons are 0.62 units tall: 60 logical pixels of the 960-pixel screen.
+constexpr float kButtonHeight = 0.62f;
+constexpr float kTitleSize = 0.4f;
+constexpr float kMessageSize = 0.28f;
+
+struct Panel {
+  GameObject* root;
+  Transform* t;
+};
+
+// A hidden dialog: a panel that catches touches, so nothing under it reacts to them.
+Panel MakePanel(World& world, const std::string& name, Transform* parent, float height) {
+  engine::Image* panel = AddImage(world, name, parent, {0, 0, 0}, "rounded", kPanelWidth, height, kPanel, true);
+  panel->gameObject()->SetActive(false);
+  return {panel->gameObject(), &panel->gameObject()->transform};
+}
+
+engine::Text* Title(World& world, const Panel& panel, const std::string& name, float y, const std::string& content = "") {
+  engine::Text* text = AddText(world, name, panel.t, {0, y, 0}, kTitleSize, kInk, content, kTextWidth);
+  text->bold = true;
+  return text;
+}
+
+engine::Text* Message(World& world, const Panel& panel, const std::string& name, float y, int lines,
+                      const std::string& content = "", Color color = kSoftInk) {
+  return AddText(world, name, panel.t, {0, y, 0}, kMessageSize, color, content, kTextWidth, lines);
+}
+
+engine::Button* Wide(World& world, const Panel& panel, const std::string& name, float y, const std::string& key,
+                     bool main = false) {
+  return AddTextButton(world, name, panel.t, {0, y, 0}, 3.4f, kButtonHeight, Localized(key),
+                       main ? kBadge : kPanelButton, main ? kWhite : kInk);
+}
+
+// Two buttons side by side; the left one is the main action.
+std::pair<engine::Button*, engine::Button*> Pair(World& world, const Panel& panel, const std::string& left,
+                                                  const std::string& leftKey, const std::string& right,
+                                                  const std::string& rightKey, float y) {
+  engine::Button* a = AddTextButton(world, left, panel.t, {-1.12f, y, 0}, 2.12f, kButtonHeight,
+                                    leftKey.empty() ? "" : Localized(leftKey), kBadge, kWhite);
+  engine::Button* b = AddTextButton(world, right, panel.t, {1.12f, y, 0}, 2.12f, kButtonHeight, Localized(rightKey));
+  return {a, b};
+}
+
+void OnClick(engine::Button* button, std::function<void()> action) { button->onClick.push_back(std::move(action)); }
+
+// While the dialog is open the back key is its own: it closes the dialog (an empty action
+// keeps the key from everything under the dialog).
+void OnBack(GameObject* dialog, std::function<void()> action) {
+  engine::BackKeyTaker::Add(dialog, engine::BackKeyLayer::Dialog, std::move(action));
+}
+
+void BuildPause(World& world, Transform* canvas, GameController& c) {
+  Panel p = MakePanel(world, "PauseDialog", canvas, 4.5f);
+  c.pauseDialog = p.root;
+  c.gamepause_title = Title(world, p, "gamepause_title", 1.6f);
+  engine::Button* resume = Wide(world, p, "PauseResumeButton", 0.75f, "pause_resume", true);
+  engine::Button* retry = Wide(world, p, "PauseRetryButton", -0.05f, "pause_retry");
+  engine::Button* stages = Wide(world, p, "PauseStageSelectButton", -0.85f, "pause_stages");
+  engine::Button* home = Wide(world, p, "PauseHomeButton", -1.65f, "pause_home");
+  GameObject* dialog = p.root;
+  OnClick(resume, [&c, dialog] { c.CloseDialog(dialog); });
+  OnBack(dialog, [&c, dialog] { c.CloseDialog(dialog); });
+  OnClick(retry, [&c, dialog] {
+    c.CloseDialog(dialog);
+    c.PushRetry();
+  });
+  OnClick(stages, [&c] { c.PushGotoStageSelect(); });
+  OnClick(home, [&c] { c.PushHome(); });
+}
+
+void BuildRule(World& world, Transform* canvas, GameController& c, bool digits) {
+  Panel p = MakePanel(world, digits ? "RuleDialog" : "RuleDialog2", canvas, digits ? 5.6f : 4.3f);
+  const std::string prefix = digits ? "gamerule_" : "gamerule2_";
+  const float top = digits ? 2.25f : 1.6f;
+  engine::Text* title = Title(world, p, prefix + "title", top);
+  engine::Text* msg1 = Message(world, p, prefix + "msg1", top - 0.7f, 1, "", kInk);
+  engine::Text* msg2 = Message(world, p, prefix + "msg2", top - 1.35f, 2, "", kInk);
+  engine::Text* msg3 = Message(world, p, prefix + "msg3", top - 2.2f, 2, "", kInk);
+  if (digits) {
+    c.ruleDialog = p.root;
+    c.gamerule_title = title;
+    c.gamerule_msg1 = msg1;
+    c.gamerule_msg2 = msg2;
+    c.gamerule_msg3 = msg3;
+    Message(world, p, "RuleNote", top - 3.15f, 3, Localized("gamerule_note"));
+  } else {
+    c.ruleDialog2 = p.root;
+    c.gamerule2_title = title;
+    c.gamerule2_msg1 = msg1;
+    c.gamerule2_msg2 = msg2;
+    c.gamerule2_msg3 = msg3;
+  }
+  engine::Button* close = Wide(world, p, digits ? "RuleCloseButton" : "Rule2CloseButton", digits ? -2.25f : -1.6f,
+                               "dialog_close", true);
+  GameObject* dialog = p.root;
+  OnClick(close, [&c, dialog] { c.CloseDialog(dialog); });
+  OnBack(dialog, [&c, dialog] { c.CloseDialog(dialog); });
+}
+
+void BuildHintSupply(World& world, Transform* canvas, GameController& c, bool second) {
+  const std::string n = second ? "2" : "";
+  Panel p = MakePanel(world, "HintSupplyDialog" + n, canvas, 4.7f);
+  Title(world, p, "HintSupplyTitle" + n, 1.75f, Localized("hintsupply_title"));
+  Message(world, p, "HintSupplyMessage" + n, 1.05f, 2, Localized("hintsupply_msg"));
+  AddImage(world, "HintSupplyIcon" + n, p.t, {-0.95f, 0.2f, 0}, "hand", 0.45f, 0.45f, kBadge);
+  engine::Text* label = AddText(world, "HintSupplyLabel" + n, p.t, {0.05f, 0.2f, 0}, kMessageSize, kSoftInk,
+                                Localized("hintsupply_count"), 1.6f);
+  label->align = engine::TextAlign::Left;
+  engine::Text* count = AddText(world, "hintSupplyCount" + n, p.t, {1.45f, 0.2f, 0}, 0.42f, kInk, "", 1.0f);
+  count->bold = true;
+  engine::Text* status = Message(world, p, "hintSupplyStatus" + n, -0.6f, 2, "", kAlert);
+  auto [movie, cancel] = Pair(world, p, "btnMovie" + n, "game_hint_movie", "HintSupplyCloseButton" + n,
+                              "game_hint_cancel", -1.65f);
+  GameObject* dialog = p.root;
+  OnClick(movie, [&c] { c.PushMovie(); });
+  if (second) {
+    c.hintSupplyDialog2 = dialog;
+    c.hintSupplyCount2 = count;
+    c.hintSupplyStatus2 = status;
+    OnClick(cancel, [&c, dialog] { c.CloseDialog4(dialog); });
+    OnBack(dialog, [&c, dialog] { c.CloseDialog4(dialog); });
+  } else {
+    c.hintSupplyDialog = dialog;
+    c.hintSupplyCount = count;
+    c.hintSupplyStatus = status;
+    OnClick(cancel, [&c, dialog] { c.CloseDialog(dialog); });
+    OnBack(dialog, [&c, dialog] { c.CloseDialog(dialog); });
+  }
+}
+
+void BuildClear(World& world, Transform* canvas, GameController& c) {
+  Panel p = MakePanel(world, "ClearDialog", canvas, 3.7f);
+  c.clearDialogNoAd = p.root;
+  AddImage(world, "ClearStar", p.t, {0, 1.2f, 0}, "star", 0.8f, 0.8f, kGold);
+  c.clearText = AddText(world, "clearText", p.t, {0, 0.45f, 0}, 0.5f, kInk, "", kTextWidth);
+  c.clearText->bold = true;
+  c.clearNextButton = AddTextButton(world, "ClearNextButton", p.t, {0, -0.45f, 0}, 4.1f, 0.7f,
+                                    Localized("clear_next"), kBadge, kWhite);
+  c.clearRetryButton = AddTextButton(world, "ClearRetryButton", p.t, {-1.4f, -1.3f, 0}, 1.3f, kButtonHeight,
+                                     Localized("clear_retry"));
+  c.clearHomeButton = AddTextButton(world, "ClearHomeButton", p.t, {0, -1.3f, 0}, 1.3f, kButtonHeight,
+                                    Localized("clear_home"));
+  c.clearShareButton = AddTextButton(world, "ClearShareButton", p.t, {1.4f, -1.3f, 0}, 1.3f, kButtonHeight,
+                                     Localized("clear_share"));
+  OnClick(c.clearNextButton, [&c] { c.PushNext(); });
+  OnClick(c.clearRetryButton, [&c] { c.PushClearRetry(); });
+  OnClick(c.clearHomeButton, [&c] { c.PushHome(); });
+  OnClick(c.clearShareButton, [&c] { c.PushShare(); });
+  // The clear dialog is left through one of its buttons.
+  OnBack(p.root, nullptr);
+}
+
+// The information, review and lucky dialogs: children "Title", "Message1" (and "Message2").
+void BuildOverClear(World& world, Transform* canvas, GameController& c) {
+  {
+    Panel p = MakePanel(world, "InfoDialog", canvas, 3.3f);
+    c.infoDialog = p.root;
+    Title(world, p, "Title", 1.1f);
+    Message(world, p, "Message1", 0.2f, 3, "", kInk);
+    engine::Button* ok = Wide(world, p, "InfoOkButton", -1.1f, "dialog_ok", true);
+    GameObject* dialog = p.root;
+    OnClick(ok, [&c, dialog] { c.CloseDialog2(dialog); });
+    OnBack(dialog, [&c, dialog] { c.CloseDialog2(dialog); });
+  }
+  {
+    Panel p = MakePanel(world, "ReviewDialog", canvas, 4.3f);
+    c.reviewDialog = p.root;
+    Title(world, p, "Title", 1.6f);
+    Message(world, p, "Message1", 0.85f, 2, "", kInk);
+    Message(world, p, "Message2", -0.1f, 3);
+    auto [review, later] = Pair(world, p, "ReviewRequestButton", "", "ReviewLaterButton", "dialog_later", -1.6f);
+    c.levellock_btn1 = CaptionOf(review);
+    GameObject* dialog = p.root;
+    OnClick(review, [&c, dialog] {
+      c.PushReview();
+      c.CloseDialog2(dialog);
+    });
+    OnClick(later, [&c, dialog] { c.CloseDialog2(dialog); });
+    OnBack(dialog, [&c, dialog] { c.CloseDialog2(dialog); });
+  }
+  {
+    Panel p = MakePanel(world, "LuckyDialog", canvas, 3.6f);
+    c.luckyDialog = p.root;
+    AddImage(world, "LuckyStar", p.t, {0, 1.3f, 0}, "star", 0.6f, 0.6f, kGold);
+    Title(world, p, "Title", 0.75f);
+    Message(world, p, "Message1", 0.0f, 2, "", kInk);
+    auto [more, close] = Pair(world, p, "LuckyHintButton", "", "LuckyCloseButton", "dialog_close", -1.15f);
+    c.gamehint_btn = CaptionOf(more);
+    GameObject* dialog = p.root;
+    OnClick(more, [&c, dialog] {
+      c.CloseDialog4(dialog);
+      c.ShowHintSupplyDialog2();
+    });
+    OnClick(close, [&c, dialog] { c.CloseDialog2(dialog); });
+    OnBack(dialog, [&c, dialog] { c.CloseDialog2(dialog); });
+  }
+}
+
+void BuildHintAnnouncement(World& world, Transform* canvas, GameController& c, bool fromClear) {
+  const std::string n = fromClear ? "0" : "";
+  Panel p = MakePanel(world, "HintDialog" + n, canvas, 3.3f);
+  AddImage(world, "HintDialogIcon" + n, p.t, {0, 1.1f, 0}, "hand", 0.6f, 0.6f, kBadge);
+  engine::Text* title = Title(world, p, "hint_title" + n, 0.5f);
+  engine::Text* msg = Message(world, p, "hint_msg" + n, -0.2f, 2, "", kInk);
+  engine::Button* ok = Wide(world, p, "HintOkButton" + n, -1.15f, "dialog_ok", true);
+  GameObject* dialog = p.root;
+  if (fromClear) {
+    c.hintDialog0 = dialog;
+    c.hint_title0 = title;
+    c.hint_msg0 = msg;
+    OnClick(ok, [&c, dialog] { c.CloseDialog0(dialog); });
+    OnBack(dialog, [&c, dialog] { c.CloseDialog0(dialog); });
+  } else {
+    c.hintDialog = dialog;
+    c.hint_title = title;
+    c.hint_msg = msg;
+    OnClick(ok, [&c, dialog] { c.CloseDialog3(dialog); });
+    OnBack(dialog, [&c, dialog] { c.CloseDialog3(dialog); });
+  }
+}
+
+// The hint panel's own video offer (children "Title", "Message", "ReviewButton", "CancelButton").
+void BuildMovieDialog(World& world, Transform* canvas, game::HintController& hints) {
+  Panel p = MakePanel(world, "MovieDialog", canvas, 3.4f);
+  Title(world, p, "Title", 1.1f);
+  Message(world, p, "Message", 0.3f, 2, "", kInk);
+  auto [watch, cancel] = Pair(world, p, "ReviewButton", "game_hint_movie", "CancelButton", "game_hint_cancel", -1.1f);
+  hints.movieDialog = p.root;
+  GameObject* dialog = p.root;
+  OnClick(watch, [&hints, dialog] {
+    dialog->SetActive(false);
+    hints.PushDo(true);
+  });
+  OnClick(cancel, [dialog] { dialog->SetActive(false); });
+  OnBack(dialog, [dialog] { dialog->SetActive(false); });
+}
+
+}  // namespace
+
+void BuildDialogs(World& world, const DialogCanvases& canvases, GameController& controller,
+                  game::HintController& hints) {
+  BuildPause(world, canvases.base, controller);
+  BuildRule(world, canvases.base, controller, true);
+  BuildRule(world, canvases.base, controller, false);
+  BuildHintSupply(world, canvases.base, controller, false);
+  BuildMovieDialog(world, canvases.base, hints);
+  BuildClear(world, canvases.base, controller);
+  BuildOverClear(world, canvases.over, controller);
+  BuildHintSupply(world, canvases.over, controller, true);
+  BuildHintAnnouncement(world, canvases.hint0, controller, true);
+  BuildHintAnnouncement(world, canvases.hint, controller, false);
+}
+
+}  // namespace game_scene

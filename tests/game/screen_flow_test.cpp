@@ -1,0 +1,255 @@
+// The game screen's flow: hint badge, next across levels, tutorial, retry, back key, dialogs.
+#include <gtest/gtest.h>
+
+#include "engine/application.h"
+#include "engine/routine.h"
+#include "game/hint_badge.h"
+#include "game_screen_rig.h"
+#include "menus/level_controller.h"
+#include "menus/stage_controller.h"
+#include "progress/save_controller.h"
+#include "sample_stages.h"
+#include "stage_resources.h"
+
+namespace game_test {
+namespace {
+
+using game::GameController;
+using progress::SaveController;
+
+TEST(HintBadge, WidthAndTextFollowTheCount) {
+  struct Case {
+    int hints;
+    float width;
+    const char* text;
+  };
+  const Case cases[] = {{0, 40, "0"},     {9, 40, "9"},     {10, 55, "10"},      {99, 55, "99"},
+                        {100, 75, "100"}, {999, 75, "999"}, {1000, 100, "999+"}, {123456, 100, "999+"}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(game::HintBadgeWidth(c.hints), c.width) << c.hints;
+    EXPECT_EQ(game::HintBadgeText(c.hints), c.text) << c.hints;
+  }
+}
+
+class ScreenFlow : public GameScreenTest {};
+
+TEST_F(ScreenFlow, TheHeaderBadgeShowsThousandHintsAsTheWidestBadge) {
+  resources.Write(1, 1, board_test::SquaresMove());
+  SaveController::player.hints = 1000;
+  Launch(1, 1);
+  EXPECT_EQ(Text("hintNum"), "999+");
+  EXPECT_FLOAT_EQ(controller->hintImage->width, 100 * game::kUnitsPerLogicalPixel);
+}
+
+TEST_F(ScreenFlow, NextAfterStageFiftyOpensTheNextLevelOnTheSameScreen) {
+  resources.Write(1, 50, board_test::SquaresMove());
+  resources.Write(2, 1, board_test::NumberDelete());
+  Launch(1, 50);
+  controller->PushNext();
+  driver.StepSeconds(0.35);  // dark: the screen is rebuilt for 2-1
+  EXPECT_EQ(menus::LevelController::now, 1);
+  EXPECT_EQ(menus::StageController::now, 0);
+  EXPECT_EQ(Text("levelNo"), "2");
+  EXPECT_EQ(Text("stageNo"), "1");
+  EXPECT_EQ(GameController::stageData->form, board::kFormSimpleDigit);
+  driver.StepSeconds(0.5);
+  EXPECT_EQ(driver.world().activeScene(), "Game");
+  EXPECT_EQ(driver.world().FindIncludingInactive("~Fade"), nullptr);
+}
+
+TEST_F(ScreenFlow, NextAfterTheLastStageOfTheLastLevelLeavesForTheLevelList) {
+  resources.Write(6, 50, board_test::SquaresMove());
+  Launch(6, 50);
+  controller->PushNext();
+  driver.StepSeconds(0.8);
+  EXPECT_EQ(driver.world().activeScene(), "Index");
+  // The home scene's start took the flag and opened the level list.
+  EXPECT_FALSE(menus::LevelController::isAutoGotoLevel);
+  EXPECT_TRUE(Shown("LevelPanel"));
+  EXPECT_FALSE(Shown("StagePanel"));
+  EXPECT_EQ(menus::StageController::now, 0);
+  EXPECT_EQ(menus::LevelController::now, 5);
+}
+
+TEST_F(ScreenFlow, ALevelCompletedOnStageThirtyMakesNextLeaveForTheLevelList) {
+  resources.Write(1, 30, board_test::SquaresMove());
+  for (int stage = 0; stage < 50; ++stage) SaveController::player.stars[stage] = stage == 29 ? -1 : 1;
+  Launch(1, 30);
+  controller->OpenClearDialog();
+  EXPECT_TRUE(GameController::levelCompleted);
+  driver.StepSeconds(0.8);
+  ASSERT_TRUE(Shown("ReviewDialog"));
+  EXPECT_EQ(DialogText("ReviewDialog", "Title"), "Level complete!");
+  controller->PushNext();
+  driver.StepSeconds(0.8);
+  EXPECT_EQ(driver.world().activeScene(), "Index");
+  EXPECT_FALSE(menus::LevelController::isAutoGotoLevel);
+  EXPECT_TRUE(Shown("LevelPanel"));
+  EXPECT_FALSE(GameController::levelCompleted);
+  EXPECT_EQ(menus::LevelController::now, 0);
+}
+
+TEST_F(ScreenFlow, TheTutorialHandAlternatesOnTheFirstStageAndRetryDoesNotRestartIt) {
+  resources.Write(1, 1, board_test::SquaresMove());
+  Launch(1, 1);
+  EXPECT_TRUE(GameController::tutorialOn);
+  EXPECT_EQ(Text("imgTutor1Text"), "Tap a match to lift it into the tray");
+  EXPECT_EQ(Text("imgTutor2Text"), "Then tap a faint slot to put it there");
+  driver.StepSeconds(3.1);  // 2 + 3 x 0.4 s after the load
+  EXPECT_FALSE(Shown("imgTutor1"));
+  EXPECT_FALSE(Shown("imgTutor2"));
+  driver.StepSeconds(0.2);
+  EXPECT_TRUE(Shown("imgTutor1"));
+  EXPECT_FALSE(Shown("imgTutor2"));
+  driver.StepSeconds(0.7);
+  EXPECT_FALSE(Shown("imgTutor1"));
+  EXPECT_TRUE(Shown("imgTutor2"));
+
+  // Retry touches nothing around the board: routines, header, hints, start time.
+  const std::string started = SaveController::player.startTimeStr;
+  const int routines = driver.world().RoutineCount();
+  TapSlot(0, 59);
+  driver.StepSeconds(0.3);
+  Press("RetryButton");
+  EXPECT_EQ(driver.world().RoutineCount(), routines);
+  driver.StepSeconds(0.5);
+  EXPECT_EQ(SaveController::player.startTimeStr, started);
+  EXPECT_EQ(SaveController::player.hints, 10);
+  EXPECT_EQ(Text("stageNo"), "1");
+
+  SolveSquaresMove();
+  EXPECT_FALSE(GameController::tutorialOn);
+  EXPECT_FALSE(Shown("imgTutor1"));
+  EXPECT_FALSE(Shown("imgTutor2"));
+}
+
+TEST_F(ScreenFlow, TheBackKeyOpensPauseAndThenClosesOnlyTheTopDialog) {
+  resources.Write(1, 2, board_test::NumberDelete());
+  Launch(1, 2);
+  driver.StepSeconds(kOpening);
+  PressKey("escape");
+  driver.StepSeconds(0.8);
+  ASSERT_TRUE(Shown("PauseDialog"));
+  EXPECT_EQ(Text("gamepause_title"), "Paused");
+  EXPECT_NEAR(Alpha(board->shadow), 0.9f, 1e-4);
+  EXPECT_NEAR(driver.Find("PauseDialog")->transform.position().y, 0, 1e-4);
+
+  controller->ShowHintSupplyDialog2();  // a second dialog over the pause dialog
+  driver.StepSeconds(0.8);
+  PressKey("escape");
+  EXPECT_FALSE(Shown("HintSupplyDialog2"));
+  EXPECT_TRUE(Shown("PauseDialog"));
+  PressKey("escape");
+  EXPECT_FALSE(Shown("PauseDialog"));
+  driver.StepSeconds(0.6);
+  EXPECT_NEAR(Alpha(board->shadow), 0, 1e-4);
+
+  // The board takes touches again, and the key opens the pause dialog again.
+  TapSlot(0, 47);
+  driver.StepSeconds(0.3);
+  EXPECT_FALSE((board->curBits[0] >> 47) & 1u);
+  PressKey("escape");
+  EXPECT_TRUE(Shown("PauseDialog"));
+}
+
+TEST_F(ScreenFlow, ThePauseDialogLeadsHomeAndToTheStageSelect) {
+  resources.Write(1, 2, board_test::NumberDelete());
+  Launch(1, 2);
+  driver.StepSeconds(kOpening);
+  Press("PauseButton");
+  driver.StepSeconds(0.8);
+  Press("PauseStageSelectButton");
+  driver.StepSeconds(0.8);
+  EXPECT_EQ(driver.world().activeScene(), "Index");
+  // The home scene's start took the flag and opened the stage grid of level 1.
+  EXPECT_FALSE(menus::LevelController::isAutoGotoStage);
+  EXPECT_TRUE(Shown("StagePanel"));
+  EXPECT_EQ(driver.TextOf("levelTxt"), "1");
+
+  Launch(1, 2);
+  driver.StepSeconds(kOpening);
+  Press("PauseButton");
+  driver.StepSeconds(0.8);
+  Press("PauseHomeButton");
+  driver.StepSeconds(0.8);
+  EXPECT_EQ(driver.world().activeScene(), "Index");
+  EXPECT_FALSE(menus::LevelController::isAutoGotoStage);
+  EXPECT_FALSE(menus::LevelController::isAutoGotoLevel);
+  EXPECT_FALSE(Shown("StagePanel"));
+  EXPECT_FALSE(Shown("LevelPanel"));
+}
+
+TEST_F(ScreenFlow, ClosingAHiddenDialogWithTheSecondLayersOperationsDoesNothing) {
+  resources.Write(1, 2, board_test::NumberDelete());
+  Launch(1, 2);
+  GameController::dialogDepth = 1;
+  controller->CloseDialog2(controller->infoDialog);
+  controller->CloseDialog4(controller->luckyDialog);
+  driver.Step();
+  EXPECT_EQ(GameController::dialogDepth, 1);
+  EXPECT_EQ(SaveController::player.hints, 10);
+  EXPECT_FALSE(Shown("HintDialog0"));
+  GameController::dialogDepth = 0;
+}
+
+TEST_F(ScreenFlow, TheRuleDialogExplainsTheStageInThePlayersLanguage) {
+  resources.Write(1, 1, board_test::SquaresMove());
+  Launch(1, 1);
+  driver.StepSeconds(kOpening);
+  Press("RuleButton");
+  driver.StepSeconds(0.8);
+  ASSERT_TRUE(Shown("RuleDialog2"));
+  EXPECT_EQ(Text("gamerule2_msg1"), "Puzzle type: squares");
+  EXPECT_EQ(Text("gamerule2_msg2"), "Goal: the number of squares is 2.");
+  EXPECT_EQ(Text("gamerule2_msg3"), "Move 1, no more and no less.");
+  Press("Rule2CloseButton");
+  EXPECT_FALSE(Shown("RuleDialog2"));
+}
+
+TEST_F(ScreenFlow, ANextStageThatCannotBeLoadedFadesBackInOnAScreenThatSaysSo) {
+  resources.Write(1, 1, board_test::SquaresMove());
+  Launch(1, 1);
+  driver.StepSeconds(kOpening);
+  SolveSquaresMove();
+  driver.StepSeconds(kSolvedToClearDialog);
+  ASSERT_TRUE(Shown("ClearDialog"));
+  Press("ClearNextButton");
+  driver.StepSeconds(0.9);
+  EXPECT_EQ(driver.world().FindIncludingInactive("~Fade"), nullptr);
+  EXPECT_FALSE(Shown("ClearDialog"));
+  EXPECT_EQ(Text("stageTitle"), "This stage could not be loaded.");
+  EXPECT_NEAR(Alpha(board->shadow), 0, 1e-4);
+  Press("PauseButton");
+  driver.StepSeconds(0.8);
+  EXPECT_TRUE(Shown("PauseDialog"));
+}
+
+TEST_F(ScreenFlow, AFirstStageThatCannotBeLoadedSaysSoInThePlayersLanguageWithNoMarkLit) {
+  LanguageScope japanese(engine::SystemLanguage::Japanese);
+  Launch(3, 7);
+  EXPECT_TRUE(controller->stageMissing());
+  EXPECT_EQ(Text("stageTitle"), "このステージを読み込めませんでした。");
+  for (int mark = 0; mark < 3; ++mark) {
+    EXPECT_FALSE(board->star_on[mark]->activeSelf()) << mark;
+    EXPECT_TRUE(board->star_off[mark]->activeSelf()) << mark;
+  }
+  EXPECT_FALSE(GameController::tutorialOn);
+  Press("PauseButton");
+  driver.StepSeconds(0.8);
+  Press("PauseStageSelectButton");
+  driver.StepSeconds(0.8);
+  EXPECT_EQ(driver.world().activeScene(), "Index");
+}
+
+TEST_F(ScreenFlow, ShareOpensTheStorePageOfTheGame) {
+  resources.Write(1, 1, board_test::SquaresMove());
+  Launch(1, 1);
+  std::string opened;
+  engine::Application::SetUrlOpener([&](const std::string& url) { opened = url; });
+  controller->PushShare();
+  engine::Application::SetUrlOpener(nullptr);
+  EXPECT_EQ(opened, "https://play.google.com/store/apps/details?id=com.quorvel.matchstick");
+}
+
+}  // namespace
+}  // namespace game_test

@@ -1,0 +1,185 @@
+// The game screen played through the real program: its loop, the screen fade, the local ad
+// service on its own thread, and the save file on disk.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "engine/application.h"
+#include "progress/save_controller.h"
+#include "progress/save_data.h"
+#include "tests/support/temp_folder.h"
+
+namespace game_script_test {
+namespace {
+
+using progress::Player;
+
+// Stage 1-1 (8 + 0 = 9, add 1): the spare match in the tray, then the faint slot that makes
+// 8 + 0 = 8; then the goal banner, the celebration and the dialog.
+constexpr const char* kSolveOneOne =
+    "wait 3.5\n"
+    "tap 100 790\n"
+    "wait 1\n"
+    "tap 288 640\n"
+    "wait 6\n";
+
+class ScriptedPlay : public testing::Test {
+ protected:
+  struct Run {
+    int status = -1;
+    std::string out, err;
+  };
+
+  // Store a player record in the run's data folder before the game starts.
+  void Seed(const std::function<void(Player&)>& change) {
+    Player player;
+    change(player);
+    WithStore([&] {
+      progress::SaveController::player = player;
+      progress::SaveController::Save();
+    });
+  }
+  // The player record the game left in the data folder.
+  Player Saved() {
+    Player player;
+    WithStore([&] { player = progress::SaveData::GetClass<Player>("player", Player{}); });
+    return player;
+  }
+  Run Play(const std::string& script, const std::string& options) {
+    WriteWholeFile(folder / "play.txt", script);
+    const std::string command = std::string("'") + MATCHSTICK_PROGRAM + "' --script '" +
+                                (folder / "play.txt").string() + "' --data-dir '" + data().string() +
+                                "' --lang en --seed 7 " + options + " >'" + (folder / "out.txt").string() + "' 2>'" +
+                                (folder / "err.txt").string() + "'";
+    Run run;
+    const int raw = std::system(command.c_str());
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.out = ReadWholeFile(folder / "out.txt");
+    run.err = ReadWholeFile(folder / "err.txt");
+    return run;
+  }
+  std::filesystem::path data() const { return folder / "data"; }
+
+  TempFolder folder{"game_scripts"};
+
+ private:
+  void WithStore(const std::function<void()>& action) {
+    std::filesystem::create_directories(data());
+    const std::string saved = engine::Application::PersistentDataPath();
+    engine::Application::SetPersistentDataPath(data().string());
+    progress::SaveData::DiscardStore();
+    action();
+    progress::SaveData::DiscardStore();
+    engine::Application::SetPersistentDataPath(saved);
+  }
+};
+
+TEST_F(ScriptedPlay, StageOneOneToItsClearAndOnToStageTwoWithTheStarSaved) {
+  const Run run = Play(std::string(kSolveOneOne) +
+                           "buttons\n"
+                           "press ClearNextButton\n"
+                           "wait 4\n"
+                           "expect-scene Game\n"
+                           "buttons\n"
+                           "shot " + (folder / "next.png").string() + "\n",
+                       "--stage 1-1");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::size_t next = run.out.find("ClearNextButton ");
+  ASSERT_NE(next, std::string::npos) << run.out;
+  // On 1-2 the clear dialog is gone and the board's buttons take presses again.
+  const std::string after = run.out.substr(run.out.find('\n', next));
+  EXPECT_EQ(after.find("ClearNextButton"), std::string::npos) << run.out;
+  EXPECT_NE(after.find("HintButton "), std::string::npos) << run.out;
+  const Player player = Saved();
+  EXPECT_EQ(player.stars[0], 1);
+  EXPECT_EQ(player.stars[1], -1);
+  EXPECT_EQ(player.clearCount, 1);
+  EXPECT_FALSE(player.startTimeStr.empty());
+}
+
+TEST_F(ScriptedPlay, EachVideoWatchedToItsEndEarnsOneHintAndOneClosedEarlyNone) {
+  Seed([](Player& p) { p.hints = 0; });
+  const Run run = Play(
+      "wait 3.5\n"
+      "press HintButton\n"  // none left: the get-hints dialog
+      "wait 1\n"
+      "press btnMovie\n"
+      "wait 1\n"
+      "press AdCloseButton\n"  // closed early
+      "wait 1.5\n"
+      "buttons\n"
+      "press btnMovie\n"
+      "wait 6\n"
+      "press AdCloseButton\n"
+      "wait 1.5\n"
+      "press HintOkButton\n"  // the hint from the video
+      "wait 1\n"
+      "press btnMovie\n"  // a second video, watched to its end too
+      "wait 6\n"
+      "press AdCloseButton\n"
+      "wait 1.5\n"
+      "press HintOkButton\n"
+      "wait 0.6\n"
+      "press HintSupplyCloseButton\n"
+      "wait 0.6\n"
+      "press HintButton\n"  // spends it: the hint solves 1-1
+      "wait 8\n"
+      "buttons\n",
+      "--stage 1-1 --ads ok");
+  ASSERT_EQ(run.status, 0) << run.err << run.out;
+  const std::size_t first = run.out.find("HintOkButton");
+  EXPECT_EQ(first, std::string::npos) << "a video closed early gave a hint:\n" << run.out;
+  EXPECT_NE(run.out.find("ClearNextButton "), std::string::npos) << run.out;
+  const Player player = Saved();
+  EXPECT_EQ(player.hints, 1);  // two earned, one spent
+  EXPECT_EQ(player.stars[0], 1);
+}
+
+TEST_F(ScriptedPlay, WithNoAdToShowTheGetHintsDialogSaysSoAndStaysOpen) {
+  Seed([](Player& p) { p.hints = 0; });
+  const Run run = Play(
+      "wait 3.5\n"
+      "press HintButton\n"
+      "wait 1\n"
+      "press btnMovie\n"
+      "wait 1\n"
+      "shot " + (folder / "noad.png").string() + "\n"
+      "press HintSupplyCloseButton\n",
+      "--stage 1-1 --ads nofill");
+  ASSERT_EQ(run.status, 0) << run.err << run.out;
+  EXPECT_EQ(Saved().hints, 0);
+}
+
+TEST_F(ScriptedPlay, TheSixteenthClearEndsInTheLuckyDialog) {
+  Seed([](Player& p) {
+    p.stars[0] = 1;  // a replay: no hint, review or level announcement comes first
+    p.clearCount = 15;
+  });
+  const Run run = Play(std::string(kSolveOneOne) + "press LuckyCloseButton\nwait 1\nbuttons\n", "--stage 1-1");
+  ASSERT_EQ(run.status, 0) << run.err << run.out;
+  EXPECT_NE(run.out.find("ClearNextButton "), std::string::npos) << run.out;
+  EXPECT_EQ(Saved().clearCount, 0);
+}
+
+TEST_F(ScriptedPlay, CompletingALevelAnnouncesItAndNextLeavesForTheLevelList) {
+  Seed([](Player& p) {
+    for (int stage = 1; stage < 50; ++stage) p.stars[stage] = 1;
+  });
+  const Run run = Play(std::string(kSolveOneOne) +
+                           "press ReviewLaterButton\n"
+                           "wait 1\n"
+                           "press ClearNextButton\n"
+                           "wait 2\n"
+                           "expect-scene Index\n",
+                       "--stage 1-1");
+  ASSERT_EQ(run.status, 0) << run.err << run.out;
+  const Player player = Saved();
+  EXPECT_EQ(player.stars[0], 1);
+}
+
+}  // namespace
+}  // namespace game_script_test

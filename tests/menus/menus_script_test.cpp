@@ -1,0 +1,140 @@
+// The whole program driven by scripts through its real loop: a new player
+// from launch to the clear of 1-1 and back to the stage grid, the daily
+// present across runs a day apart, and a video watched for a hint.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "progress/local_date_time.h"
+#include "progress/player.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+struct ProgramRun {
+  int status = -1;
+  std::string output;
+};
+
+class MenusScript : public testing::Test {
+ protected:
+  // Run the game on script (one command a line) with extra options.
+  ProgramRun Play(const std::string& script, const std::string& options = "") {
+    const auto file = folder_.path() / ("script" + std::to_string(++runs_) + ".txt");
+    std::ofstream(file) << script;
+    const std::string command = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + MATCHSTICK_PROGRAM +
+                                "' --lang en --data-dir '" + Data() + "' --script '" + file.string() + "' " + options +
+                                " 2>&1";
+    ProgramRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 512> buffer{};
+    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) run.output.append(buffer.data(), n);
+    const int raw = pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return run;
+  }
+  std::string Data() const { return (folder_.path() / "data").string(); }
+  std::string SaveFile() const { return Data() + "/Quorvel.Matchstick.savedata.json"; }
+  // The file's record as JSON, read or written back whole.
+  nlohmann::json Record() {
+    std::ifstream in(SaveFile());
+    const nlohmann::json file = nlohmann::json::parse(in);
+    for (std::size_t i = 0; i < file["keys"].size(); ++i)
+      if (file["keys"][i] == "player") return nlohmann::json::parse(file["values"][i].get<std::string>());
+    return {};
+  }
+  void WriteRecord(const nlohmann::json& record) {
+    std::ifstream in(SaveFile());
+    nlohmann::json file = nlohmann::json::parse(in);
+    in.close();
+    for (std::size_t i = 0; i < file["keys"].size(); ++i)
+      if (file["keys"][i] == "player") file["values"][i] = record.dump();
+    std::ofstream(SaveFile()) << file.dump();
+  }
+
+  TempFolder folder_{"menus_script"};
+  int runs_ = 0;
+};
+
+TEST_F(MenusScript, ANewPlayerClearsOneOneAndComesBackToTheGridWithItCleared) {
+  const ProgramRun run = Play(R"(wait 2
+press PlayButton
+wait 1
+# level 1, then stage 1 at the top left of the grid
+tap 270 197
+wait 1
+tap 68 185
+wait 1.5
+expect-scene Game
+wait 4
+tap 100 790
+wait 1
+tap 288 640
+wait 8
+press ClearNextButton
+wait 4
+press PauseButton
+wait 1
+press PauseStageSelectButton
+wait 1.5
+expect-scene Index
+buttons
+quit
+)");
+  ASSERT_EQ(run.status, 0) << run.output;
+  // The stage grid is on top: its back button is not covered.
+  EXPECT_NE(run.output.find("StageBackButton 59 62 \"\"\n"), std::string::npos) << run.output;
+  const nlohmann::json record = Record();
+  EXPECT_EQ(record["stars"][0], 1);
+  EXPECT_EQ(record["stars"][1], -1);
+  EXPECT_FALSE(record["isFirst"].get<bool>());
+}
+
+TEST_F(MenusScript, TheDailyPresentIsTakenAgainOnceADayHasPassed) {
+  const std::string take = "wait 1\npress PresentButton\nwait 1\npress dairyPresentDialogOk\nwait 1\nquit\n";
+  ASSERT_EQ(Play(take).status, 0);
+  EXPECT_EQ(Record()["hints"], 11);
+  // The next start, soon after: the button cannot be pressed.
+  const ProgramRun again = Play(take);
+  EXPECT_EQ(again.status, 1) << again.output;
+  EXPECT_EQ(Record()["hints"], 11);
+
+  // The last exit a day earlier: the time away covers the wait.
+  nlohmann::json record = Record();
+  const auto exit = progress::ParseDateTime(record["exitTimeStr"].get<std::string>());
+  ASSERT_TRUE(exit);
+  record["exitTimeStr"] = progress::FormatDateTime(*exit - std::chrono::hours(24));
+  WriteRecord(record);
+  const ProgramRun nextDay = Play(take);
+  ASSERT_EQ(nextDay.status, 0) << nextDay.output;
+  EXPECT_EQ(Record()["hints"], 12);
+  EXPECT_GT(Record()["waitDelta"].get<int>(), 0) << "the wait starts again";
+}
+
+TEST_F(MenusScript, AVideoWatchedOnTheHomeScreenGivesAHint) {
+  const ProgramRun watched = Play(R"(wait 2
+press MovieButton
+wait 7
+press AdCloseButton
+wait 1
+press hintDialogOk
+wait 1
+quit
+)",
+                           "--ads ok");
+  ASSERT_EQ(watched.status, 0) << watched.output;
+  EXPECT_EQ(Record()["hints"], 11);
+
+  const ProgramRun none = Play("wait 2\npress MovieButton\nwait 1\npress movieDialogOk\nwait 1\nquit\n", "--ads nofill");
+  ASSERT_EQ(none.status, 0) << none.output;
+  EXPECT_EQ(Record()["hints"], 11);
+}
+
+}  // namespace
