@@ -13,7 +13,6 @@ namespace {
 
 // The wood of a fixed match on the board, so the chart's matches look like the board's.
 constexpr engine::Color kWood{0.72f, 0.58f, 0.42f, 1};
-constexpr engine::Color kCountColour{1, 1, 1, 1};
 
 }  // namespace
 
@@ -48,7 +47,7 @@ engine::GameObject* BuildDigitChart(engine::World& world, engine::Transform* par
     engine::GameObject* count = world.CreateObject("Count", &symbol->transform);
     count->transform.localPosition = {0, -1.25f * match - 0.5f * layout.textSize, 0};
     auto* text = count->AddComponent<engine::Text>(std::to_string(symbols[i].match_count()), layout.textSize);
-    text->color = kCountColour;
+    text->color = layout.countColour;
   }
   return root;
 }

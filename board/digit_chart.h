@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/game_object.h"
+#include "engine/math.h"
 
 namespace board {
 
@@ -9,6 +10,7 @@ struct DigitChartLayout {
   float width = 4.2f;     // across the whole chart
   int perRow = 7;         // symbols in one row
   float textSize = 0.26f; // line height of the match counts
+  engine::Color countColour{1, 1, 1, 1};  // of the counts, to suit the panel under them
 };
 
 // Build the ten digits and the four operators as the board draws them with matches, each with
