@@ -168,7 +168,9 @@ void Admobs::RequestRewardBasedVideo() {
     OnAdClosedEvent.Invoke({AdKind::Rewarded, {}});
   });
   rewardedAd->onUserEarnedReward = OnMain([this] {
-    presentation::SoundController::OnOff(true);
+    // The game's sound comes back, as the player had it: switching it on here
+    // would overwrite a player's choice of silence.
+    presentation::SoundController::resume();
     isRewarded = true;
     OnUserEarnedRewardEvent.Invoke({AdKind::Rewarded, {}});
   });

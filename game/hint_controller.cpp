@@ -33,9 +33,11 @@ void HintController::PushHintButton() {
 
 void HintController::PushDo(bool isMovie) {
   if (isMovie) {
+    // Quiet for the video, then the player's own setting again.
+    const bool soundWasOn = SoundController::IsOn();
     SoundController::OnOff(false);
     ShowRewardedVideo(admob);
-    SoundController::OnOff(true);
+    SoundController::OnOff(soundWasOn);
   }
   ShowHint();
 }

@@ -117,6 +117,14 @@ inline constexpr auto kLocalizationKeys = std::to_array<LocalizationKey>({
     {"dialog_ok", 0},
     {"dialog_later", 0},
     {"dialog_close", 0},
+    // Start-up and save-file trouble.
+    {"backup_restored", 0},
+    {"load_file_choice", 0},
+    {"start_afresh_btn", 0},
+    {"quit_btn", 0},
+    {"game_file_error", 1},    // the file's name
+    {"data_folder_error", 1},  // the folder and what is wrong with it
+    {"already_running", 0},
     // What keeps a figure from its goal, said in the header.
     {"wrong_equation", 2},      // left side, right side
     {"wrong_no_operator", 0},

@@ -10,6 +10,7 @@ packages=(
   nlohmann-json3-dev libssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   openjdk-17-jdk-headless
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -72,6 +72,16 @@ int RequiredRows(const Stage& stage) {
 }
 
 std::optional<std::string> CheckBoardLimits(const Stage& stage) {
+  if (stage.operation < kOperationAdd || stage.operation > kOperationMove) {
+    return "unknown operation code " + std::to_string(stage.operation) + " (1 add, 2 delete, 3 move)";
+  }
+  if (stage.ope_num < 0) {
+    return "negative number of matches to move, add or delete: " + std::to_string(stage.ope_num);
+  }
+  const bool shapes = stage.form == kFormSquare || stage.form == kFormTriangle;
+  if (shapes && stage.result_num < 0) {
+    return "negative number of shapes to make: " + std::to_string(stage.result_num);
+  }
   if (stage.form == kFormSquare) {
     if (stage.height > kSquareWorkRows - 1) {
       return "square stage with height " + std::to_string(stage.height) +
@@ -88,7 +98,7 @@ std::optional<std::string> CheckBoardLimits(const Stage& stage) {
     }
     if (stage.width > kMaxTriangleWidth) {
       return "triangle stage with width " + std::to_string(stage.width) +
-             " does not fit a row word (width at most 19)";
+             " does not fit a row word (width at most 20)";
     }
   }
   const auto rows = static_cast<std::size_t>(RequiredRows(stage));

@@ -29,9 +29,10 @@ inline constexpr int kTriangleWorkRows = 8;
 // Spare-match places the tray offers; no stage asks for more operations than this.
 inline constexpr int kTraySlotCount = 6;
 
-// Widest grids whose slots and shifted search patterns stay inside a 64-bit row word.
+// Widest grids whose slots stay inside a 64-bit row word: squares use bits 62 to 0 at width 31,
+// triangles bits 63 to 0 on their odd rows at width 20.
 inline constexpr int kMaxSquareWidth = 31;
-inline constexpr int kMaxTriangleWidth = 19;
+inline constexpr int kMaxTriangleWidth = 20;
 
 // One decoded stage: header fields and the two bitmaps of 64-bit row words.
 struct Stage {
@@ -63,7 +64,9 @@ StageDecodeResult DecodeStage(std::span<const std::uint8_t> bytes);
 // Encode a record as a stage resource; the shorter bitmap is padded with empty rows.
 std::vector<std::uint8_t> EncodeStage(const Stage& stage);
 
-// Return why the board cannot hold this stage without reading past its arrays, or nothing.
+// Return why the board cannot take this stage, or nothing: an operation code other than add,
+// delete and move, a negative count of matches or shapes (stages no play could ever solve),
+// or a grid or bitmap the board cannot hold without reading past its arrays.
 std::optional<std::string> CheckBoardLimits(const Stage& stage);
 
 // Return the rows the layout and the goal test read for this stage's form.

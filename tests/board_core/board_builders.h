@@ -87,4 +87,11 @@ inline Stage MakeStage(int form, int operation, int ope_num, int result_num, int
   return stage;
 }
 
+// Two cells with the right side missing; add it back. A sound stage to break in one way each.
+inline Stage SoundSquareStage() {
+  auto start = FullSquareGrid(2, 1);
+  start[0] &= ~(1ull << 58);
+  return MakeStage(kFormSquare, kOperationAdd, 1, 2, 2, 1, start, FullSquareGrid(2, 1));
+}
+
 }  // namespace board::testing

@@ -99,6 +99,7 @@ TEST_P(BoardLimits, RejectsWhatTheWorkArraysCannotHold) {
   const LimitCase& c = GetParam();
   Stage stage;
   stage.form = c.form;
+  stage.operation = kOperationMove;
   stage.width = 2;
   stage.height = c.height;
   stage.initial.assign(c.rows, 0);
@@ -117,6 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(BoardLimits, RejectsGridsWiderThanARowWord) {
   Stage squares;
   squares.form = kFormSquare;
+  squares.operation = kOperationMove;
   squares.height = 1;
   squares.width = 32;
   squares.initial.assign(2, 0);
@@ -126,11 +128,55 @@ TEST(BoardLimits, RejectsGridsWiderThanARowWord) {
   EXPECT_FALSE(CheckBoardLimits(squares));
   Stage triangles = squares;
   triangles.form = kFormTriangle;
-  triangles.width = 20;
+  triangles.width = 21;
   EXPECT_TRUE(CheckBoardLimits(triangles));
-  triangles.width = 19;
+  triangles.width = 20;
   EXPECT_FALSE(CheckBoardLimits(triangles));
 }
+
+struct HeaderCase {
+  const char* name;
+  int form;
+  int operation;
+  int ope_num;
+  int result_num;
+  const char* refusal;  // nullptr: accepted
+};
+
+class HeaderCodes : public ::testing::TestWithParam<HeaderCase> {};
+
+// A stage no play could solve is refused with its reason instead of shown as a move stage.
+TEST_P(HeaderCodes, RefuseUnknownOperationsAndNegativeCounts) {
+  const HeaderCase& c = GetParam();
+  Stage stage;
+  stage.form = c.form;
+  stage.operation = c.operation;
+  stage.ope_num = c.ope_num;
+  stage.result_num = c.result_num;
+  stage.width = 1;
+  stage.height = 1;
+  stage.initial.assign(2, 0);
+  stage.answer.assign(2, 0);
+  const auto fault = CheckBoardLimits(stage);
+  if (c.refusal == nullptr) {
+    EXPECT_FALSE(fault) << *fault;
+  } else {
+    ASSERT_TRUE(fault);
+    EXPECT_NE(fault->find(c.refusal), std::string::npos) << *fault;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HeaderCodes,
+    ::testing::Values(HeaderCase{"operation_0", kFormSquare, 0, 1, 1, "unknown operation code 0"},
+                      HeaderCase{"operation_4", kFormSquare, 4, 1, 1, "unknown operation code 4"},
+                      HeaderCase{"operation_minus_1", kFormDigit, -1, 1, 0, "unknown operation code -1"},
+                      HeaderCase{"negative_count", kFormTriangle, kOperationAdd, -1, 1, "negative number of matches"},
+                      HeaderCase{"negative_goal", kFormSquare, kOperationDelete, 1, -2, "negative number of shapes"},
+                      // On a delete equation the goal field is a tens flag, which may be negative.
+                      HeaderCase{"equation_tens_flag", kFormDigit, kOperationDelete, 1, -10, nullptr},
+                      HeaderCase{"zero_count", kFormSquare, kOperationMove, 0, 1, nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace board

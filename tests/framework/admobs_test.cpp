@@ -111,7 +111,9 @@ TEST_F(AdmobsTest, AVideoWatchedToItsEndRewardsOnceAndOneClosedEarlyRewardsNothi
     driver.StepSeconds(1);
   }
   EXPECT_EQ(rewards, 2);
-  EXPECT_TRUE(sound.isSoundOn());  // the reward switches the sound back on
+  // The reward leaves the sound switch as it was: the caller that muted the
+  // game for the video restores the player's own setting.
+  EXPECT_FALSE(sound.isSoundOn());
 }
 
 TEST_F(AdmobsTest, TheBackKeyClosesTheVideoEarlyWithoutReward) {

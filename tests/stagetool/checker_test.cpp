@@ -12,100 +12,15 @@
 namespace stagetool {
 namespace {
 
-using board::testing::FullSquareGrid;
-using board::testing::FullTriangleBoard;
+using board::StageFault;
 using board::testing::MakeStage;
-
-// Two cells with the right side missing; add it back. A sound stage to break in one way each.
-board::Stage GoodStage() {
-  auto start = FullSquareGrid(2, 1);
-  start[0] &= ~(1ull << 58);
-  return MakeStage(board::kFormSquare, board::kOperationAdd, 1, 2, 2, 1, start, FullSquareGrid(2, 1));
-}
-
-std::vector<StageFault> Faults(const board::Stage& stage) {
-  std::vector<StageFault> faults;
-  CheckStage("1_1", stage, faults);
-  return faults;
-}
+using board::testing::SoundSquareStage;
 
 bool Mentions(const std::vector<StageFault>& faults, const std::string& text) {
   for (const auto& fault : faults) {
     if (fault.message.find(text) != std::string::npos) return true;
   }
   return false;
-}
-
-TEST(CheckStage, SoundStagePasses) { EXPECT_TRUE(Faults(GoodStage()).empty()); }
-
-struct BrokenStage {
-  const char* name;
-  board::Stage stage;
-  const char* fault;
-};
-
-std::vector<BrokenStage> BrokenStages() {
-  std::vector<BrokenStage> cases;
-  auto tall = GoodStage();
-  tall.height = 10;
-  tall.initial.resize(11);
-  tall.answer.resize(11);
-  cases.push_back({"too_tall_for_the_board", tall, "10 rows"});
-  auto short_rows = GoodStage();
-  short_rows.initial.resize(1);
-  short_rows.answer.resize(1);
-  cases.push_back({"too_few_rows", short_rows, "rows"});
-  auto form = GoodStage();
-  form.form = 7;
-  cases.push_back({"unknown_form", form, "unknown form"});
-  auto operation = GoodStage();
-  operation.operation = 0;
-  cases.push_back({"unknown_operation", operation, "unknown operation"});
-  auto tray = GoodStage();
-  tray.ope_num = board::kTraySlotCount + 1;
-  cases.push_back({"more_than_the_tray", tray, "tray"});
-  auto stray = GoodStage();
-  stray.initial[0] |= 1ull << 63;
-  cases.push_back({"bit_outside_the_slots", stray, "outside the form's slots"});
-  auto past = GoodStage();
-  past.initial.push_back(1ull << 62);
-  past.answer.push_back(1ull << 62);
-  cases.push_back({"match_past_the_last_row", past, "outside the form's slots"});
-  auto far = GoodStage();
-  far.ope_num = 2;
-  cases.push_back({"answer_not_in_exact_count", far, "not exactly 2 operations away"});
-  auto wrong = GoodStage();
-  wrong.result_num = 1;
-  cases.push_back({"answer_fails_the_goal", wrong, "does not pass the goal test"});
-  auto solved = MakeStage(board::kFormSquare, board::kOperationMove, 1, 2, 3, 1, FullSquareGrid(2, 1));
-  solved.initial.assign({solved.initial[0], solved.initial[1]});
-  solved.answer = solved.initial;
-  cases.push_back({"already_solved", solved, "already meets the goal"});
-  auto wide = MakeStage(board::kFormTriangle, board::kOperationDelete, 1, 1, 5, 1, FullTriangleBoard(5, 1));
-  wide.place_num = -1;
-  cases.push_back({"reaches_outside_the_board", wide, "outside the board"});
-  return cases;
-}
-
-class CheckCatches : public ::testing::TestWithParam<BrokenStage> {};
-
-TEST_P(CheckCatches, EachFaultOnItsOwn) {
-  const auto faults = Faults(GetParam().stage);
-  EXPECT_TRUE(Mentions(faults, GetParam().fault)) << (faults.empty() ? "no fault" : faults.front().message);
-}
-
-INSTANTIATE_TEST_SUITE_P(Fixtures, CheckCatches, ::testing::ValuesIn(BrokenStages()),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-TEST(CheckLayout, CatchesTwoSlotsOnOneKey) {
-  board::StageLayout layout;
-  layout.match_scale = 0.5f;
-  layout.entries.push_back({0.001f, 0.0f, 0, 0, 62, board::SlotKind::Slot, false, true});
-  layout.entries.push_back({-0.004f, 0.0f, -90, 0, 61, board::SlotKind::Slot, false, true});
-  std::vector<StageFault> faults;
-  CheckLayout("1_1", layout, faults);
-  ASSERT_EQ(faults.size(), 1u);
-  EXPECT_NE(faults[0].message.find("0:62 and 0:61 share the key 0.00:0.00"), std::string::npos);
 }
 
 class StageDirectory : public ::testing::Test {
@@ -128,7 +43,7 @@ class StageDirectory : public ::testing::Test {
 };
 
 TEST_F(StageDirectory, SoundSetPasses) {
-  Write("1_1", GoodStage());
+  Write("1_1", SoundSquareStage());
   EXPECT_TRUE(Check().empty());
 }
 
@@ -138,8 +53,8 @@ TEST_F(StageDirectory, ResourceShorterThanItsHeader) {
 }
 
 TEST_F(StageDirectory, GapInALevel) {
-  Write("1_1", GoodStage());
-  auto other = GoodStage();
+  Write("1_1", SoundSquareStage());
+  auto other = SoundSquareStage();
   other.initial[1] &= ~(1ull << 61);
   other.initial[0] |= 1ull << 58;
   Write("1_3", other);
@@ -147,8 +62,8 @@ TEST_F(StageDirectory, GapInALevel) {
 }
 
 TEST_F(StageDirectory, RepeatedFigureAndTask) {
-  Write("1_1", GoodStage());
-  Write("1_2", GoodStage());
+  Write("1_1", SoundSquareStage());
+  Write("1_2", SoundSquareStage());
   EXPECT_TRUE(Mentions(Check(), "repeats the figure and task of 1_1"));
 }
 
@@ -166,9 +81,21 @@ TEST_F(StageDirectory, NumberStageNeedsItsGoalInBothLanguages) {
 }
 
 TEST_F(StageDirectory, TitleInOneLanguageOnly) {
-  Write("1_1", GoodStage());
+  Write("1_1", SoundSquareStage());
   WriteText("1_1_title_en", "Two squares,Add one match");
   EXPECT_TRUE(Mentions(Check(), "one language only"));
+}
+
+// A stage with more row pairs than the board's work rows is checked like any other, not a crash.
+TEST_F(StageDirectory, StageWithRowsPastTheBoardsWorkRows) {
+  auto stage = SoundSquareStage();
+  stage.initial.resize(12, 0);
+  stage.answer.resize(12, 0);
+  Write("1_1", stage);
+  const CheckReport report = CheckStageDirectory(dir_);
+  EXPECT_TRUE(report.faults.empty()) << report.faults.front().message;
+  ASSERT_EQ(report.stages.size(), 1u);
+  EXPECT_EQ(report.stages[0].solutions, 1u);
 }
 
 }  // namespace

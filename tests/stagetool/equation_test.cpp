@@ -6,7 +6,7 @@
 
 #include "board/core/stage.h"
 #include "tools/stagetool/equation_text.h"
-#include "tools/stagetool/stage_solver.h"
+#include "board/core/stage_solver.h"
 
 namespace stagetool {
 namespace {
@@ -16,7 +16,7 @@ std::vector<std::string> TrueEquationsReachable(const std::string& text, int ope
   EXPECT_TRUE(parsed.stage) << parsed.error;
   if (!parsed.stage) return {};
   std::vector<std::string> lines;
-  for (const auto& bits : SolveStage(*parsed.stage).solutions) lines.push_back(FormatEquation(*parsed.stage, bits[0]));
+  for (const auto& bits : board::SolveStage(*parsed.stage).solutions) lines.push_back(FormatEquation(*parsed.stage, bits[0]));
   std::sort(lines.begin(), lines.end());
   return lines;
 }
@@ -86,8 +86,8 @@ TEST(EquationSearch, AgreesWithBruteForceOnEverySingleDigitPuzzle) {
           const std::string text = std::to_string(a) + op + std::to_string(b) + "=" + std::to_string(c);
           for (int operation : {kMove, kAdd, kRemove}) {
             const auto stage = *ParseEquation(text, operation, 1).stage;
-            const auto pruned = SolveStage(stage, SolveMethod::Pruned);
-            const auto brute = SolveStage(stage, SolveMethod::BruteForce);
+            const auto pruned = board::SolveStage(stage, {.method = board::SolveMethod::Pruned});
+            const auto brute = board::SolveStage(stage, {.method = board::SolveMethod::BruteForce});
             ASSERT_EQ(pruned.solutions, brute.solutions) << text << " operation " << operation;
           }
         }

@@ -8,21 +8,24 @@
 #include <vector>
 
 #include "board/core/stage.h"
+#include "board/core/stage_generator.h"
+#include "board/core/stage_solver.h"
+#include "tools/stagetool/content_writer.h"
 #include "tools/stagetool/equation_text.h"
+#include "tools/stagetool/move_text.h"
 #include "tools/stagetool/stage_art.h"
 #include "tools/stagetool/stage_checker.h"
 #include "tools/stagetool/stage_files.h"
-#include "tools/stagetool/stage_generator.h"
 #include "tools/stagetool/stage_report.h"
-#include "tools/stagetool/stage_solver.h"
 
 namespace {
 
-using stagetool::Bits;
+using board::Bits;
 
 constexpr const char* kUsage =
     "usage:\n"
-    "  stagetool solve FILE [--brute]      end states of a stage, and one solution as moves\n"
+    "  stagetool solve FILE [--brute] [--work-limit N]\n"
+    "                                      end states of a stage, and one solution as moves\n"
     "  stagetool equation TEXT (--move K | --add K | --remove K)\n"
     "                                      true equations reachable from TEXT (\"-\": one per stdin line)\n"
     "  stagetool show FILE                 the stage's figure and answer as text\n"
@@ -63,13 +66,28 @@ std::optional<board::Stage> LoadStage(const std::string& path, std::string& erro
 
 int Solve(const std::vector<std::string>& args) {
   if (args.empty()) return Fail("solve needs a stage file");
-  const bool brute = std::find(args.begin(), args.end(), "--brute") != args.end();
+  board::SolveOptions options;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    if (args[i] == "--brute") {
+      options.method = board::SolveMethod::BruteForce;
+    } else if (args[i] == "--work-limit" && i + 1 < args.size()) {
+      const auto limit = ParseNumber(args[++i]);
+      if (!limit || *limit < 0) return Fail("--work-limit needs a number of steps (0: no limit)");
+      options.work_limit = static_cast<std::uint64_t>(*limit);
+    } else {
+      return Fail("solve takes FILE [--brute] [--work-limit N], not \"" + args[i] + "\"");
+    }
+  }
   std::string error;
   const auto stage = LoadStage(args[0], error);
   if (!stage) return Fail(error);
-  const auto result =
-      stagetool::SolveStage(*stage, brute ? stagetool::SolveMethod::BruteForce : stagetool::SolveMethod::Pruned);
+  const auto result = board::SolveStage(*stage, options);
   std::cout << stagetool::DescribeStage(*stage) << "\n";
+  if (result.gave_up) {
+    std::cout << "gave up after " << result.work << " steps (" << result.solutions.size()
+              << " solutions found by then)\n";
+    return 3;
+  }
   std::cout << "solutions: " << result.solutions.size() << "\n";
   std::cout << "answer among them: " << (result.answer_found ? "yes" : "no") << "\n";
   std::cout << "goal tests: " << result.goal_tests << "\n";
@@ -77,25 +95,27 @@ int Solve(const std::vector<std::string>& args) {
   const Bits answer(stage->answer.begin(), stage->answer.end());
   const Bits& shown = result.answer_found ? answer : result.solutions.front();
   std::cout << "moves (" << (result.answer_found ? "to the stored answer" : "to the first solution") << "):\n";
-  for (const auto& line : stagetool::FormatMoves(*stage, stagetool::MovesBetween(stage->initial, shown))) {
+  for (const auto& line : stagetool::FormatMoves(*stage, board::MovesBetween(stage->initial, shown))) {
     std::cout << "  " << line << "\n";
   }
   return 0;
 }
 
-void SolveEquation(const std::string& text, int operation, int count, const std::string& indent, std::string& out) {
+// Append the true equations reachable from `text`; return false when the text is no equation.
+bool SolveEquation(const std::string& text, int operation, int count, const std::string& indent, std::string& out) {
   const stagetool::ParsedEquation parsed = stagetool::ParseEquation(text, operation, count);
   if (!parsed.stage) {
     out += indent + "error: " + parsed.error + "\n";
-    return;
+    return false;
   }
-  const auto result = stagetool::SolveStage(*parsed.stage);
+  const auto result = board::SolveStage(*parsed.stage);
   std::vector<std::string> lines;
   lines.reserve(result.solutions.size());
   for (const auto& bits : result.solutions) lines.push_back(stagetool::FormatEquation(*parsed.stage, bits[0]));
   std::sort(lines.begin(), lines.end());
   for (const auto& line : lines) out += indent + line + "\n";
   out += indent + std::to_string(lines.size()) + (lines.size() == 1 ? " equation\n" : " equations\n");
+  return true;
 }
 
 int Equation(const std::vector<std::string>& args) {
@@ -108,10 +128,12 @@ int Equation(const std::vector<std::string>& args) {
   if (operation == 0 || !count || *count < 1 || *count > 9) return Fail("equation needs --move K, --add K or --remove K with K from 1 to 9");
   std::string out;
   if (args[0] != "-") {
-    SolveEquation(args[0], operation, static_cast<int>(*count), "", out);
+    const bool ok = SolveEquation(args[0], operation, static_cast<int>(*count), "", out);
     std::fwrite(out.data(), 1, out.size(), stdout);
-    return out.rfind("error:", 0) == 0 ? 1 : 0;
+    return ok ? 0 : 1;
   }
+  // Every line is answered; the exit status says whether any of them was no equation.
+  bool all_ok = true;
   const std::string input((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
   std::size_t start = 0;
   while (start < input.size()) {
@@ -122,10 +144,10 @@ int Equation(const std::vector<std::string>& args) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.empty()) continue;
     out += line + "\n";
-    SolveEquation(line, operation, static_cast<int>(*count), "  ", out);
+    all_ok = SolveEquation(line, operation, static_cast<int>(*count), "  ", out) && all_ok;
   }
   std::fwrite(out.data(), 1, out.size(), stdout);
-  return 0;
+  return all_ok ? 0 : 1;
 }
 
 int Show(const std::vector<std::string>& args) {
@@ -166,8 +188,10 @@ int Generate(const std::vector<std::string>& args) {
     if (args[i] == "--out") out_dir = args[i + 1];
   }
   if (!seed || out_dir.empty()) return Fail("generate needs --seed N and --out DIR");
+  const board::GeneratedContent content = board::GenerateContent(static_cast<std::uint64_t>(*seed));
+  if (!content.error.empty()) return Fail(content.error);
   std::string error;
-  if (!stagetool::GenerateContent(static_cast<std::uint64_t>(*seed), out_dir, std::cout, error)) return Fail(error);
+  if (!stagetool::WriteContent(content, out_dir, std::cout, error)) return Fail(error);
   return 0;
 }
 

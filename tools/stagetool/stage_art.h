@@ -3,9 +3,11 @@
 #include <string>
 
 #include "board/core/stage.h"
-#include "tools/stagetool/stage_solver.h"
+#include "board/core/stage_solver.h"
 
 namespace stagetool {
+
+using board::Bits;
 
 // Return a one-line summary of a stage: form, task and size.
 std::string DescribeStage(const board::Stage& stage);

@@ -10,7 +10,7 @@
 #include "board/core/slot_layout.h"
 #include "tools/stagetool/stage_art.h"
 #include "tools/stagetool/stage_checker.h"
-#include "tools/stagetool/stage_difficulty.h"
+#include "board/core/stage_difficulty.h"
 
 namespace stagetool {
 namespace {
@@ -34,7 +34,7 @@ bool ReportStages(const std::filesystem::path& dir, std::ostream& out) {
   const CheckReport report = CheckStageDirectory(dir);
   for (const auto& fault : report.faults) out << "fault: " << fault.stage << ": " << fault.message << "\n";
   std::vector<Rated> rated;
-  for (const auto& checked : report.stages) rated.push_back({&checked, StageDifficulty(checked.stage, checked.solutions)});
+  for (const auto& checked : report.stages) rated.push_back({&checked, board::StageDifficulty(checked.stage, checked.solutions)});
   std::map<int, std::vector<const Rated*>> levels;
   for (const auto& r : rated) levels[std::stoi(r.checked->name.substr(0, r.checked->name.find('_')))].push_back(&r);
   for (const auto& [level, stages] : levels) {

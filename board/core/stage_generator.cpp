@@ -1,4 +1,4 @@
-#include "tools/stagetool/stage_generator.h"
+#include "board/core/stage_generator.h"
 
 #include <algorithm>
 #include <array>
@@ -14,41 +14,16 @@
 #include "board/core/position_key.h"
 #include "board/core/shape_search.h"
 #include "board/core/slot_layout.h"
-#include "tools/stagetool/stage_checker.h"
-#include "tools/stagetool/stage_difficulty.h"
-#include "tools/stagetool/stage_files.h"
-#include "tools/stagetool/stage_solver.h"
+#include "board/core/stage_content_check.h"
+#include "board/core/stage_difficulty.h"
+#include "board/core/stage_solver.h"
 
-namespace stagetool {
+namespace board {
 namespace {
 
-using board::Stage;
+constexpr int kLevels = kContentLevels;
 
-constexpr int kLevels = 6;
-constexpr int kStagesPerLevel = 50;
-
-// A seeded generator of our own (splitmix64), so a seed means the same content everywhere the
-// standard integer types behave alike.
-class Random {
- public:
-  explicit Random(std::uint64_t seed) : state_(seed) {}
-  std::uint64_t Next() {
-    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-  }
-  int Below(int n) { return n <= 1 ? 0 : static_cast<int>(Next() % static_cast<std::uint64_t>(n)); }
-  int Between(int low, int high) { return low + Below(high - low + 1); }
-  bool Chance(int percent) { return Below(100) < percent; }
-  template <typename T>
-  void Shuffle(std::vector<T>& items) {
-    for (int i = static_cast<int>(items.size()) - 1; i > 0; --i) std::swap(items[i], items[Below(i + 1)]);
-  }
-
- private:
-  std::uint64_t state_;
-};
+using Random = StageRandom;
 
 // The goal a number stage states in its title.
 enum class NumberGoal { Largest, Smallest, Exact };
@@ -76,24 +51,24 @@ int MaxSolutions(int level) { return level <= 2 ? 3 : 2; }
 
 // ---- squares and triangles ----
 
-std::vector<board::ShapePlacement> UnitShapes(const Stage& stage) {
-  std::vector<board::ShapePlacement> cells;
+std::vector<ShapePlacement> UnitShapes(const Stage& stage) {
+  std::vector<ShapePlacement> cells;
   const auto candidates =
-      stage.form == board::kFormSquare ? board::ListSquareCandidates(stage) : board::ListTriangleCandidates(stage);
-  const auto slots = board::SlotMasks(stage);
+      stage.form == kFormSquare ? ListSquareCandidates(stage) : ListTriangleCandidates(stage);
+  const auto slots = SlotMasks(stage);
   for (const auto& shape : candidates) {
     bool inside = true;
     int matches = 0;
     for (int r = 0; r < shape.row_count; ++r) {
-      inside = inside && (shape.rows[r] & ~board::RowOrZero(slots, shape.top_row + r)) == 0;
+      inside = inside && (shape.rows[r] & ~RowOrZero(slots, shape.top_row + r)) == 0;
       matches += std::popcount(shape.rows[r]);
     }
-    if (inside && matches == (stage.form == board::kFormSquare ? 4 : 3)) cells.push_back(shape);
+    if (inside && matches == (stage.form == kFormSquare ? 4 : 3)) cells.push_back(shape);
   }
   return cells;
 }
 
-bool Touches(const board::ShapePlacement& a, const board::ShapePlacement& b) {
+bool Touches(const ShapePlacement& a, const ShapePlacement& b) {
   for (int r = 0; r < a.row_count; ++r) {
     const int row = a.top_row + r;
     const int other = row - b.top_row;
@@ -128,30 +103,20 @@ Bits GrowPatch(Random& random, const Stage& stage, int cell_count) {
   return bits;
 }
 
-std::vector<board::SlotValue> SlotList(const Bits& mask) {
-  std::vector<board::SlotValue> slots;
-  for (std::size_t r = 0; r < mask.size(); ++r) {
-    for (int b = 63; b >= 0; --b) {
-      if ((mask[r] >> b) & 1) slots.push_back({static_cast<int>(r), b});
-    }
-  }
-  return slots;
-}
-
 // Lift up to `lift` matches and put up to `place` on empty slots, at random, so the start is
 // not always a tidy patch.
 void Disturb(Random& random, const Stage& stage, Bits& bits, int lift, int place) {
-  const auto slots = board::SlotMasks(stage);
+  const auto slots = SlotMasks(stage);
   for (int i = 0; i < lift; ++i) {
-    const auto present = SlotList(bits);
+    const auto present = SlotsOf(bits);
     if (present.size() <= 3) break;
     const auto s = present[random.Below(static_cast<int>(present.size()))];
     bits[s.row] &= ~(1ull << s.bit);
   }
   for (int i = 0; i < place; ++i) {
     Bits empty(bits.size());
-    for (std::size_t r = 0; r < bits.size(); ++r) empty[r] = board::RowOrZero(slots, static_cast<int>(r)) & ~bits[r];
-    const auto free = SlotList(empty);
+    for (std::size_t r = 0; r < bits.size(); ++r) empty[r] = RowOrZero(slots, static_cast<int>(r)) & ~bits[r];
+    const auto free = SlotsOf(empty);
     if (free.empty()) break;
     const auto s = free[random.Below(static_cast<int>(free.size()))];
     bits[s.row] |= 1ull << s.bit;
@@ -163,7 +128,7 @@ std::optional<Candidate> MakeShapeStage(Random& random, int level, int form, int
   static constexpr std::array<int, kLevels> kSquareHeight = {2, 3, 3, 4, 4, 5};
   static constexpr std::array<int, kLevels> kTriangleWidth = {2, 2, 3, 3, 4, 4};
   static constexpr std::array<int, kLevels> kTriangleHeight = {2, 2, 3, 3, 4, 4};
-  const bool squares = form == board::kFormSquare;
+  const bool squares = form == kFormSquare;
   const int max_w = (squares ? kSquareWidth : kTriangleWidth)[level - 1];
   const int max_h = (squares ? kSquareHeight : kTriangleHeight)[level - 1];
   Stage stage;
@@ -179,9 +144,9 @@ std::optional<Candidate> MakeShapeStage(Random& random, int level, int form, int
   Bits start = GrowPatch(random, stage, random.Between(std::max(1, cells / 3), cells));
   // Most starts are a tidy patch; some have gaps (add), strays (delete) or both (move).
   const int k = stage.ope_num;
-  if (operation == board::kOperationAdd && random.Chance(50)) Disturb(random, stage, start, random.Between(1, k), 0);
-  if (operation == board::kOperationDelete && random.Chance(60)) Disturb(random, stage, start, 0, random.Between(1, k));
-  if (operation == board::kOperationMove && random.Chance(40)) {
+  if (operation == kOperationAdd && random.Chance(50)) Disturb(random, stage, start, random.Between(1, k), 0);
+  if (operation == kOperationDelete && random.Chance(60)) Disturb(random, stage, start, 0, random.Between(1, k));
+  if (operation == kOperationMove && random.Chance(40)) {
     const int disturb = random.Between(1, k);
     Disturb(random, stage, start, disturb, disturb);
   }
@@ -193,7 +158,7 @@ std::optional<Candidate> MakeShapeStage(Random& random, int level, int form, int
     if (count < 1 || count > 30 || static_cast<int>(list.size()) > MaxSolutions(level)) continue;
     Stage probe = stage;
     probe.result_num = count;
-    if (board::FigureRuleHolds(probe, stage.initial)) continue;
+    if (FigureRuleHolds(probe, stage.initial)) continue;
     goals.push_back(count);
   }
   if (goals.empty()) return std::nullopt;
@@ -221,8 +186,8 @@ struct Term {
 };
 
 void PutNumber(std::uint64_t& row, int value, bool two_digits, int tens_shift, int units_shift) {
-  if (two_digits) row |= std::uint64_t{board::DigitPattern(value / 10)} << tens_shift;
-  row |= std::uint64_t{board::DigitPattern(value % 10)} << units_shift;
+  if (two_digits) row |= std::uint64_t{DigitPattern(value / 10)} << tens_shift;
+  row |= std::uint64_t{DigitPattern(value % 10)} << units_shift;
 }
 
 int RandomNumber(Random& random, int two_digit_percent) {
@@ -231,10 +196,10 @@ int RandomNumber(Random& random, int two_digit_percent) {
 
 // A drawn tens position that shows the digit 0 reads oddly ("05"); such figures are left out.
 bool ShowsZeroTens(const Stage& stage, std::uint64_t row) {
-  const board::TensPresence tens = board::DigitTensPresence(stage);
+  const TensPresence tens = DigitTensPresence(stage);
   const bool drawn[3] = {tens.first, tens.second, tens.result};
   for (int i = 0; i < 3; ++i) {
-    if (drawn[i] && board::ByteAt(row, 16 * i) == board::DigitPattern(0)) return true;
+    if (drawn[i] && ByteAt(row, 16 * i) == DigitPattern(0)) return true;
   }
   return false;
 }
@@ -242,7 +207,7 @@ bool ShowsZeroTens(const Stage& stage, std::uint64_t row) {
 std::optional<Candidate> MakeEquationStage(Random& random, int level, int operation) {
   static constexpr std::array<int, kLevels> kTwoDigitPercent = {0, 12, 30, 45, 55, 65};
   Stage stage;
-  stage.form = board::kFormDigit;
+  stage.form = kFormDigit;
   stage.operation = operation;
   stage.ope_num = std::min(PickCount(random, level), 3);
   const int two = kTwoDigitPercent[level - 1];
@@ -254,19 +219,19 @@ std::optional<Candidate> MakeEquationStage(Random& random, int level, int operat
   PutNumber(row, b, b >= 10, 40, 32);
   PutNumber(row, c, c >= 10, 24, 16);
   switch (random.Below(4)) {
-    case 0: row |= 1ull << board::kOperatorBarBit; break;
-    case 1: row |= (1ull << board::kOperatorBarBit) | (1ull << board::kOperatorVerticalBit); break;
-    case 2: row |= 1ull << board::kOperatorSlashBit; break;
-    default: row |= (1ull << board::kOperatorSlashBit) | (1ull << board::kOperatorSecondSlashBit); break;
+    case 0: row |= 1ull << kOperatorBarBit; break;
+    case 1: row |= (1ull << kOperatorBarBit) | (1ull << kOperatorVerticalBit); break;
+    case 2: row |= 1ull << kOperatorSlashBit; break;
+    default: row |= (1ull << kOperatorSlashBit) | (1ull << kOperatorSecondSlashBit); break;
   }
-  if (operation == board::kOperationDelete) {
+  if (operation == kOperationDelete) {
     stage.place_num = a >= 10 ? 10 : 0;
     stage.result_num = b >= 10 ? 10 : 0;
     stage.width = c >= 10 ? 10 : 0;
   }
   stage.initial = {row};
   stage.answer = {row};
-  if (board::FigureRuleHolds(stage, stage.initial)) return std::nullopt;
+  if (FigureRuleHolds(stage, stage.initial)) return std::nullopt;
   const SolveResult solved = SolveStage(stage);
   if (solved.solutions.empty() || static_cast<int>(solved.solutions.size()) > MaxSolutions(level)) return std::nullopt;
   for (const auto& solution : solved.solutions) {
@@ -288,12 +253,12 @@ int NumberValue(int digits, std::uint64_t row) {
   int value = 0;
   bool started = false;
   for (int i = 3 - digits; i < 3; ++i) {
-    const std::uint8_t byte = board::ByteAt(row, 8 * i);
+    const std::uint8_t byte = ByteAt(row, 8 * i);
     if (byte == 0) {
       if (started) return -1;
       continue;
     }
-    const int digit = board::bit2int(row, 8 * i);
+    const int digit = bit2int(row, 8 * i);
     if (digit < 0 || (!started && digit == 0 && i < 2)) return -1;
     started = true;
     value = 10 * value + digit;
@@ -307,11 +272,11 @@ std::optional<Candidate> MakeNumberStage(Random& random, int level, int operatio
   const int low = digits == 1 ? 0 : digits == 2 ? 10 : 100;
   const int start = random.Between(low, low * 10 + (digits == 1 ? 9 : -1));
   Stage stage;
-  stage.form = board::kFormSimpleDigit;
+  stage.form = kFormSimpleDigit;
   stage.operation = operation;
   stage.ope_num = std::min(PickCount(random, level), 3);
   std::uint64_t row = 0;
-  for (int i = 0, v = start; i < digits; ++i, v /= 10) row |= std::uint64_t{board::DigitPattern(v % 10)} << (40 + 8 * i);
+  for (int i = 0, v = start; i < digits; ++i, v /= 10) row |= std::uint64_t{DigitPattern(v % 10)} << (40 + 8 * i);
   stage.initial = {row};
   stage.answer = {row};
   std::map<int, std::vector<std::uint64_t>> by_value;
@@ -353,8 +318,8 @@ std::pair<std::string, std::string> NumberTitles(const Candidate& c, bool japane
   const int k = c.stage.ope_num;
   const std::string n = std::to_string(c.goal_value);
   if (japanese) {
-    const std::string verb = c.stage.operation == board::kOperationAdd      ? "足して"
-                             : c.stage.operation == board::kOperationDelete ? "取って"
+    const std::string verb = c.stage.operation == kOperationAdd      ? "足して"
+                             : c.stage.operation == kOperationDelete ? "取って"
                                                                             : "動かして";
     const std::string goal = c.goal == NumberGoal::Largest    ? "いちばん大きい数"
                              : c.goal == NumberGoal::Smallest ? "、0で始まらない最小の数"
@@ -364,8 +329,8 @@ std::pair<std::string, std::string> NumberTitles(const Candidate& c, bool japane
                                                               : n + "を作ろう";
     return {"マッチを" + std::to_string(k) + "本" + verb + goal + "を作ろう", line};
   }
-  const std::string verb = c.stage.operation == board::kOperationAdd      ? "Add "
-                           : c.stage.operation == board::kOperationDelete ? "Remove "
+  const std::string verb = c.stage.operation == kOperationAdd      ? "Add "
+                           : c.stage.operation == kOperationDelete ? "Remove "
                                                                           : "Move ";
   const std::string goal = c.goal == NumberGoal::Largest    ? "the largest number"
                            : c.goal == NumberGoal::Smallest ? "the smallest number (no leading 0)"
@@ -389,15 +354,15 @@ std::vector<Slot> PlanLevel(Random& random, int level) {
     int form;
     int move, add, remove;
   };
-  static constexpr Mix kMix[] = {{board::kFormSquare, 7, 4, 3},
-                                 {board::kFormTriangle, 5, 3, 2},
-                                 {board::kFormDigit, 9, 5, 4},
-                                 {board::kFormSimpleDigit, 4, 2, 2}};
+  static constexpr Mix kMix[] = {{kFormSquare, 7, 4, 3},
+                                 {kFormTriangle, 5, 3, 2},
+                                 {kFormDigit, 9, 5, 4},
+                                 {kFormSimpleDigit, 4, 2, 2}};
   std::vector<Slot> slots;
   for (const Mix& mix : kMix) {
-    for (int i = 0; i < mix.move; ++i) slots.push_back({mix.form, board::kOperationMove});
-    for (int i = 0; i < mix.add; ++i) slots.push_back({mix.form, board::kOperationAdd});
-    for (int i = 0; i < mix.remove; ++i) slots.push_back({mix.form, board::kOperationDelete});
+    for (int i = 0; i < mix.move; ++i) slots.push_back({mix.form, kOperationMove});
+    for (int i = 0; i < mix.add; ++i) slots.push_back({mix.form, kOperationAdd});
+    for (int i = 0; i < mix.remove; ++i) slots.push_back({mix.form, kOperationDelete});
   }
   random.Shuffle(slots);
   // Difficulty targets spread evenly over the level's band; the band rises level by level.
@@ -412,9 +377,9 @@ std::vector<Slot> PlanLevel(Random& random, int level) {
 
 std::optional<Candidate> MakeCandidate(Random& random, int level, const Slot& slot) {
   switch (slot.form) {
-    case board::kFormSquare:
-    case board::kFormTriangle: return MakeShapeStage(random, level, slot.form, slot.operation);
-    case board::kFormDigit: return MakeEquationStage(random, level, slot.operation);
+    case kFormSquare:
+    case kFormTriangle: return MakeShapeStage(random, level, slot.form, slot.operation);
+    case kFormDigit: return MakeEquationStage(random, level, slot.operation);
     default: return MakeNumberStage(random, level, slot.operation);
   }
 }
@@ -428,11 +393,13 @@ TaskKey KeyOf(const Candidate& c) {
   return {s.form, s.operation, s.ope_num, s.result_num, s.width, s.height, s.place_num, s.initial};
 }
 
-bool Acceptable(const Candidate& c, std::set<TaskKey>& used) {
+bool PassesContentCheck(const Candidate& c) {
   std::vector<StageFault> faults;
-  CheckStage("candidate", c.stage, faults);
-  return faults.empty() && !used.count(KeyOf(c));
+  CheckStageContent("candidate", c.stage, faults);
+  return faults.empty();
 }
+
+bool Acceptable(const Candidate& c, std::set<TaskKey>& used) { return PassesContentCheck(c) && !used.count(KeyOf(c)); }
 
 constexpr int kCandidatesPerSlot = 10;
 constexpr int kTriesPerSlot = 4000;
@@ -454,30 +421,42 @@ Candidate PickForSlot(Random& random, int level, const Slot& slot, std::set<Task
   return *best;
 }
 
-std::string FormLetter(int form) {
-  switch (form) {
-    case board::kFormSquare: return "squares";
-    case board::kFormTriangle: return "triangles";
-    case board::kFormDigit: return "equation";
-    default: return "number";
+GeneratedStage ToGenerated(const Candidate& c, int level, int number) {
+  GeneratedStage out;
+  out.level = level;
+  out.number = number;
+  out.stage = c.stage;
+  out.solutions = c.solutions;
+  out.difficulty = c.difficulty;
+  if (c.stage.form == kFormSimpleDigit) {
+    for (const bool japanese : {false, true}) {
+      const auto [title, line] = NumberTitles(c, japanese);
+      (japanese ? out.title_jp : out.title_en) = title + "," + line;
+    }
   }
+  return out;
 }
 
 }  // namespace
 
-bool GenerateContent(std::uint64_t seed, const std::filesystem::path& out, std::ostream& log, std::string& error,
-                     int levels) {
-  std::error_code ec;
-  std::filesystem::create_directories(out, ec);
-  if (!std::filesystem::is_directory(out)) {
-    error = "cannot create " + out.string();
-    return false;
+std::string FormName(int form) {
+  switch (form) {
+    case kFormSquare: return "squares";
+    case kFormTriangle: return "triangles";
+    case kFormDigit: return "equation";
+    default: return "number";
   }
-  // Stale stages and titles of an earlier run must not survive into this one.
-  for (const auto& file : ListStageFiles(out)) std::filesystem::remove(file.path, ec);
-  for (const auto& entry : std::filesystem::directory_iterator(out, ec)) {
-    if (entry.path().filename().string().find("_title_") != std::string::npos) std::filesystem::remove(entry.path(), ec);
-  }
+}
+
+std::optional<GeneratedStage> MakeStageCandidate(StageRandom& random, int level, int form, int operation) {
+  if (level < 1 || level > kLevels) return std::nullopt;
+  const auto candidate = MakeCandidate(random, level, Slot{form, operation, 0});
+  if (!candidate || !PassesContentCheck(*candidate)) return std::nullopt;
+  return ToGenerated(*candidate, level, 0);
+}
+
+GeneratedContent GenerateContent(std::uint64_t seed, int levels) {
+  GeneratedContent content;
   Random random(seed);
   std::set<TaskKey> used;
   for (int level = 1; level <= std::min(levels, kLevels); ++level) {
@@ -486,33 +465,16 @@ bool GenerateContent(std::uint64_t seed, const std::filesystem::path& out, std::
       bool found = false;
       Candidate candidate = PickForSlot(random, level, slot, used, found);
       if (!found) {
-        error = "no stage found for a " + FormLetter(slot.form) + " slot of level " + std::to_string(level);
-        return false;
+        content.error = "no stage found for a " + FormName(slot.form) + " slot of level " + std::to_string(level);
+        return content;
       }
       chosen.push_back(std::move(candidate));
     }
     std::stable_sort(chosen.begin(), chosen.end(),
                      [](const Candidate& a, const Candidate& b) { return a.difficulty < b.difficulty; });
-    for (int i = 0; i < static_cast<int>(chosen.size()); ++i) {
-      const Candidate& c = chosen[i];
-      const int number = i + 1;
-      if (!WriteBytes(out / StageName(level, number), board::EncodeStage(c.stage))) {
-        error = "cannot write " + (out / StageName(level, number)).string();
-        return false;
-      }
-      if (c.stage.form == board::kFormSimpleDigit) {
-        for (const bool japanese : {false, true}) {
-          const auto [title, line] = NumberTitles(c, japanese);
-          const std::string text = title + "," + line;
-          WriteBytes(TitlePath(out, level, number, japanese ? "jp" : "en"), std::vector<std::uint8_t>(text.begin(), text.end()));
-        }
-      }
-      log << StageName(level, number) << "\t" << FormLetter(c.stage.form) << "\t" << c.stage.operation << "\t"
-          << c.stage.ope_num << "\tsolutions " << c.solutions << "\tdifficulty " << std::round(c.difficulty * 100) / 100
-          << "\n";
-    }
+    for (int i = 0; i < static_cast<int>(chosen.size()); ++i) content.stages.push_back(ToGenerated(chosen[i], level, i + 1));
   }
-  return true;
+  return content;
 }
 
-}  // namespace stagetool
+}  // namespace board

@@ -4,9 +4,9 @@
 
 #include "board/core/stage.h"
 #include "tests/board_core/board_builders.h"
-#include "tools/stagetool/stage_solver.h"
+#include "board/core/stage_solver.h"
 
-namespace stagetool {
+namespace board {
 namespace {
 
 using board::testing::FullSquareGrid;
@@ -84,8 +84,8 @@ class HandCounted : public ::testing::TestWithParam<SolveCase> {};
 
 TEST_P(HandCounted, FindsEveryEndStateAndAgreesWithBruteForce) {
   const SolveCase& c = GetParam();
-  const SolveResult pruned = SolveStage(c.stage, SolveMethod::Pruned);
-  const SolveResult brute = SolveStage(c.stage, SolveMethod::BruteForce);
+  const SolveResult pruned = SolveStage(c.stage, {.method = SolveMethod::Pruned});
+  const SolveResult brute = SolveStage(c.stage, {.method = SolveMethod::BruteForce});
   EXPECT_EQ(pruned.solutions.size(), c.solutions);
   EXPECT_EQ(pruned.solutions, brute.solutions);
   EXPECT_LE(pruned.goal_tests, brute.goal_tests);
@@ -113,15 +113,10 @@ TEST(SolveStage, NumberStageAcceptsOnlyItsAnswer) {
   EXPECT_TRUE(result.answer_found);
 }
 
-TEST(MovesBetween, PairsLiftsWithPlacesOnAMoveStage) {
-  const auto stage = MakeStage(board::kFormSquare, board::kOperationMove, 3, 2, 3, 1, TwoCells(0), TwoCells(1));
-  const MoveList moves = MovesBetween(stage.initial, stage.answer);
-  EXPECT_EQ(FormatMoves(stage, moves), (std::vector<std::string>{"0:62 -> 0:57", "0:61 -> 0:56", "1:61 -> 1:57"}));
-  auto add = stage;
-  add.operation = board::kOperationAdd;
-  EXPECT_EQ(FormatMoves(add, MoveList{{}, {{0, 14}}}), std::vector<std::string>{"tray -> 0:14"});
-  add.operation = board::kOperationDelete;
-  EXPECT_EQ(FormatMoves(add, MoveList{{{1, 61}}, {}}), std::vector<std::string>{"1:61 -> tray"});
+TEST(MovesBetween, ListsLiftsAndPlacesInRowAndBitOrder) {
+  const MoveList moves = MovesBetween(TwoCells(0), TwoCells(1));
+  EXPECT_EQ(moves.removed, (std::vector<SlotValue>{{0, 62}, {0, 61}, {1, 61}}));
+  EXPECT_EQ(moves.added, (std::vector<SlotValue>{{0, 57}, {0, 56}, {1, 57}}));
 }
 
 TEST(EnumerateShapeFigures, GroupsFiguresByTheirShapeCount) {
@@ -137,4 +132,4 @@ TEST(EnumerateShapeFigures, GroupsFiguresByTheirShapeCount) {
 }
 
 }  // namespace
-}  // namespace stagetool
+}  // namespace board

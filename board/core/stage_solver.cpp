@@ -1,4 +1,4 @@
-#include "tools/stagetool/stage_solver.h"
+#include "board/core/stage_solver.h"
 
 #include <algorithm>
 #include <array>
@@ -9,15 +9,15 @@
 
 #include "board/core/digits.h"
 #include "board/core/goal.h"
+#include "board/core/shape_end_search.h"
 #include "board/core/shape_search.h"
 #include "board/core/slot_layout.h"
+#include "board/core/work_budget.h"
 
-namespace stagetool {
+namespace board {
 namespace {
 
-using board::Stage;
-
-constexpr int kMaxRows = board::kSquareWorkRows;
+constexpr int kMaxRows = kSquareWorkRows;
 
 // Bit count without a library call (the baseline x86-64 target has no popcount instruction).
 constexpr int CountBits(std::uint64_t x) {
@@ -28,8 +28,8 @@ constexpr int CountBits(std::uint64_t x) {
 }
 using Rows = std::array<std::uint64_t, kMaxRows>;
 
-int RemoveCount(const Stage& stage) { return stage.operation == board::kOperationAdd ? 0 : stage.ope_num; }
-int AddCount(const Stage& stage) { return stage.operation == board::kOperationDelete ? 0 : stage.ope_num; }
+int RemoveCount(const Stage& stage) { return stage.operation == kOperationAdd ? 0 : stage.ope_num; }
+int AddCount(const Stage& stage) { return stage.operation == kOperationDelete ? 0 : stage.ope_num; }
 
 Bits Normalised(const Bits& bits, std::size_t rows) {
   Bits out(rows, 0);
@@ -41,12 +41,14 @@ Bits Normalised(const Bits& bits, std::size_t rows) {
 struct Collector {
   const Stage& stage;
   int final_counter;
+  WorkBudget& budget;
   std::set<Bits> found;
   std::uint64_t goal_tests = 0;
 
   void Test(const Bits& bits) {
+    if (!budget.Spend()) return;
     ++goal_tests;
-    if (board::CheckGoal(stage, bits, final_counter).solved) found.insert(bits);
+    if (CheckGoal(stage, bits, final_counter).solved) found.insert(bits);
   }
 };
 
@@ -54,42 +56,11 @@ SolveResult Finish(const Stage& stage, Collector& collector) {
   SolveResult result;
   result.solutions.assign(collector.found.begin(), collector.found.end());
   result.goal_tests = collector.goal_tests;
+  result.gave_up = collector.budget.Exhausted();
+  result.work = collector.budget.Spent();
   const Bits answer = Normalised(stage.answer, stage.initial.size());
   result.answer_found = collector.found.count(answer) > 0;
   return result;
-}
-
-std::vector<SlotRef> SlotsOf(const Bits& mask) {
-  std::vector<SlotRef> slots;
-  for (std::size_t r = 0; r < mask.size(); ++r) {
-    for (int b = 63; b >= 0; --b) {
-      if ((mask[r] >> b) & 1) slots.push_back({static_cast<int>(r), b});
-    }
-  }
-  return slots;
-}
-
-std::uint64_t Choose(int n, int k) {
-  if (k < 0 || k > n) return 0;
-  // Each step's product is exact as long as it fits; the counts on a board of at most 10 rows
-  // of 64 slots and a tray of a few matches stay far below that.
-  std::uint64_t value = 1;
-  for (int i = 0; i < k; ++i) value = value * static_cast<std::uint64_t>(n - i) / static_cast<std::uint64_t>(i + 1);
-  return value;
-}
-
-// The goal tests brute force runs on a stage: choices of matches to lift times slots to fill.
-std::uint64_t BruteForceCount(const Stage& stage, const Bits& slots) {
-  int present = 0;
-  int empty = 0;
-  for (std::size_t r = 0; r < stage.initial.size() && r < slots.size(); ++r) {
-    present += CountBits(stage.initial[r] & slots[r]);
-    empty += CountBits(slots[r] & ~stage.initial[r]);
-  }
-  const std::uint64_t lifts = Choose(present, RemoveCount(stage));
-  const std::uint64_t fills = Choose(empty, AddCount(stage));
-  constexpr std::uint64_t kMax = ~std::uint64_t{0};
-  return fills != 0 && lifts > kMax / fills ? kMax : lifts * fills;
 }
 
 // Every choice of `remove` present slots and `add` empty slots.
@@ -107,13 +78,14 @@ void BruteForce(const Stage& stage, const Bits& slots, Collector& collector) {
   if (remove > static_cast<int>(lift.size()) || add > static_cast<int>(fill.size())) return;
   Bits bits = initial;
   std::vector<int> lifted, filled;
-  auto flip = [&](const SlotRef& s) { bits[s.row] ^= 1ull << s.bit; };
+  auto flip = [&](const SlotValue& s) { bits[s.row] ^= 1ull << s.bit; };
   auto choose_fill = [&](auto&& self, int from) -> void {
     if (static_cast<int>(filled.size()) == add) {
       collector.Test(bits);
       return;
     }
     for (int i = from; i <= static_cast<int>(fill.size()) - (add - static_cast<int>(filled.size())); ++i) {
+      if (collector.budget.Exhausted()) return;
       flip(fill[i]);
       filled.push_back(i);
       self(self, i + 1);
@@ -127,6 +99,7 @@ void BruteForce(const Stage& stage, const Bits& slots, Collector& collector) {
       return;
     }
     for (int i = from; i <= static_cast<int>(lift.size()) - (remove - static_cast<int>(lifted.size())); ++i) {
+      if (collector.budget.Exhausted()) return;
       flip(lift[i]);
       lifted.push_back(i);
       self(self, i + 1);
@@ -144,15 +117,16 @@ void BruteForce(const Stage& stage, const Bits& slots, Collector& collector) {
 class ShapeSearch {
  public:
   ShapeSearch(const Stage& stage, const Bits& slots, int max_shapes, std::uint64_t node_limit,
-              std::function<void(const Bits&)> leaf)
-      : leaf_(std::move(leaf)), rows_(static_cast<int>(stage.initial.size())), remove_(RemoveCount(stage)),
+              std::function<void(const Bits&)> leaf, WorkBudget* budget = nullptr)
+      : leaf_(std::move(leaf)), budget_(budget), rows_(std::min(static_cast<int>(stage.initial.size()), kMaxRows)),
+        remove_(RemoveCount(stage)),
         add_(AddCount(stage)), max_shapes_(max_shapes), node_limit_(node_limit) {
     for (int r = 0; r < rows_ && r < kMaxRows; ++r) {
       initial_[r] = stage.initial[r];
       slots_[r] = slots[r];
     }
     const auto candidates =
-        stage.form == board::kFormSquare ? board::ListSquareCandidates(stage) : board::ListTriangleCandidates(stage);
+        stage.form == kFormSquare ? ListSquareCandidates(stage) : ListTriangleCandidates(stage);
     for (const auto& shape : candidates) {
       Rows rows{};
       bool buildable = true;
@@ -177,9 +151,9 @@ class ShapeSearch {
     }
   }
 
-  // Return false when the search stopped at its node limit.
+  // Return false when the search stopped at its node limit. Rows past the board's work rows
+  // hold no slot and no counted shape, so the leaves leave them out.
   bool Run() {
-    if (rows_ > kMaxRows) return true;
     Decide(0, 0, 0);
     return !stopped_;
   }
@@ -187,6 +161,7 @@ class ShapeSearch {
  private:
   bool Visit() {
     if (node_limit_ != 0 && ++nodes_ > node_limit_) stopped_ = true;
+    if (budget_ && !budget_->Spend()) stopped_ = true;
     return !stopped_;
   }
 
@@ -274,6 +249,7 @@ class ShapeSearch {
   }
 
   std::function<void(const Bits&)> leaf_;
+  WorkBudget* budget_;
   int rows_;
   int remove_;
   int add_;
@@ -302,8 +278,8 @@ void WalkDigitRows(const Stage& stage, const Bits& slots, unsigned blank_allowed
     int removed;
     int added;
   };
-  const std::uint64_t initial = board::RowOrZero(stage.initial, 0);
-  const std::uint64_t slot_mask = board::RowOrZero(slots, 0);
+  const std::uint64_t initial = RowOrZero(stage.initial, 0);
+  const std::uint64_t slot_mask = RowOrZero(slots, 0);
   std::vector<std::vector<Option>> positions;
   for (int byte = 0; byte < 6; ++byte) {
     const int shift = 56 - 8 * byte;
@@ -311,7 +287,7 @@ void WalkDigitRows(const Stage& stage, const Bits& slots, unsigned blank_allowed
     if (byte_slots == 0) continue;
     const std::uint64_t current = initial & (0xFFull << shift);
     std::vector<std::uint64_t> targets;
-    for (int d = 0; d < 10; ++d) targets.push_back(std::uint64_t{board::DigitPattern(d)} << shift);
+    for (int d = 0; d < 10; ++d) targets.push_back(std::uint64_t{DigitPattern(d)} << shift);
     if ((blank_allowed >> byte) & 1) targets.push_back(0);
     std::vector<Option> options;
     for (std::uint64_t target : targets) {
@@ -321,7 +297,7 @@ void WalkDigitRows(const Stage& stage, const Bits& slots, unsigned blank_allowed
     }
     positions.push_back(std::move(options));
   }
-  for (int bit : {board::kOperatorVerticalBit, board::kOperatorSecondSlashBit}) {
+  for (int bit : {kOperatorVerticalBit, kOperatorSecondSlashBit}) {
     const std::uint64_t mask = 1ull << bit;
     if ((slot_mask & mask) == 0) continue;
     const bool present = initial & mask;
@@ -349,65 +325,57 @@ constexpr unsigned kEquationBlankTens = 0b010101;
 
 }  // namespace
 
+std::vector<SlotValue> SlotsOf(const Bits& mask) {
+  std::vector<SlotValue> slots;
+  for (std::size_t r = 0; r < mask.size(); ++r) {
+    for (int b = 63; b >= 0; --b) {
+      if ((mask[r] >> b) & 1) slots.push_back({static_cast<int>(r), b});
+    }
+  }
+  return slots;
+}
+
 int FinalMatchCounter(const Stage& stage) {
-  return stage.operation == board::kOperationDelete ? stage.ope_num : 0;
+  return stage.operation == kOperationDelete ? stage.ope_num : 0;
 }
 
 bool ReachableInExactCount(const Stage& stage, const Bits& from, const Bits& to) {
-  const Bits slots = board::SlotMasks(stage);
+  const Bits slots = SlotMasks(stage);
   const std::size_t rows = std::max({from.size(), to.size(), slots.size()});
   int removed = 0;
   int added = 0;
   for (std::size_t r = 0; r < rows; ++r) {
     const int row = static_cast<int>(r);
-    const std::uint64_t a = board::RowOrZero(from, row);
-    const std::uint64_t b = board::RowOrZero(to, row);
-    if ((a ^ b) & ~board::RowOrZero(slots, row)) return false;
+    const std::uint64_t a = RowOrZero(from, row);
+    const std::uint64_t b = RowOrZero(to, row);
+    if ((a ^ b) & ~RowOrZero(slots, row)) return false;
     removed += CountBits(a & ~b);
     added += CountBits(b & ~a);
   }
   return removed == RemoveCount(stage) && added == AddCount(stage);
 }
 
-SolveResult SolveStage(const Stage& stage, SolveMethod method) {
-  Collector collector{stage, FinalMatchCounter(stage), {}, 0};
-  if (board::CheckBoardLimits(stage) || stage.ope_num < 0) return Finish(stage, collector);
-  const Bits slots = Normalised(board::SlotMasks(stage), stage.initial.size());
-  if (method == SolveMethod::BruteForce) {
+SolveResult SolveStage(const Stage& stage, const SolveOptions& options) {
+  WorkBudget budget(options.work_limit, options.stop);
+  Collector collector{stage, FinalMatchCounter(stage), budget, {}, 0};
+  if (CheckBoardLimits(stage) || stage.ope_num < 0) return Finish(stage, collector);
+  const Bits slots = Normalised(SlotMasks(stage), stage.initial.size());
+  if (options.method == SolveMethod::BruteForce) {
     BruteForce(stage, slots, collector);
-  } else if (stage.form == board::kFormSquare || stage.form == board::kFormTriangle) {
-    // A goal of many shapes on a dense grid can make the shape search wander longer than trying
-    // every choice would (a search step costs about two goal tests); past that point plain
-    // enumeration is the cheaper exact search.
-    const std::uint64_t brute = BruteForceCount(stage, slots);
-    const std::uint64_t node_limit = std::max<std::uint64_t>(4096, brute / 2);
-    // Matches in rows past the figure are never drawn, lifted or compared: search the figure
-    // without them and keep them in every end state, as the board does.
-    Stage figure = stage;
-    Bits past_figure(stage.initial.size(), 0);
-    for (std::size_t r = static_cast<std::size_t>(std::max(stage.height + 1, 0)); r < stage.initial.size(); ++r) {
-      past_figure[r] = stage.initial[r] & ~slots[r];
-      figure.initial[r] &= slots[r];
-    }
-    const bool complete = ShapeSearch(figure, slots, stage.result_num, node_limit, [&](const Bits& bits) {
-                            Bits end = bits;
-                            for (std::size_t r = 0; r < end.size() && r < past_figure.size(); ++r) end[r] |= past_figure[r];
-                            collector.Test(end);
-                          }).Run();
-    if (!complete) {
-      collector.found.clear();
-      BruteForce(stage, slots, collector);
-    }
-  } else if (stage.form == board::kFormDigit) {
+  } else if (stage.form == kFormSquare || stage.form == kFormTriangle) {
+    SearchShapeEndStates(stage, budget, [&](const Bits& end) { collector.Test(end); });
+  } else if (stage.form == kFormDigit) {
     Bits bits = stage.initial;
     WalkDigitRows(stage, slots, kEquationBlankTens, [&](std::uint64_t row) {
       bits[0] = row;
       collector.Test(bits);
     });
   } else {
-    // A number stage accepts exactly its stored answer.
-    const Bits answer = Normalised(stage.answer, stage.initial.size());
-    if (ReachableInExactCount(stage, stage.initial, answer)) collector.Test(answer);
+    // A number stage accepts exactly its stored answer's row 0; the other rows hold no slot and
+    // stay as the start has them.
+    Bits end = stage.initial;
+    end[0] = RowOrZero(stage.answer, 0);
+    if (ReachableInExactCount(stage, stage.initial, end)) collector.Test(end);
   }
   return Finish(stage, collector);
 }
@@ -415,12 +383,14 @@ SolveResult SolveStage(const Stage& stage, SolveMethod method) {
 std::optional<std::map<int, std::vector<Bits>>> EnumerateShapeFigures(const Stage& stage, int max_shapes,
                                                                    std::uint64_t node_limit) {
   std::map<int, std::vector<Bits>> figures;
-  if (board::CheckBoardLimits(stage)) return figures;
-  const Bits slots = Normalised(board::SlotMasks(stage), stage.initial.size());
+  if (CheckBoardLimits(stage)) return figures;
+  const Bits slots = Normalised(SlotMasks(stage), stage.initial.size());
   std::set<Bits> seen;
-  const bool complete = ShapeSearch(stage, slots, max_shapes, node_limit, [&](const Bits& bits) {
+  const bool complete = ShapeSearch(stage, slots, max_shapes, node_limit, [&](const Bits& figure) {
+    Bits bits = stage.initial;
+    std::copy(figure.begin(), figure.end(), bits.begin());
     if (!seen.insert(bits).second) return;
-    const board::ShapeCount count = board::CountShapes(stage, bits);
+    const ShapeCount count = CountShapes(stage, bits);
     if (count.covers_all) figures[count.found].push_back(bits);
   }).Run();
   if (!complete) return std::nullopt;
@@ -430,8 +400,8 @@ std::optional<std::map<int, std::vector<Bits>>> EnumerateShapeFigures(const Stag
 
 std::vector<std::uint64_t> ReachableDigitRows(const Stage& stage, unsigned blank_allowed) {
   std::vector<std::uint64_t> rows;
-  if (board::CheckBoardLimits(stage)) return rows;
-  const Bits slots = Normalised(board::SlotMasks(stage), stage.initial.size());
+  if (CheckBoardLimits(stage)) return rows;
+  const Bits slots = Normalised(SlotMasks(stage), stage.initial.size());
   WalkDigitRows(stage, slots, blank_allowed, [&](std::uint64_t row) { rows.push_back(row); });
   std::sort(rows.begin(), rows.end());
   rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
@@ -443,8 +413,8 @@ MoveList MovesBetween(const Bits& from, const Bits& to) {
   const std::size_t rows = std::max(from.size(), to.size());
   for (std::size_t r = 0; r < rows; ++r) {
     const int row = static_cast<int>(r);
-    const std::uint64_t a = board::RowOrZero(from, row);
-    const std::uint64_t b = board::RowOrZero(to, row);
+    const std::uint64_t a = RowOrZero(from, row);
+    const std::uint64_t b = RowOrZero(to, row);
     for (int bit = 63; bit >= 0; --bit) {
       if (((a & ~b) >> bit) & 1) moves.removed.push_back({row, bit});
       if (((b & ~a) >> bit) & 1) moves.added.push_back({row, bit});
@@ -453,18 +423,4 @@ MoveList MovesBetween(const Bits& from, const Bits& to) {
   return moves;
 }
 
-std::vector<std::string> FormatMoves(const Stage& stage, const MoveList& moves) {
-  auto name = [](const SlotRef& slot) { return std::to_string(slot.row) + ":" + std::to_string(slot.bit); };
-  std::vector<std::string> lines;
-  if (stage.operation == board::kOperationMove) {
-    for (std::size_t i = 0; i < moves.removed.size() && i < moves.added.size(); ++i) {
-      lines.push_back(name(moves.removed[i]) + " -> " + name(moves.added[i]));
-    }
-    return lines;
-  }
-  for (const auto& slot : moves.removed) lines.push_back(name(slot) + " -> tray");
-  for (const auto& slot : moves.added) lines.push_back("tray -> " + name(slot));
-  return lines;
-}
-
-}  // namespace stagetool
+}  // namespace board
