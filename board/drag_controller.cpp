@@ -11,7 +11,9 @@
 namespace board {
 
 void DragController::Awake() {
-  DefineOperation("openClearDialog", [this](const engine::Params&) { StartRoutine(openClearDialog()); });
+  DefineOperation("openClearDialog", [this](const engine::Params&) {
+    celebrationRoutines_.push_back(StartRoutine(openClearDialog()));
+  });
   DefineOperation("OnCompletePut", [this](const engine::Params& p) { OnCompletePut(p); });
   DefineOperation("OnCompleteDelete", [this](const engine::Params& p) { OnCompleteDelete(p); });
   DefineOperation("OnCompleteAdd", [this](const engine::Params& p) { OnCompleteAdd(p); });
@@ -27,6 +29,15 @@ void DragController::LoadStage(std::shared_ptr<const Stage> stage) {
   hintShowing = false;
   progress = {false, false, false};
   numHintUsed = 0;
+  held_.reset();
+  litSlot_ = nullptr;
+  StopBlinking();
+  ForgetSteps();
+  ClearFocus();
+  celebration_ = Celebration::None;
+  celebrationRoutines_.clear();
+  hops_.clear();
+  headerText_ = title;  // the screen shows the stage's title as the stage loads
 
   for (engine::Transform* child : transform().children()) world().Destroy(child->gameObject());
 
@@ -232,6 +243,7 @@ void DragController::SetButtonsInteractable(bool on) {
 }
 
 void DragController::ShowHeader(const std::string& text) {
+  headerText_ = text;
   if (gameCont) gameCont->ShowStageTitle(text);
 }
 

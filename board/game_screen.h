@@ -21,6 +21,8 @@ class GameScreen {
   virtual void ShowRefusal(const std::string& text) { ShowStageTitle(text); }
   // Add to the move counter of the current stage.
   virtual void AddMoveCount(int moves) = 0;
+  // Say what keeps the figure from its goal; by default in the header line of the title.
+  virtual void ShowFigureProblem(const std::string& text) { ShowStageTitle(text); }
 };
 
 }  // namespace board

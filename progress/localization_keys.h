@@ -125,6 +125,17 @@ inline constexpr auto kLocalizationKeys = std::to_array<LocalizationKey>({
     {"game_file_error", 1},    // the file's name
     {"data_folder_error", 1},  // the folder and what is wrong with it
     {"already_running", 0},
+    // What keeps a figure from its goal, said in the header.
+    {"wrong_equation", 2},      // left side, right side
+    {"wrong_no_operator", 0},
+    {"wrong_not_digit", 0},
+    {"wrong_number", 1},        // the number the figure reads
+    {"wrong_square_one", 1},    // squares wanted (the figure has one)
+    {"wrong_squares", 2},       // squares now, squares wanted
+    {"wrong_stray_square", 0},
+    {"wrong_stray_triangle", 0},
+    {"wrong_triangle_one", 1},  // triangles wanted (the figure has one)
+    {"wrong_triangles", 2},     // triangles now, triangles wanted
 });
 
 }  // namespace Quorvel
