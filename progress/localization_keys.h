@@ -117,6 +117,19 @@ inline constexpr auto kLocalizationKeys = std::to_array<LocalizationKey>({
     {"dialog_ok", 0},
     {"dialog_later", 0},
     {"dialog_close", 0},
+    // The solutions on the clear dialog and the puzzle of the day.
+    {"clear_found_stored", 0},
+    {"clear_found_other", 0},
+    {"clear_solution_of", 2},
+    {"clear_solutions_counting", 0},
+    {"clear_solutions_button", 0},
+    {"daily_title", 0},
+    {"daily_preparing", 0},
+    {"daily_unavailable", 0},
+    {"daily_solved_today", 0},
+    {"daily_record", 2},
+    {"daily_badge", 0},
+    {"daily_clear_run", 2},
 });
 
 }  // namespace Quorvel
