@@ -249,7 +249,7 @@ void BuildIndexScene(World& world) {
 
   // The puzzle of the day, under the daily present: a calendar leaf with the day, the title and
   // the days solved.
-  MenuButton daily = AddButton(world, "DailyPuzzleButton", h, {0, -2.42f, 0}, 5.1f, 0.85f, "rounded", kCream,
+  MenuButton daily = AddButton(world, "DailyPuzzleButton", h, {0, -2.36f, 0}, 5.1f, 0.8f, "rounded", kCream,
                                Localized("daily_title"), 0.27f, kInk, {0.35f, 0.14f, 0}, 4.0f);
   AddImage(world, "Leaf", &daily.go->transform, {-2.1f, 0, 0}, "rounded", 0.6f, 0.62f, kOrange);
   engine::Text* dailyDay = AddText(world, "DailyDay", &daily.go->transform, {-2.1f, -0.02f, 0}, 0.3f, kWhite, "", 0.6f, true);
