@@ -26,7 +26,9 @@ void SolutionController::StageLoaded(const board::Stage& stage) {
   solutions_.reset();
   playerFigure_.reset();
   // The worker has its own copy of the stage: the screen may load another one meanwhile.
-  job_.Start([stage = stage_](const std::atomic<bool>& stop) { return SolveForScreen(*stage, &stop); });
+  job_.Start([stage = stage_, limit = workLimit](const std::atomic<bool>& stop) {
+    return SolveForScreen(*stage, &stop, limit);
+  });
   RefreshClearLine();
 }
 

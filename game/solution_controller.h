@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -29,6 +30,8 @@ class SolutionController : public engine::Component {
   engine::Text* solutionCaption = nullptr;
   // Seconds each solution stays on the board.
   float secondsPerSolution = 2.2f;
+  // Work the solve may do before it gives up and the dialog leaves the count out.
+  std::uint64_t workLimit = board::kDefaultSolveWorkLimit;
 
   // Start solving a newly loaded stage; a solve still running for the stage before stops.
   void StageLoaded(const board::Stage& stage);
