@@ -207,8 +207,8 @@ void BuildGameScene(World& world) {
   controller->hintCont = hints;
   controller->solutions = screen->AddComponent<game::SolutionController>();
   BuildDialogs(world, canvases, *controller, *hints);
-  // The line that names each solution while the board shows them, above the tray.
-  engine::Image* solutionPlate = AddImage(world, "SolutionCaption", canvases.base, {0, -2.25f, 0}, "rounded", 4.4f,
+  // The line that names each solution while the board shows them, over the tray.
+  engine::Image* solutionPlate = AddImage(world, "SolutionCaption", canvases.base, {0, kTrayY, 0}, "rounded", 4.4f,
                                           0.6f, kBadge);
   controller->solutions->solutionCaptionObj = solutionPlate->gameObject();
   controller->solutions->solutionCaption =
