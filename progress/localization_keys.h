@@ -117,6 +117,14 @@ inline constexpr auto kLocalizationKeys = std::to_array<LocalizationKey>({
     {"dialog_ok", 0},
     {"dialog_later", 0},
     {"dialog_close", 0},
+    // Start-up and save-file trouble.
+    {"backup_restored", 0},
+    {"load_file_choice", 0},
+    {"start_afresh_btn", 0},
+    {"quit_btn", 0},
+    {"game_file_error", 1},    // the file's name
+    {"data_folder_error", 1},  // the folder and what is wrong with it
+    {"already_running", 0},
     // The solutions on the clear dialog and the puzzle of the day.
     {"clear_found_stored", 0},
     {"clear_found_other", 0},
@@ -128,7 +136,6 @@ inline constexpr auto kLocalizationKeys = std::to_array<LocalizationKey>({
     {"daily_unavailable", 0},
     {"daily_solved_today", 0},
     {"daily_record", 2},
-    {"daily_badge", 0},
     {"daily_clear_run", 2},
 });
 
