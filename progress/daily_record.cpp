@@ -11,15 +11,25 @@
 namespace progress {
 namespace {
 
+// Counts stay far from the integer limits, days within some 27,000 years of 1970, so no
+// sum or difference the record makes can overflow, whatever the file says.
+constexpr std::int64_t kMaxCount = 10'000'000;
+constexpr std::int64_t kMaxDay = 10'000'000;
+
 template <class Number>
-void ReadMember(const nlohmann::json& json, const char* name, Number& field) {
+void ReadMember(const nlohmann::json& json, const char* name, std::int64_t low, std::int64_t high, Number& field) {
   const auto found = json.find(name);
   if (found == json.end()) return;
-  if (!found->is_number_integer()) {
-    engine::Log::Warn(std::string("the daily record's \"") + name + "\" is not a whole number; it starts again");
+  const bool whole = found->is_number_integer();
+  const std::int64_t value = !whole                      ? 0
+                             : found->is_number_unsigned() ? static_cast<std::int64_t>(std::min<std::uint64_t>(
+                                                                 found->get<std::uint64_t>(), INT64_MAX))
+                                                           : found->get<std::int64_t>();
+  if (!whole || value < low || value > high) {
+    engine::Log::Warn(std::string("the daily record's \"") + name + "\" is not a sensible whole number; it starts again");
     return;
   }
-  field = found->get<Number>();
+  field = static_cast<Number>(value);
 }
 
 }  // namespace
@@ -39,10 +49,10 @@ DailyRecord ParseDailyRecord(const std::string& text) {
     engine::Log::Warn("the daily record in the save file cannot be read; it starts again");
     return record;
   }
-  ReadMember(json, "daysSolved", record.daysSolved);
-  ReadMember(json, "currentRun", record.currentRun);
-  ReadMember(json, "bestRun", record.bestRun);
-  ReadMember(json, "lastSolvedDay", record.lastSolvedDay);
+  ReadMember(json, "daysSolved", 0, kMaxCount, record.daysSolved);
+  ReadMember(json, "currentRun", 0, kMaxCount, record.currentRun);
+  ReadMember(json, "bestRun", 0, kMaxCount, record.bestRun);
+  ReadMember(json, "lastSolvedDay", -kMaxDay, kMaxDay, record.lastSolvedDay);
   return record;
 }
 
@@ -59,8 +69,9 @@ void StoreDailyRecord(const DailyRecord& record) {
 bool RecordDailySolve(DailyRecord& record, std::int64_t day) {
   const bool none = record.lastSolvedDay == DailyRecord::kNoDay;
   if (!none && day <= record.lastSolvedDay) return false;
-  record.currentRun = !none && day == record.lastSolvedDay + 1 ? record.currentRun + 1 : 1;
-  record.daysSolved += 1;
+  const bool nextDay = !none && day - 1 == record.lastSolvedDay;
+  record.currentRun = nextDay && record.currentRun < INT32_MAX ? record.currentRun + 1 : 1;
+  if (record.daysSolved < INT32_MAX) record.daysSolved += 1;
   record.bestRun = std::max(record.bestRun, record.currentRun);
   record.lastSolvedDay = day;
   return true;
@@ -72,8 +83,8 @@ bool SolvedOn(const DailyRecord& record, std::int64_t day) {
 
 std::int32_t RunOn(const DailyRecord& record, std::int64_t today) {
   if (record.lastSolvedDay == DailyRecord::kNoDay) return 0;
-  // Yesterday's solve keeps the run alive through today.
-  return today - record.lastSolvedDay <= 1 ? record.currentRun : 0;
+  // Yesterday's solve keeps the run alive through today (compared so that nothing can overflow).
+  return today <= record.lastSolvedDay || today - 1 == record.lastSolvedDay ? record.currentRun : 0;
 }
 
 }  // namespace progress

@@ -65,6 +65,14 @@ TEST(DailyRecordText, AMemberOfTheWrongTypeOrAnUnreadableTextStartsThatPartAgain
   EXPECT_EQ(mixed.currentRun, 4);
   EXPECT_EQ(mixed.bestRun, 0);
   EXPECT_EQ(mixed.lastSolvedDay, DailyRecord::kNoDay);
+  // Numbers no play could reach are not taken: the record's sums must never overflow.
+  const DailyRecord huge = progress::ParseDailyRecord(
+      R"({"daysSolved": 2147483647, "currentRun": -3, "bestRun": 18446744073709551615, "lastSolvedDay": -9223372036854775807})");
+  EXPECT_EQ(huge.daysSolved, 0);
+  EXPECT_EQ(huge.currentRun, 0);
+  EXPECT_EQ(huge.bestRun, 0);
+  EXPECT_EQ(huge.lastSolvedDay, DailyRecord::kNoDay);
+  EXPECT_EQ(progress::ParseDailyRecord(R"({"daysSolved": 12, "lastSolvedDay": 20811})").lastSolvedDay, 20811);
   EXPECT_EQ(progress::ParseDailyRecord("not json").daysSolved, 0);
   EXPECT_EQ(progress::ParseDailyRecord("[1, 2]").daysSolved, 0);
 }
