@@ -13,6 +13,7 @@
 #include "game/hint_controller.h"
 #include "game/screen_fade.h"
 #include "game/screen_texts.h"
+#include "game/solution_controller.h"
 #include "game/stage_loading.h"
 #include "game/stage_texts.h"
 #include "game/tutorial_points.h"
@@ -111,13 +112,16 @@ void GameController::StageLoad(bool isPlayBGM) {
   if (dragCont && dragCont->hintButton) dragCont->hintButton->interactable = true;
   RefreshHintBadge(SaveController::player.hints);
 
-  std::shared_ptr<board::Stage> record = LoadStageData(level + 1, stage + 1);
+  std::shared_ptr<board::Stage> record = playingDaily() ? LoadDailyStageData() : LoadStageData(level + 1, stage + 1);
   stageMissing_ = !record;
   if (record) {
     stageData = std::move(record);
-    stageData->level = level + 1;
-    stageData->stage = stage + 1;
+    if (!playingDaily()) {
+      stageData->level = level + 1;
+      stageData->stage = stage + 1;
+    }
     if (dragCont) dragCont->LoadStage(stageData);
+    if (solutions) solutions->StageLoaded(*stageData);
   } else {
     ShowStageLoadFailure();
   }
@@ -127,7 +131,7 @@ void GameController::StageLoad(bool isPlayBGM) {
   if (gamerule_notebox) gamerule_notebox->SetActive(digits);
   if (digits) SetText(gamerule_note, Localized("gamerule_note"));
 
-  if (level == 0 && stage == 0 && !stageMissing_) {
+  if (level == 0 && stage == 0 && !stageMissing_ && !playingDaily()) {
     tutorialOn = true;
     PlaceTutorial();
     // One hand at a time, even when the first stage is loaded again on the same screen.
@@ -226,8 +230,9 @@ void GameController::StartOpeningBanner() { StartRoutine(StartAnimation()); }
 
 engine::Routine GameController::StartAnimation() {
   if (startAnimeObj) {
-    SetText(startAnimeText, std::to_string(menus::LevelController::now + 1) + " - " +
-                                std::to_string(menus::StageController::now + 1));
+    SetText(startAnimeText, playingDaily() ? Localized("daily_title")
+                                           : std::to_string(menus::LevelController::now + 1) + " - " +
+                                                 std::to_string(menus::StageController::now + 1));
     startAnimeObj->SetActive(true);
     startAnimeObj->transform.localPosition.x = -10;
   }
@@ -378,6 +383,7 @@ void GameController::PushHome() {
 }
 
 void GameController::PushNext() {
+  if (playingDaily()) return PushHome();
   int& level = menus::LevelController::now;
   int& stage = menus::StageController::now;
   if (!levelCompleted && !(level == kLastLevel && stage == kLastStage)) {

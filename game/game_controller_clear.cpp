@@ -8,6 +8,7 @@
 #include "game/clear_counts.h"
 #include "game/game_controller.h"
 #include "game/screen_texts.h"
+#include "game/solution_controller.h"
 #include "game/text_format.h"
 #include "menus/level_controller.h"
 #include "menus/stage_controller.h"
@@ -67,6 +68,7 @@ engine::Routine GameController::GoalAnimation() {
 }
 
 void GameController::OpenClearDialog() {
+  if (playingDaily()) return OpenDailyClearDialog();
   progress::Player& player = SaveController::player;
   const int level = menus::LevelController::now;
   const int stage = menus::StageController::now;
@@ -130,6 +132,8 @@ void GameController::ShowClearDialog() { ShowClearDialogNoAd(); }
 void GameController::ShowClearDialogNoAd() {
   SetText(clearText, clearTitle[engine::Random::Shared().Range(0, static_cast<int>(clearTitle.size()))]);
   if (clearNextButton) clearNextButton->gameObject()->SetActive(true);
+  if (solutions && dragCont) solutions->ClearDialogOpened(dragCont->curBits);
+  SetChildText(clearDialogNoAd, "clearDailyText", "");
   DropIn(clearDialogNoAd);
 }
 

@@ -136,6 +136,18 @@ inline constexpr auto kLocalizationKeys = std::to_array<LocalizationKey>({
     {"wrong_stray_triangle", 0},
     {"wrong_triangle_one", 1},  // triangles wanted (the figure has one)
     {"wrong_triangles", 2},     // triangles now, triangles wanted
+    // The solutions on the clear dialog and the puzzle of the day.
+    {"clear_found_stored", 0},
+    {"clear_found_other", 0},
+    {"clear_solution_of", 2},
+    {"clear_solutions_counting", 0},
+    {"clear_solutions_button", 0},
+    {"daily_title", 0},
+    {"daily_preparing", 0},
+    {"daily_unavailable", 0},
+    {"daily_solved_today", 0},
+    {"daily_record", 2},
+    {"daily_clear_run", 2},
 });
 
 }  // namespace Quorvel

@@ -11,6 +11,7 @@
 #include "framework/admob_object.h"
 #include "game/game_controller.h"
 #include "game/hint_controller.h"
+#include "game/solution_controller.h"
 #include "game/screen_texts.h"
 #include "presentation/palette.h"
 #include "presentation/sound_controller.h"
@@ -235,7 +236,15 @@ void BuildGameScene(World& world) {
   auto* hints = world.CreateObject("HintController")->AddComponentWith<game::HintController>(
       [&](game::HintController& hc) { hc.hintButton = hint; });
   controller->hintCont = hints;
+  controller->solutions = screen->AddComponent<game::SolutionController>();
   BuildDialogs(world, canvases, *controller, *hints);
+  // The line that names each solution while the board shows them, over the tray.
+  engine::Image* solutionPlate = AddImage(world, "SolutionCaption", canvases.base, {0, kTrayY, 0}, "rounded", 4.4f,
+                                          0.6f, kBadge);
+  controller->solutions->solutionCaptionObj = solutionPlate->gameObject();
+  controller->solutions->solutionCaption =
+      AddText(world, "solutionCaption", &solutionPlate->gameObject()->transform, {0, 0, 0}, 0.32f, kWhite, "", 4.2f);
+  solutionPlate->gameObject()->SetActive(false);
 
   GameObject* boardObject = Make(world, "Board", nullptr, {0, kBoardY, 0});
   auto* board = boardObject->AddComponentWith<board::DragController>([&](board::DragController& d) {
@@ -257,6 +266,7 @@ void BuildGameScene(World& world) {
     d.check2_off = header.marks.check2_off;
   });
   controller->dragCont = board;
+  controller->solutions->dragCont = board;
   engine::BackKeyTaker::Add(screen, engine::BackKeyLayer::Screen, [controller] { controller->PushBackKey(); });
 
   pause->onClick.push_back([controller] { controller->PushPauseDialog(); });

@@ -10,6 +10,7 @@
 #include "engine/world.h"
 #include "framework/admob_object.h"
 #include "menus/button_grid.h"
+#include "menus/daily_puzzle_controller.h"
 #include "menus/index_controller.h"
 #include "menus/level_controller.h"
 #include "menus/menu_texts.h"
@@ -257,6 +258,16 @@ void BuildIndexScene(World& world) {
       ->gameObject()->transform.localRotation = -90;
   AddFeedback(movie);
 
+  // The puzzle of the day, under the daily present: a calendar leaf with the day, the title and
+  // the days solved.
+  MenuButton daily = AddButton(world, "DailyPuzzleButton", h, {0, -2.36f, 0}, 5.1f, 0.8f, "rounded", kCream,
+                               Localized("daily_title"), 0.27f, kInk, {0.35f, 0.14f, 0}, 4.0f);
+  AddImage(world, "Leaf", &daily.go->transform, {-2.1f, 0, 0}, "rounded", 0.6f, 0.62f, kOrange);
+  engine::Text* dailyDay = AddText(world, "DailyDay", &daily.go->transform, {-2.1f, -0.02f, 0}, 0.3f, kWhite, "", 0.6f, true);
+  engine::Text* dailyStatus =
+      AddText(world, "DailyStatus", &daily.go->transform, {0.35f, -0.18f, 0}, 0.2f, kSlate, "", 4.0f);
+  AddFeedback(daily);
+
   // The bottom row: sound, leaderboard, achievements, store page.
   const float rowY = -3.5f;
   auto smallButton = [&](const std::string& name, float x, const std::string& caption) {
@@ -430,7 +441,14 @@ void BuildIndexScene(World& world) {
     c.stageCont = stages;
   });
 
+  auto* dailyPuzzle = root->AddComponentWith<menus::DailyPuzzleController>([&](menus::DailyPuzzleController& d) {
+    d.button = daily.button;
+    d.status = dailyStatus;
+    d.dayBadge = dailyDay;
+  });
+
   // What each button does.
+  daily.button->onClick.push_back([dailyPuzzle] { dailyPuzzle->PushDaily(); });
   play.button->onClick.push_back([levels] { levels->PushOpen(); });
   present.button->onClick.push_back([index] { index->PushDairyPresent(); });
   movie.button->onClick.push_back([index] { index->PushMovie(); });
