@@ -68,7 +68,9 @@ TEST(DailyPuzzle, ThousandConsecutiveDatesEachGiveADistinctProvenSolvableStage) 
     // Mondays are easiest, Sundays hardest.
     constexpr std::array<int, 7> kLevelOfWeekday = {2, 2, 3, 3, 4, 4, 5};
     EXPECT_EQ(puzzle->stage.level, kLevelOfWeekday[WeekdayOf(day)]);
-    if (stage.form == kFormSimpleDigit) EXPECT_FALSE(puzzle->stage.title_en.empty() || puzzle->stage.title_jp.empty());
+    if (stage.form == kFormSimpleDigit) {
+      EXPECT_FALSE(puzzle->stage.title_en.empty() || puzzle->stage.title_jp.empty());
+    }
     seen.insert({stage.initial, stage.form * 10 + stage.operation});
   }
   // Days repeat a figure and task now and then (small figures of the easy days), never often.
