@@ -11,8 +11,9 @@
 namespace board {
 
 void DragController::Awake() {
-  DefineOperation("openClearDialog",
-                  [this](const engine::Params&) { celebrationRoutine_ = StartRoutine(openClearDialog()); });
+  DefineOperation("openClearDialog", [this](const engine::Params&) {
+    celebrationRoutines_.push_back(StartRoutine(openClearDialog()));
+  });
   DefineOperation("OnCompletePut", [this](const engine::Params& p) { OnCompletePut(p); });
   DefineOperation("OnCompleteDelete", [this](const engine::Params& p) { OnCompleteDelete(p); });
   DefineOperation("OnCompleteAdd", [this](const engine::Params& p) { OnCompleteAdd(p); });
@@ -26,10 +27,16 @@ void DragController::Awake() {
 void DragController::LoadStage(std::shared_ptr<const Stage> stage) {
   SetButtonsInteractable(false);
   hintShowing = false;
-  celebrating_ = false;
-  hopStarts_.clear();
   progress = {false, false, false};
   numHintUsed = 0;
+  held_.reset();
+  litSlot_ = nullptr;
+  StopBlinking();
+  ForgetSteps();
+  celebration_ = Celebration::None;
+  celebrationRoutines_.clear();
+  hops_.clear();
+  headerText_ = title;  // the screen shows the stage's title as the stage loads
 
   for (engine::Transform* child : transform().children()) world().Destroy(child->gameObject());
 
@@ -235,6 +242,7 @@ void DragController::SetButtonsInteractable(bool on) {
 }
 
 void DragController::ShowHeader(const std::string& text) {
+  headerText_ = text;
   if (gameCont) gameCont->ShowStageTitle(text);
 }
 

@@ -1,17 +1,22 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "board/board_snapshot.h"
+#include "board/core/figure_diagnosis.h"
 #include "board/core/position_key.h"
 #include "board/core/stage.h"
 #include "board/game_screen.h"
 #include "engine/game_object.h"
+#include "engine/input.h"
 #include "engine/routine.h"
 #include "engine/ui.h"
 
@@ -19,14 +24,16 @@ namespace board {
 
 // The puzzle board: lays a stage out as matches and outlines, turns presses into flights to
 // and from the tray, keeps the working bitmap `curBits`, runs the goal test after every
-// flight, and plays the opening, the reset, the hints and the clear celebration.
-class DragController : public engine::Component {
+// flight, and plays the opening, the reset, the hints and the clear celebration. A match can
+// also be dragged from its slot onto an empty one, and the player's steps can be taken back.
+class DragController : public engine::Component, public engine::DragReceiver {
  public:
   // Scene references.
   GameScreen* gameCont = nullptr;
   engine::Button* replayButton = nullptr;
   engine::Button* hintButton = nullptr;
   engine::Button* pauseButton = nullptr;
+  engine::GameObject* undoButton = nullptr;  // hops when an undo is refused (may be unset)
   // Tray slot k shows a spare match (matchStock[k]) or an empty place (matchStockShadow[k]).
   std::vector<engine::GameObject*> matchStock;
   std::vector<engine::GameObject*> matchStockShadow;
@@ -48,6 +55,7 @@ class DragController : public engine::Component {
   static inline float baseRate = 0.5f;      // scale of a match in the tray
   static inline int openingAnimDlay = 6;    // opening delay in tenths of a second
   static inline float yup = 1.7f;           // hop height in board units
+  float problemGlowSeconds = 1.5f;          // how long the matches of a wrong figure blink
 
   // Working state.
   std::shared_ptr<const Stage> stageInfo;
@@ -61,11 +69,18 @@ class DragController : public engine::Component {
   bool isTweenMoving = false;
   std::string title;
   std::string alert;
+  // Texts of the board's own messages by key; unset, the game's text table.
+  std::function<std::string(const std::string&)> textLookup;
 
   // Make the board's named operations reachable ("openClearDialog", the flight callbacks).
   void Awake() override;
   // The player's press on a board object arrives here (it bubbles up from the match).
   bool OnPointerDown(engine::PointerEvent& event) override;
+  // A match held by the press flies to the tray, or is dropped where the drag ended.
+  bool OnPointerUp(engine::PointerEvent& event) override;
+  // Take the drag of a press that lifted a match; the match then follows the pointer.
+  bool OnBeginDrag(engine::PointerEvent& event) override;
+  bool OnDrag(engine::PointerEvent& event) override;
 
   // Rebuild the board for the record: clear it, lay the figure out, set the marks and start
   // the opening.
@@ -88,6 +103,29 @@ class DragController : public engine::Component {
 
   // The player's press on the object hit: lift, place, refuse or ignore.
   void OnPlayerPress(engine::GameObject* target);
+
+  // Take back the player's last completed lift or place (hint steps and retries are not
+  // steps of the player's); refused with the NoMove sound and a hop of the undo button while
+  // a match flies or when there is nothing to take back. Return true when a step was undone.
+  bool Undo();
+  // Return true when Undo would take a step back now.
+  bool CanUndo() const;
+  // The player's steps that Undo can take back.
+  int UndoSteps() const { return static_cast<int>(history_.size()); }
+  // The text the board last put into the header.
+  const std::string& HeaderText() const { return headerText_; }
+
+  // Show what keeps the figure from its goal: blink the matches concerned and say it in the
+  // header. Run after a player's flight that used exactly the stage's count.
+  void ShowWhatIsWrong();
+
+  // Jump from the goal banner or the celebration to its end at once: the hops stop with every
+  // match back on its slot, the board darkens and the screen's OpenClearDialog runs (once per
+  // clear, as without the skip). Return false when no clear is under way or it has ended.
+  bool SkipCelebration();
+  // Return true from the solving flight's end until the celebration has handed over.
+  bool CelebrationUnderWay() const { return celebration_ == Celebration::Waiting || celebration_ == Celebration::Dancing; }
+
   // The same press made by the reset and the hint: no header text, no move count, no lock check.
   void OnPointerDown(engine::GameObject* go);
   // Fly the match goFrom straight onto the slot goTo; direcion 1 undoes a move, 2 plays a hint's.
@@ -120,12 +158,6 @@ class DragController : public engine::Component {
 
   // Play one step of the stored answer after undoing the player's moves since the last hint.
   engine::Routine ShowHint(std::shared_ptr<const Stage> stage);
-
-  // Return true from the solving flight until the clear is handed to the screen.
-  bool celebrating() const { return celebrating_; }
-  // Cut the banner's celebration short: every hop ends where it started and the clear goes to
-  // the screen now, as at the end of the celebration.
-  void SkipCelebration();
 
   // The celebration, invoked by name at the end of the goal banner.
   engine::Routine openClearDialog();
@@ -170,12 +202,36 @@ class DragController : public engine::Component {
   void RemoveTraySlot(int j);
 
   // Lift T into the tray (the shared part of both presses, once the checks passed).
-  void Lift(engine::GameObject* target);
+  void Lift(engine::GameObject* target, bool byPlayer = false);
+  // The part of a lift before the flight: lock, empty the slot, play Move.
+  void BeginLift(engine::GameObject* target);
+  // Fly a lifted match from where it is into the tray; slot is where it was lifted from;
+  // straight for a match let go away from its slot.
+  void FlyToTray(engine::GameObject* target, engine::Vec3 slot, bool byPlayer, bool straight);
   // Place a tray match onto outline T (the shared part of both presses).
-  void Place(engine::GameObject* target, bool byPlayer);
+  void Place(engine::GameObject* target, bool byPlayer, const engine::Vec3* from = nullptr);
   void Refuse(engine::GameObject* target, bool byPlayer);
-  // The end of every completed flight: goal test, then hand over or unlock.
-  void AfterFlight();
+  // The end of every completed flight: goal test, then hand over or unlock; return true when
+  // the stage was handed over to the clear flow. A player's flight may show what is wrong.
+  bool AfterFlight(bool byPlayer = false);
+
+  // The press that decides between tap and drag: `press` is what OnPlayerPress does with it.
+  void OnPlayerPress(engine::GameObject* target, bool holdLift, const engine::Vec3* placeFrom);
+  // A held match released after a drag at a world point.
+  void Drop(engine::Vec3 worldPoint);
+  // The empty slot outline of the board at a world point, or nullptr.
+  engine::GameObject* EmptySlotAt(engine::Vec3 worldPoint) const;
+
+  BoardSnapshot TakeSnapshot() const;
+  void RestoreSnapshot(const BoardSnapshot& snapshot);
+  // Remember the board before a player's step, with the header it showed before the press.
+  void RecordStep(const std::string& header);
+  void ForgetSteps() { history_.clear(); }
+  void RefuseUndo();
+  // The board's children that a fault concerns, and their blinking.
+  std::vector<engine::GameObject*> ProblemObjects(const FigureDiagnosis& diagnosis) const;
+  engine::Routine Blink();
+  void StopBlinking();
 
   // The undo passes of the move-stage reset; the hint lowers movingMatchCounter per direct move.
   void UndoMoves(const Stage& stage, bool countDirectMoves);
@@ -190,10 +246,28 @@ class DragController : public engine::Component {
 
   std::vector<engine::GameObject*> FindTagged(const char* tag) const;
 
-  bool celebrating_ = false;
-  long celebrationRoutine_ = 0, jumpRoutine_ = 0;
-  // Where each match hopped by the celebration stands when not hopping.
-  std::map<engine::GameObject*, engine::Vec3> hopStarts_;
+  // A match lifted by a press that is still down: it waits for release or follows a drag.
+  struct HeldMatch {
+    engine::GameObject* go = nullptr;
+    engine::Vec3 slot;  // where it was lifted from, in board units
+    engine::Vec3 grab;  // the match's centre minus the press point
+    bool dragging = false;
+  };
+  std::optional<HeldMatch> held_;
+  // The empty slot under a dragged match, lit so the player sees where it would land.
+  void LightDropSlot(engine::GameObject* slot);
+  engine::GameObject* litSlot_ = nullptr;
+  engine::Color litSlotColour_;
+  std::vector<BoardSnapshot> history_;
+  std::string headerText_;
+  // Where the clear stands: goal banner, dance, handed over to the clear dialog.
+  enum class Celebration { None, Waiting, Dancing, Over };
+  Celebration celebration_ = Celebration::None;
+  std::vector<long> celebrationRoutines_;
+  std::vector<std::pair<engine::GameObject*, engine::Vec3>> hops_;  // hopping matches, their slots
+  // Matches of a wrong figure blinking now, with their own colour.
+  std::vector<std::pair<engine::GameObject*, engine::Color>> blinking_;
+  long blinkRoutine_ = 0;
 };
 
 }  // namespace board

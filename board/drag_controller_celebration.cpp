@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "board/core/shape_search.h"
 #include "board/dialog_timing.h"
 #include "board/drag_controller.h"
@@ -13,14 +15,35 @@ using presentation::SoundController;
 }  // namespace
 
 engine::Routine DragController::openClearDialog() {
+  // A clear the player skipped has already handed over to the clear dialog.
+  if (celebration_ == Celebration::Over) co_return;
+  celebration_ = Celebration::Dancing;
   co_await engine::WaitForSeconds{0.3f};
+  long dance = 0;
   switch (stageInfo->form) {
-    case kFormDigit: jumpRoutine_ = StartRoutine(JumpDigitsAndOpenClearDialog()); break;
-    case kFormTriangle: jumpRoutine_ = StartRoutine(JumpTrianglesAndOpenClearDialog()); break;
-    case kFormSquare: jumpRoutine_ = StartRoutine(JumpSquaresAndOpenClearDialog()); break;
-    default: jumpRoutine_ = StartRoutine(JumpSimpleDigitsAndOpenClearDialog()); break;
+    case kFormDigit: dance = StartRoutine(JumpDigitsAndOpenClearDialog()); break;
+    case kFormTriangle: dance = StartRoutine(JumpTrianglesAndOpenClearDialog()); break;
+    case kFormSquare: dance = StartRoutine(JumpSquaresAndOpenClearDialog()); break;
+    default: dance = StartRoutine(JumpSimpleDigitsAndOpenClearDialog()); break;
   }
+  celebrationRoutines_.push_back(dance);
   co_await engine::WaitForSeconds{startBlockAnimeSpeed * 0.5f};
+}
+
+bool DragController::SkipCelebration() {
+  if (!CelebrationUnderWay()) return false;
+  for (long routine : celebrationRoutines_) StopRoutine(routine);
+  celebrationRoutines_.clear();
+  for (const auto& [go, slot] : hops_) {
+    if (!world().IsAlive(go)) continue;
+    world().tweens.Stop(go);
+    go->transform.localPosition = slot;
+  }
+  hops_.clear();
+  // The hops' ends would have released the lock; the next stage starts unlocked.
+  isTweenMoving = false;
+  Ending();
+  return true;
 }
 
 engine::Routine DragController::JumpSquaresAndOpenClearDialog() { return JumpShapes(true); }
@@ -81,33 +104,16 @@ void DragController::HopSlot(const std::map<std::string, std::string>& reverse, 
   const auto point = CreatePosition(it->second);
   if (!point) return;
   if (engine::GameObject* hit = CreateRaycast(*point)) {
-    hopStarts_.emplace(hit, hit->transform.localPosition);
+    // A match hopping in several shapes keeps the slot it had before its first hop.
+    const bool known = std::any_of(hops_.begin(), hops_.end(), [hit](const auto& hop) { return hop.first == hit; });
+    if (!known) hops_.push_back({hit, hit->transform.localPosition});
     hopMatch(hit);
   }
 }
 
-void DragController::SkipCelebration() {
-  if (!celebrating_) return;
-  for (long id : {celebrationRoutine_, jumpRoutine_})
-    if (id) StopRoutine(id);
-  celebrationRoutine_ = jumpRoutine_ = 0;
-  // Each hop ends as its own end would: back on its place.
-  for (const auto& [go, start] : hopStarts_) {
-    if (!world().IsAlive(go)) continue;
-    world().tweens.Stop(go);
-    engine::Params done;
-    done.Set("go", go).Set("x", start.x).Set("y", start.y);
-    OnCompleteNojump(done);
-  }
-  hopStarts_.clear();
-  // The solving flight is over and no hop is left in the air.
-  isTweenMoving = false;
-  Ending();
-}
-
 void DragController::Ending() {
-  celebrating_ = false;
-  hopStarts_.clear();
+  if (celebration_ == Celebration::Over) return;
+  celebration_ = Celebration::Over;
   engine::TweenOptions fade;
   fade.time = kDialogFadeTime;
   fade.onUpdate = [this](float alpha) { SetAlpha(alpha); };

@@ -14,7 +14,9 @@ engine::Routine DragController::ShowHint(std::shared_ptr<const Stage> stage) {
     if (hintButton) hintButton->interactable = false;
   }
 
-  // Undo what the player did since the last hint; the flights keep the board locked.
+  // Undo what the player did since the last hint; the flights keep the board locked. The
+  // player's undo steps go with it: the hint's steps are not the player's to take back.
+  ForgetSteps();
   hintShowing = true;
   numHintUsed += 1;
   switch (stage->operation) {

@@ -20,11 +20,25 @@ bool IsOutline(const engine::GameObject* go) { return go->tag == TagName::Shadow
 bool DragController::OnPointerDown(engine::PointerEvent& event) {
   engine::GameObject* target = event.target;
   if (!target || target->transform.parent() != &transform()) return false;
-  OnPlayerPress(target);
+  if (held_) {
+    // The release of the last press never came (the pointer was lost): that match goes to
+    // the tray as a tap's would, or the board would stay locked for good.
+    const HeldMatch lost = *held_;
+    held_.reset();
+    if (world().IsAlive(lost.go)) FlyToTray(lost.go, lost.slot, true, lost.dragging);
+    return true;
+  }
+  OnPlayerPress(target, true, nullptr);
+  if (held_) held_->grab = target->transform.localPosition - transform().InverseTransformPoint(event.position);
   return true;
 }
 
-void DragController::OnPlayerPress(engine::GameObject* target) {
+void DragController::OnPlayerPress(engine::GameObject* target) { OnPlayerPress(target, false, nullptr); }
+
+void DragController::OnPlayerPress(engine::GameObject* target, bool holdLift, const engine::Vec3* placeFrom) {
+  // An undo shows the header as it was before this press; a refusal's message is no state
+  // worth bringing back (its own routine would not take it away again).
+  const std::string shownBefore = headerText_ == alert ? title : headerText_;
   ShowHeader(title);
   const Stage& stage = *stageInfo;
   if (IsMatch(target)) {
@@ -35,11 +49,19 @@ void DragController::OnPlayerPress(engine::GameObject* target) {
       if (HasBit(stage.initial, *slot)) return Refuse(target, true);
     }
     if (isTweenMoving) return;
-    Lift(target);
+    RecordStep(shownBefore);
+    if (holdLift) {
+      // The match waits for the release (a tap) or follows the finger (a drag).
+      BeginLift(target);
+      held_ = HeldMatch{target, target->transform.localPosition, {}, false};
+    } else {
+      Lift(target, true);
+    }
     if (gameCont) gameCont->AddMoveCount(1);
   } else if (IsOutline(target)) {
     if (matchCounter == 0 || isTweenMoving) return;
-    Place(target, true);
+    RecordStep(shownBefore);
+    Place(target, true, placeFrom);
     if (gameCont) gameCont->AddMoveCount(1);
   }
 }
@@ -64,34 +86,49 @@ void DragController::Refuse(engine::GameObject* target, bool byPlayer) {
   isTweenMoving = true;
   SoundController::PlaySE(SEtype::NoMove);
   if (byPlayer) {
-    ShowHeader(alert);
+    if (gameCont) gameCont->ShowRefusal(alert);
     StartRoutine(resetAlert());
   }
   hopMatch(target, timeUp);
 }
 
-void DragController::Lift(engine::GameObject* target) {
+void DragController::Lift(engine::GameObject* target, bool byPlayer) {
+  BeginLift(target);
+  FlyToTray(target, target->transform.localPosition, byPlayer, false);
+}
+
+void DragController::BeginLift(engine::GameObject* target) {
   isTweenMoving = true;
+  if (const auto slot = GetPositionBitMapValue(target->transform)) SetBit(*slot, false);
+  SoundController::PlaySE(SEtype::Move);
+}
+
+void DragController::FlyToTray(engine::GameObject* target, engine::Vec3 slot, bool byPlayer, bool straight) {
   engine::Transform& t = target->transform;
   t.Rotate(-t.localRotation);
-  if (const auto slot = GetPositionBitMapValue(t)) SetBit(*slot, false);
-  SoundController::PlaySE(SEtype::Move);
+  const engine::Vec3 tray = TraySlotPoint(matchCounter);
+  engine::Params done;
+  done.Set("go", target).Set("fromX", slot.x).Set("fromY", slot.y).Set("player", byPlayer);
+  auto& tweens = world().tweens;
+  if (straight) {
+    // A match dropped away from any slot goes straight home from wherever it was let go.
+    tweens.ScaleTo(target, {baseRate, baseRate, baseRate}, {.time = tm});
+    tweens.MoveTo(target, tray, {.time = tm, .ease = Ease::EaseInExpo, .onComplete = OperationRef("OnCompleteDelete"),
+                                 .onCompleteParams = done});
+    return;
+  }
 
   // Up by yup, then down into the tray, shrinking, in tm seconds.
   const float x1 = t.localPosition.x, y1 = t.localPosition.y;
-  const engine::Vec3 tray = TraySlotPoint(matchCounter);
   const float dx = x1 - tray.x;
   const float fall = y1 - tray.y + yup;
   const float path = fall + yup;
   const float rise = yup * tm / path;
   const float drop = fall * tm / path;
-  auto& tweens = world().tweens;
   tweens.ScaleTo(target, {baseRate, baseRate, baseRate}, {.time = rise + drop});
   tweens.MoveBy(target, {-dx * yup / path, 0, 0}, {.time = rise});
   tweens.MoveBy(target, {0, yup, 0}, {.time = rise, .ease = Ease::EaseOutExpo});
   tweens.MoveBy(target, {-fall * dx / path, 0, 0}, {.time = drop, .delay = rise});
-  engine::Params done;
-  done.Set("go", target).Set("fromX", x1).Set("fromY", y1);
   tweens.MoveBy(target, {0, -fall, 0},
                 {.time = drop,
                  .delay = rise,
@@ -100,7 +137,7 @@ void DragController::Lift(engine::GameObject* target) {
                  .onCompleteParams = done});
 }
 
-void DragController::Place(engine::GameObject* target, bool byPlayer) {
+void DragController::Place(engine::GameObject* target, bool byPlayer, const engine::Vec3* from) {
   const Stage& stage = *stageInfo;
   matchCounter -= 1;
   isTweenMoving = true;
@@ -130,9 +167,25 @@ void DragController::Place(engine::GameObject* target, bool byPlayer) {
 
   engine::GameObject* match = world().Instantiate(path);
   const engine::Vec3 tray = TraySlotPoint(matchCounter);
-  putMatch(match, tag, true, tray.x, tray.y, baseRate, 0);
+  engine::Params done;
+  done.Set("go", match)
+      .Set("rotation", target->transform.localRotation)
+      .Set("toX", target->transform.localPosition.x)
+      .Set("toY", target->transform.localPosition.y)
+      .Set("value", slot ? FormatSlotValue(slot->row, slot->bit) : std::string())
+      .Set("player", byPlayer);
   if (slot) SetBit(*slot, true);
   SoundController::PlaySE(SEtype::Move);
+  auto& tweens = world().tweens;
+  if (from) {
+    // A dropped match settles from where it was let go onto its slot.
+    putMatch(match, tag, true, from->x, from->y, match_scale, 0);
+    tweens.MoveTo(match, target->transform.localPosition,
+                  {.time = tm, .ease = Ease::EaseOutExpo, .onComplete = OperationRef("OnCompleteAdd"),
+                   .onCompleteParams = done});
+    return;
+  }
+  putMatch(match, tag, true, tray.x, tray.y, baseRate, 0);
 
   // Up above the slot, then down onto it, growing, in tm seconds.
   const engine::Vec3 to = target->transform.localPosition;
@@ -141,17 +194,10 @@ void DragController::Place(engine::GameObject* target, bool byPlayer) {
   const float path_length = climb + yup;
   const float rise = climb * tm / path_length;
   const float drop = yup * tm / path_length;
-  auto& tweens = world().tweens;
   tweens.ScaleTo(match, {match_scale, match_scale, match_scale}, {.time = rise + drop});
   tweens.MoveBy(match, {climb * dx / path_length, 0, 0}, {.time = rise});
   tweens.MoveBy(match, {0, climb, 0}, {.time = rise, .ease = Ease::EaseOutExpo});
   tweens.MoveBy(match, {dx * yup / path_length, 0, 0}, {.time = drop, .delay = rise});
-  engine::Params done;
-  done.Set("go", match)
-      .Set("rotation", target->transform.localRotation)
-      .Set("toX", to.x)
-      .Set("toY", to.y)
-      .Set("value", slot ? FormatSlotValue(slot->row, slot->bit) : std::string());
   tweens.MoveBy(match, {0, -yup, 0},
                 {.time = drop,
                  .delay = rise,
@@ -241,7 +287,7 @@ void DragController::OnCompleteDelete(const engine::Params& param) {
   } else {
     ShowSpare(k, true);
   }
-  AfterFlight();
+  AfterFlight(param.Has("player") && param.Get<bool>("player"));
 }
 
 void DragController::OnCompleteAdd(const engine::Params& param) {
@@ -251,23 +297,27 @@ void DragController::OnCompleteAdd(const engine::Params& param) {
   go->transform.localPosition = {param.Get<float>("toX"), param.Get<float>("toY"), 0};
   const std::string& value = param.Get<std::string>("value");
   if (!value.empty()) PositionBitMap.emplace(GetPositionBitMapKey(go->transform), value);
-  AfterFlight();
+  AfterFlight(param.Has("player") && param.Get<bool>("player"));
 }
 
-void DragController::AfterFlight() {
+bool DragController::AfterFlight(bool byPlayer) {
   if (CheckGoal() && IsGameScreenPresent()) {
     if (shadow) {
       shadow->gameObject()->SetActive(true);
       shadow->raycastTarget = true;
     }
-    celebrating_ = true;
+    celebration_ = Celebration::Waiting;
     gameCont->CompleteGoal();
-    return;
+    return true;
   }
   if (!hintShowing) {
     isTweenMoving = false;
     if (hintButton) hintButton->interactable = true;
+    // The count is used up and the figure still wrong: say why (not after the hint's or the
+    // retry's flights, which are no guesses of the player's).
+    if (byPlayer && progress[2]) ShowWhatIsWrong();
   }
+  return false;
 }
 
 void DragController::hopMatch(engine::GameObject* go, float time) {

@@ -17,6 +17,8 @@ engine::Routine DragController::StageLoadAnimtion() {
 }
 
 void DragController::ResetStage(const Stage& stage) {
+  // A retry is no step of the player's, and what it took back cannot be undone one by one.
+  ForgetSteps();
   switch (stage.operation) {
     case kOperationDelete: RestoreDeletions(); break;
     case kOperationAdd: ReturnAdditions(); break;

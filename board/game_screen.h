@@ -17,8 +17,12 @@ class GameScreen {
   virtual void OpenClearDialog() = 0;
   // Show text in the header line that holds the stage title.
   virtual void ShowStageTitle(const std::string& text) = 0;
+  // Say why the player's press was refused; by default in the header line of the title.
+  virtual void ShowRefusal(const std::string& text) { ShowStageTitle(text); }
   // Add to the move counter of the current stage.
   virtual void AddMoveCount(int moves) = 0;
+  // Say what keeps the figure from its goal; by default in the header line of the title.
+  virtual void ShowFigureProblem(const std::string& text) { ShowStageTitle(text); }
 };
 
 }  // namespace board

@@ -27,7 +27,7 @@ void Activity::WakeInRealtime(double realSeconds) {
 
 void Activity::WakeFromAnyThread() {
   woken_ = true;
-  if (waker_) waker_();
+  if (auto* waker = waker_.load()) waker();
 }
 
 void Activity::Drawn() {

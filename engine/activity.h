@@ -28,7 +28,6 @@
 #pragma once
 
 #include <atomic>
-#include <functional>
 #include <limits>
 
 #include "engine/clock.h"
@@ -58,11 +57,12 @@ class Activity {
   void WakeInRealtime(double realSeconds);
   // Draw the next frame even if nothing the engine sees has changed.
   void MarkDirty() { dirty_ = true; }
-  // Safe from any thread: wake the loop for a step soon (it may be asleep).
-  void WakeFromAnyThread();
-  // The front end's way to break a sleeping wait from another thread
-  // (set once, before such threads start; nullptr: none).
-  void SetWaker(std::function<void()> waker) { waker_ = std::move(waker); }
+  // Safe from any thread, and needs no world: wake the loop for a step soon
+  // (it may be asleep). There is one loop per process.
+  static void WakeFromAnyThread();
+  // The front end's way to break a sleeping wait, callable from any thread
+  // (nullptr: none).
+  static void SetWaker(void (*waker)()) { waker_ = waker; }
   // Input arrived (called by the engine's input dispatch).
   void NoteInput() { input_ = true; }
   // The front end drew the picture the last Demand() looked at.
@@ -78,8 +78,8 @@ class Activity {
   bool input_ = false;
   bool dirty_ = true;  // nothing is on screen yet
   double wakeGame_ = FrameDemand::kForever, wakeReal_ = FrameDemand::kForever;
-  std::atomic<bool> woken_{false};
-  std::function<void()> waker_;
+  static inline std::atomic<bool> woken_{false};
+  static inline std::atomic<void (*)()> waker_{nullptr};
   unsigned long long seen_ = 0, drawn_ = 0;  // picture fingerprints
   bool seenAny_ = false;
   bool moving_ = false;

@@ -13,6 +13,9 @@ struct AppState {
   RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
   std::function<void(const std::string&)> opener;
   std::function<void(const std::string&, const std::string&)> presenter;
+  using QuestionPresenter = Application::QuestionPresenter;
+  QuestionPresenter question;
+  bool headless = true;
   bool quit = false;
   int exitCode = 0;
 };
@@ -78,5 +81,19 @@ void Application::ShowMessage(const std::string& title, const std::string& text)
 void Application::SetMessagePresenter(std::function<void(const std::string&, const std::string&)> presenter) {
   State().presenter = std::move(presenter);
 }
+
+bool Application::IsHeadless() { return State().headless; }
+void Application::SetHeadless(bool headless) { State().headless = headless; }
+
+std::optional<int> Application::AskPlayer(const std::string& title, const std::string& text,
+                                          const std::vector<std::string>& choices) {
+  Log::Warn(title + ": " + text);
+  if (State().headless || !State().question) return std::nullopt;
+  const std::optional<int> answer = State().question(title, text, choices);
+  if (answer && (*answer < 0 || *answer >= static_cast<int>(choices.size()))) return std::nullopt;
+  if (answer) Log::Info("the player chose: " + choices[static_cast<std::size_t>(*answer)]);
+  return answer;
+}
+void Application::SetQuestionPresenter(QuestionPresenter presenter) { State().question = std::move(presenter); }
 
 }  // namespace engine

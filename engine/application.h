@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -49,6 +50,20 @@ class Application {
   // Show the player a message box; the log when no window is there.
   static void ShowMessage(const std::string& title, const std::string& text);
   static void SetMessagePresenter(std::function<void(const std::string&, const std::string&)> presenter);
+
+  // Return true when no player is there to answer (a screenshot or script
+  // run, a test): a bad file is then reported in the log, never repaired by
+  // asking. True until the front end says a window run has started.
+  static bool IsHeadless();
+  static void SetHeadless(bool headless);
+
+  using QuestionPresenter =
+      std::function<std::optional<int>(const std::string&, const std::string&, const std::vector<std::string>&)>;
+  // Ask the player to pick one of choices; return its index, or nothing
+  // when the run is headless, there is no way to ask or the player gave no answer.
+  static std::optional<int> AskPlayer(const std::string& title, const std::string& text,
+                                      const std::vector<std::string>& choices);
+  static void SetQuestionPresenter(QuestionPresenter presenter);
 };
 
 }  // namespace engine

@@ -25,10 +25,30 @@ void WriteAndFlush(const std::string& path, std::string_view contents);
 // is on the disk too. Throws FileWriteError.
 void RenameAndFlush(const std::string& from, const std::string& to);
 
+// Return a temporary name beside path that no other write of this or any
+// other process uses: path + ".tmp-" + process id + "-" + a counter.
+std::string UniqueTemporaryName(const std::string& path);
+
+// Return true if name (a file name without folder) is a temporary file of
+// fileName made by UniqueTemporaryName (or the older fixed ".tmp").
+bool IsTemporaryOf(std::string_view name, std::string_view fileName);
+
+// Return the file that path finally names once every symbolic link on the
+// way is followed (path itself when it is no link; a dangling link gives
+// its target). Throws FileWriteError when the links go round in a circle.
+std::string FollowLinks(const std::string& path);
+
 // Replace the file at path by contents so that an interruption at any moment
-// leaves the old file or the new one, whole: write path + ".tmp", flush it to
-// the disk, rename it over path, flush the directory (made when missing).
+// leaves the old file or the new one, whole: write a unique temporary file
+// beside it, flush it to the disk, rename it over path, flush the directory
+// (made when missing). A failed step removes the temporary file again.
 // Throws FileWriteError.
 void WriteFileDurably(const std::string& path, std::string_view contents);
+
+// Rename path to path + "." + label + "-YYYYmmdd-HHMMSS" (local time of now),
+// with "-2", "-3"... added when that name is taken, so an earlier copy is
+// never overwritten; the folder is flushed. Return the new path. Throws
+// FileWriteError.
+std::string SetAside(const std::string& path, const std::string& label);
 
 }  // namespace engine

@@ -83,13 +83,14 @@ void Input::PointerMove(int pointerId, Vec3 p) {
   if (!current_.dragging && std::hypot(p.x - current_.pressPosition.x, p.y - current_.pressPosition.y) > dragThreshold) {
     current_.dragging = true;
     dragHandler_ = Bubble(world_, current_.pressed, [&](Component& c) {
-      auto* list = dynamic_cast<ScrollList*>(&c);
-      return list && list->OnBeginDrag(current_);
+      if (auto* list = dynamic_cast<ScrollList*>(&c)) return list->OnBeginDrag(current_);
+      auto* receiver = dynamic_cast<DragReceiver*>(&c);
+      return receiver && receiver->OnBeginDrag(current_);
     });
   }
   if (dragHandler_ && world_.IsAlive(dragHandler_))
     for (auto& c : dragHandler_->components())
-      if (auto* list = dynamic_cast<ScrollList*>(c.get())) list->OnDrag(current_);
+      if (dynamic_cast<ScrollList*>(c.get()) || dynamic_cast<DragReceiver*>(c.get())) c->OnDrag(current_);
   if (!exited_ && current_.pressed && world_.IsAlive(current_.pressed) && !StillOver(current_.pressed, p)) {
     exited_ = true;
     Bubble(world_, current_.pressed, [&](Component& c) { return c.OnPointerExit(current_); });
@@ -105,9 +106,20 @@ void Input::PointerUp(int pointerId, Vec3 p) {
   if (current_.pressed && world_.IsAlive(current_.pressed))
     Bubble(world_, current_.pressed, [&](Component& c) { return c.OnPointerUp(current_); });
   if (dragHandler_ && world_.IsAlive(dragHandler_))
-    for (auto& c : dragHandler_->components())
+    for (auto& c : dragHandler_->components()) {
       if (auto* list = dynamic_cast<ScrollList*>(c.get())) list->OnEndDrag(current_);
+      if (auto* receiver = dynamic_cast<DragReceiver*>(c.get())) receiver->OnEndDrag(current_);
+    }
   dragHandler_ = nullptr;
+}
+
+void Input::Drag(Vec3 from, Vec3 to, int steps) {
+  PointerDown(0, from);
+  for (int i = 1; i <= steps; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(steps);
+    PointerMove(0, from + (to - from) * t);
+  }
+  PointerUp(0, to);
 }
 
 }  // namespace engine

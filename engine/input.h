@@ -24,6 +24,18 @@ struct PointerEvent {
   bool dragging = false;
 };
 
+// A component that can follow the drag of a press it took: once the pointer travels past
+// the drag threshold, the components from the pressed object up are offered the drag, and the
+// first that takes it receives every move in Component::OnDrag and the end in OnEndDrag.
+class DragReceiver {
+ public:
+  virtual ~DragReceiver() = default;
+  // Return true to take the drag.
+  virtual bool OnBeginDrag(PointerEvent& event) = 0;
+  // The pointer was released at the end of the drag (after OnPointerUp).
+  virtual void OnEndDrag(PointerEvent&) {}
+};
+
 class Input {
  public:
   explicit Input(World& world) : world_(world) {}
@@ -36,6 +48,8 @@ class Input {
   void PointerDown(int pointerId, Vec3 worldPoint);
   void PointerMove(int pointerId, Vec3 worldPoint);
   void PointerUp(int pointerId, Vec3 worldPoint);
+  // A press at from, moved in steps to to, and released there.
+  void Drag(Vec3 from, Vec3 to, int steps = 8);
   // A press and release at one point.
   void Tap(Vec3 worldPoint) {
     PointerDown(0, worldPoint);

@@ -1,13 +1,12 @@
 #include "engine/preferences.h"
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/application.h"
 #include "engine/durable_file.h"
 #include "engine/log.h"
+#include "engine/small_file.h"
 
 namespace engine {
 namespace {
@@ -19,18 +18,31 @@ struct Store {
 
 std::filesystem::path FilePath() { return std::filesystem::path(Application::PersistentDataPath()) / "prefs.json"; }
 
+// The file that nobody could read is kept for whoever wants to look at it;
+// the game goes on with no preferences, as on a first start.
+void SetAsideUnreadable(const std::string& path, const std::string& why) {
+  try {
+    const std::string aside = SetAside(path, "bad");
+    Log::Warn("preferences file " + path + " " + why + "; starting empty, the old file is kept as " + aside);
+  } catch (const FileWriteError& error) {
+    Log::Warn("preferences file " + path + " " + why + "; starting empty (" + error.what() + ")");
+  }
+}
+
 Store& Loaded() {
   static Store store;
   if (!store.loaded) {
     store.loaded = true;
     store.values = nlohmann::json::object();
-    std::ifstream in(FilePath());
-    if (in) {
-      std::stringstream text;
-      text << in.rdbuf();
-      auto parsed = nlohmann::json::parse(text.str(), nullptr, false);
+    const std::string path = FilePath().string();
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return store;
+    try {
+      auto parsed = nlohmann::json::parse(ReadSmallFile(path, PlayerPrefs::kMaxFileBytes), nullptr, false);
       if (parsed.is_object()) store.values = std::move(parsed);
-      else Log::Warn("preferences file is not valid; starting empty");
+      else SetAsideUnreadable(path, "is not a JSON object");
+    } catch (const FileReadError& error) {
+      SetAsideUnreadable(path, std::string("cannot be read (") + error.what() + ")");
     }
   }
   return store;

@@ -61,13 +61,17 @@ void AppInitializer::SaveTime() {
 void AppInitializer::LoadTime() {
   const std::optional<progress::DateTime> exit = progress::ParseDateTime(SaveController::player.exitTimeStr);
   if (!exit) return;
-  const auto away = Now() - *exit;
-  const std::int64_t seconds = std::chrono::duration_cast<std::chrono::seconds>(away).count();
-  const std::int64_t waitDelta = std::clamp<std::int64_t>(SaveController::player.waitDelta - seconds,
-                                                          std::numeric_limits<std::int32_t>::min(),
-                                                          std::numeric_limits<std::int32_t>::max());
-  SaveController::player.waitDelta = static_cast<std::int32_t>(waitDelta);
-  SaveController::player.startTime += away;
+  const std::optional<progress::DateTime::duration> away = progress::TimeBetween(*exit, Now());
+  if (!away) return;
+  const std::int64_t seconds = std::chrono::duration_cast<std::chrono::seconds>(*away).count();
+  const std::int64_t before = SaveController::player.waitDelta;
+  std::int64_t waitDelta = before - seconds;
+  // A clock that was ahead at the last exit makes the time away negative;
+  // the wait grows by it, but never past a whole day (or what it was).
+  if (seconds < 0) waitDelta = std::min(waitDelta, std::max<std::int64_t>(before, progress::Player::kPresentWait));
+  SaveController::player.waitDelta = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+      waitDelta, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+  if (const auto moved = progress::Shifted(SaveController::player.startTime, *away)) SaveController::player.startTime = *moved;
 }
 
 progress::DateTime AppInitializer::Now() { return clock_ ? clock_() : progress::Now(); }

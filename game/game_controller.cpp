@@ -13,6 +13,7 @@
 #include "game/hint_controller.h"
 #include "game/screen_fade.h"
 #include "game/screen_texts.h"
+#include "game/solution_controller.h"
 #include "game/stage_loading.h"
 #include "game/stage_texts.h"
 #include "game/tutorial_points.h"
@@ -88,7 +89,7 @@ void GameController::Update() {
   if (input.GetKeyDown("h")) PressFromKey(dragCont ? dragCont->hintButton : nullptr);
   if (input.GetKeyDown("r")) PressFromKey(dragCont ? dragCont->replayButton : nullptr);
   // Enter or Space while the clear is celebrated skips to the clear dialog.
-  if (dragCont && dragCont->celebrating())
+  if (dragCont && dragCont->CelebrationUnderWay())
     for (const char* key : {"return", "space", "keypad enter"})
       if (input.TakeKeyDown(key)) SkipClear();
 }
@@ -115,13 +116,16 @@ void GameController::StageLoad(bool isPlayBGM) {
   if (dragCont && dragCont->hintButton) dragCont->hintButton->interactable = true;
   RefreshHintBadge(SaveController::player.hints);
 
-  std::shared_ptr<board::Stage> record = LoadStageData(level + 1, stage + 1);
+  std::shared_ptr<board::Stage> record = playingDaily() ? LoadDailyStageData() : LoadStageData(level + 1, stage + 1);
   stageMissing_ = !record;
   if (record) {
     stageData = std::move(record);
-    stageData->level = level + 1;
-    stageData->stage = stage + 1;
+    if (!playingDaily()) {
+      stageData->level = level + 1;
+      stageData->stage = stage + 1;
+    }
     if (dragCont) dragCont->LoadStage(stageData);
+    if (solutions) solutions->StageLoaded(*stageData);
   } else {
     ShowStageLoadFailure();
   }
@@ -131,7 +135,7 @@ void GameController::StageLoad(bool isPlayBGM) {
   if (gamerule_notebox) gamerule_notebox->SetActive(digits);
   if (digits) SetText(gamerule_note, Localized("gamerule_note"));
 
-  if (level == 0 && stage == 0 && !stageMissing_) {
+  if (level == 0 && stage == 0 && !stageMissing_ && !playingDaily()) {
     tutorialOn = true;
     PlaceTutorial();
     // One hand at a time, even when the first stage is loaded again on the same screen.
@@ -153,7 +157,7 @@ std::shared_ptr<board::Stage> GameController::LoadStageData(int level, int stage
   const bool japanese = IsJapanese();
   StageTexts texts = BuildStageTexts(*loaded.stage, japanese, LoadStageTitleResource(level, stage, japanese), Localized);
   texts.title = KeepLastWordWithPrevious(texts.title);
-  SetText(stageTitle, texts.title);
+  ShowStageTitle(texts.title);
   if (dragCont) {
     dragCont->title = texts.title;
     dragCont->alert = texts.alert;
@@ -162,7 +166,7 @@ std::shared_ptr<board::Stage> GameController::LoadStageData(int level, int stage
 }
 
 void GameController::ShowStageLoadFailure() {
-  SetText(stageTitle, Localized("stage_load_error"));
+  ShowStageTitle(Localized("stage_load_error"));
   SetText(gamerule_note, "");
   if (!dragCont) return;
   // What the board showed before belongs to another stage: take it all away.
@@ -230,8 +234,9 @@ void GameController::StartOpeningBanner() { StartRoutine(StartAnimation()); }
 
 engine::Routine GameController::StartAnimation() {
   if (startAnimeObj) {
-    SetText(startAnimeText, std::to_string(menus::LevelController::now + 1) + " - " +
-                                std::to_string(menus::StageController::now + 1));
+    SetText(startAnimeText, playingDaily() ? Localized("daily_title")
+                                           : std::to_string(menus::LevelController::now + 1) + " - " +
+                                                 std::to_string(menus::StageController::now + 1));
     startAnimeObj->SetActive(true);
     startAnimeObj->transform.localPosition.x = -10;
   }
@@ -382,6 +387,7 @@ void GameController::PushHome() {
 }
 
 void GameController::PushNext() {
+  if (playingDaily()) return PushHome();
   int& level = menus::LevelController::now;
   int& stage = menus::StageController::now;
   if (!levelCompleted && !(level == kLastLevel && stage == kLastStage)) {
@@ -441,7 +447,15 @@ void GameController::OpenReviewDialog() {
 
 // ---- The board's calls ----
 
-void GameController::ShowStageTitle(const std::string& text) { SetText(stageTitle, text); }
+void GameController::ShowStageTitle(const std::string& text) {
+  SetText(stageTitle, text);
+  if (refusalPlate) refusalPlate->SetActive(false);
+}
+
+void GameController::ShowRefusal(const std::string& text) {
+  SetText(stageTitle, text);
+  if (refusalPlate) refusalPlate->SetActive(true);
+}
 
 void GameController::AddMoveCount(int moves) { moveCount += moves; }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "board/core/stage.h"
@@ -17,6 +18,7 @@
 namespace game {
 
 class HintController;
+class SolutionController;
 
 // The puzzle screen around the board: the header with the hint badge, the tutorial hand, the
 // opening and goal banners, every dialog of the screen (pause, clear, hints, rule, information,
@@ -26,6 +28,7 @@ class GameController : public engine::Component, public board::GameScreen {
   // Scene references.
   board::DragController* dragCont = nullptr;
   HintController* hintCont = nullptr;
+  SolutionController* solutions = nullptr;
   engine::Text* levelNo = nullptr;
   engine::Text* stageNo = nullptr;
   engine::Text* stageTitle = nullptr;
@@ -48,6 +51,7 @@ class GameController : public engine::Component, public board::GameScreen {
   engine::Text* gamepause_title = nullptr;
   engine::GameObject* gamerule_notebox = nullptr;
   engine::Text* gamerule_note = nullptr;
+  engine::GameObject* refusalPlate = nullptr;  // under the title line while it shows a refusal
   engine::GameObject* clearDialogNoAd = nullptr;
   engine::GameObject* reviewDialog = nullptr;
   engine::GameObject* infoDialog = nullptr;
@@ -179,10 +183,17 @@ class GameController : public engine::Component, public board::GameScreen {
   void CompleteGoal() override;
   void OpenClearDialog() override;
   void ShowStageTitle(const std::string& text) override;
+  // The refusal in the title line, on its plate with the "!" badge.
+  void ShowRefusal(const std::string& text) override;
   void AddMoveCount(int moves) override;
 
   // The back key with no dialog open: the pause dialog, when its button could be pressed.
   void PushBackKey();
+  // Return true while the puzzle of the day is played instead of a stage of the levels.
+  static bool playingDaily();
+  // Return the stage's own title text in the given language, when it has one.
+  std::optional<std::string> StageTitleResource(bool japanese) const;
+
   // Return true when the last stage load failed and the screen shows why.
   bool stageMissing() const { return stageMissing_; }
 
@@ -201,6 +212,10 @@ class GameController : public engine::Component, public board::GameScreen {
   void HideTutorial();
   // Point the two tutorial frames at the first tap and the second.
   void PlaceTutorial();
+  // Load the puzzle of the day and fill the header as LoadStageData does.
+  std::shared_ptr<board::Stage> LoadDailyStageData();
+  // Count the day as solved and open the clear dialog with the days solved and the run.
+  void OpenDailyClearDialog();
   // The stage could not be loaded: say so, empty the board, leave the ways off working.
   void ShowStageLoadFailure();
   // Hand a video reward out once, when the ad controller says it was earned.

@@ -8,6 +8,7 @@
 #include "game/clear_counts.h"
 #include "game/game_controller.h"
 #include "game/screen_texts.h"
+#include "game/solution_controller.h"
 #include "game/text_format.h"
 #include "menus/level_controller.h"
 #include "menus/stage_controller.h"
@@ -43,7 +44,7 @@ void GameController::CompleteGoal() {
 }
 
 void GameController::SkipClear() {
-  if (!dragCont || !dragCont->celebrating()) return;
+  if (!dragCont || !dragCont->CelebrationUnderWay()) return;
   if (goalRoutine_) StopRoutine(goalRoutine_);
   goalRoutine_ = 0;
   // The banner leaves at once; its slide out would have started the celebration.
@@ -83,6 +84,7 @@ engine::Routine GameController::GoalAnimation() {
 }
 
 void GameController::OpenClearDialog() {
+  if (playingDaily()) return OpenDailyClearDialog();
   progress::Player& player = SaveController::player;
   const int level = menus::LevelController::now;
   const int stage = menus::StageController::now;
@@ -146,6 +148,8 @@ void GameController::ShowClearDialog() { ShowClearDialogNoAd(); }
 void GameController::ShowClearDialogNoAd() {
   SetText(clearText, clearTitle[engine::Random::Shared().Range(0, static_cast<int>(clearTitle.size()))]);
   if (clearNextButton) clearNextButton->gameObject()->SetActive(true);
+  if (solutions && dragCont) solutions->ClearDialogOpened(dragCont->curBits);
+  SetChildText(clearDialogNoAd, "clearDailyText", "");
   DropIn(clearDialogNoAd);
 }
 

@@ -21,9 +21,7 @@ void GameController::PushRuleDialog() {
   SoundController::PlaySE(SEtype::Select);
   if (!stageData || stageMissing_) return;
   const bool japanese = IsJapanese();
-  const RuleTexts texts = BuildRuleTexts(
-      *stageData, japanese,
-      LoadStageTitleResource(menus::LevelController::now + 1, menus::StageController::now + 1, japanese), Localized);
+  const RuleTexts texts = BuildRuleTexts(*stageData, japanese, StageTitleResource(japanese), Localized);
   for (engine::Text* t : {gamerule_title, gamerule2_title}) SetText(t, texts.title);
   for (engine::Text* t : {gamerule_msg1, gamerule2_msg1}) SetText(t, texts.kind);
   for (engine::Text* t : {gamerule_msg2, gamerule2_msg2}) SetText(t, texts.goal);

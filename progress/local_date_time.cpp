@@ -24,6 +24,12 @@ bool Expect(std::string_view text, std::size_t& at, char c) {
   return true;
 }
 
+// The moment of whole seconds since 1970 UTC, when it lies in the stored span.
+std::optional<DateTime> StoredMoment(std::int64_t seconds) {
+  if (seconds < kEarliestStoredSecond || seconds >= kEndOfStoredSeconds) return std::nullopt;
+  return DateTime(std::chrono::duration_cast<DateTime::duration>(std::chrono::seconds(seconds)));
+}
+
 }  // namespace
 
 DateTime Now() { return std::chrono::system_clock::now(); }
@@ -55,7 +61,14 @@ std::optional<DateTime> ParseDateTime(std::string_view text) {
                                          std::chrono::day(static_cast<unsigned>(day))};
   if (!date.ok() || hour > 23 || minute > 59 || second > 59) return std::nullopt;
 
+  // Whole seconds as plain numbers first: a year like 9999 or 0 must not
+  // reach the nanosecond clock, whose range it would overflow.
+  const std::int64_t wallClock = static_cast<std::int64_t>(std::chrono::sys_days(date).time_since_epoch().count()) * 86400 +
+                                 hour * 3600 + minute * 60 + second;
+
   if (at == text.size()) {
+    // Local time: only years the system's calendar surely handles.
+    if (wallClock < kEarliestStoredSecond - 86400 || wallClock >= kEndOfStoredSeconds + 86400) return std::nullopt;
     std::tm local{};
     local.tm_year = year - 1900;
     local.tm_mon = month - 1;
@@ -66,7 +79,7 @@ std::optional<DateTime> ParseDateTime(std::string_view text) {
     local.tm_isdst = -1;
     const std::time_t seconds = std::mktime(&local);
     if (seconds == static_cast<std::time_t>(-1)) return std::nullopt;
-    return std::chrono::system_clock::from_time_t(seconds);
+    return StoredMoment(static_cast<std::int64_t>(seconds));
   }
 
   int offsetHours, offsetMinutes;
@@ -76,10 +89,21 @@ std::optional<DateTime> ParseDateTime(std::string_view text) {
       offsetMinutes > 59) {
     return std::nullopt;
   }
-  const auto wallClock = std::chrono::sys_days(date) + std::chrono::hours(hour) + std::chrono::minutes(minute) +
-                         std::chrono::seconds(second);
-  const auto offset = std::chrono::minutes(sign * (offsetHours * 60 + offsetMinutes));
-  return std::chrono::time_point_cast<DateTime::duration>(wallClock - offset);
+  const std::int64_t offset = sign * (offsetHours * 3600 + offsetMinutes * 60);
+  return StoredMoment(wallClock - offset);
+}
+
+std::optional<DateTime::duration> TimeBetween(DateTime from, DateTime to) {
+  DateTime::rep difference;
+  if (__builtin_sub_overflow(to.time_since_epoch().count(), from.time_since_epoch().count(), &difference))
+    return std::nullopt;
+  return DateTime::duration(difference);
+}
+
+std::optional<DateTime> Shifted(DateTime moment, DateTime::duration shift) {
+  DateTime::rep sum;
+  if (__builtin_add_overflow(moment.time_since_epoch().count(), shift.count(), &sum)) return std::nullopt;
+  return DateTime(DateTime::duration(sum));
 }
 
 }  // namespace progress

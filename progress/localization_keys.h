@@ -117,6 +117,37 @@ inline constexpr auto kLocalizationKeys = std::to_array<LocalizationKey>({
     {"dialog_ok", 0},
     {"dialog_later", 0},
     {"dialog_close", 0},
+    // Start-up and save-file trouble.
+    {"backup_restored", 0},
+    {"load_file_choice", 0},
+    {"start_afresh_btn", 0},
+    {"quit_btn", 0},
+    {"game_file_error", 1},    // the file's name
+    {"data_folder_error", 1},  // the folder and what is wrong with it
+    {"already_running", 0},
+    // What keeps a figure from its goal, said in the header.
+    {"wrong_equation", 2},      // left side, right side
+    {"wrong_no_operator", 0},
+    {"wrong_not_digit", 0},
+    {"wrong_number", 1},        // the number the figure reads
+    {"wrong_square_one", 1},    // squares wanted (the figure has one)
+    {"wrong_squares", 2},       // squares now, squares wanted
+    {"wrong_stray_square", 0},
+    {"wrong_stray_triangle", 0},
+    {"wrong_triangle_one", 1},  // triangles wanted (the figure has one)
+    {"wrong_triangles", 2},     // triangles now, triangles wanted
+    // The solutions on the clear dialog and the puzzle of the day.
+    {"clear_found_stored", 0},
+    {"clear_found_other", 0},
+    {"clear_solution_of", 2},
+    {"clear_solutions_counting", 0},
+    {"clear_solutions_button", 0},
+    {"daily_title", 0},
+    {"daily_preparing", 0},
+    {"daily_unavailable", 0},
+    {"daily_solved_today", 0},
+    {"daily_record", 2},
+    {"daily_clear_run", 2},
 });
 
 }  // namespace Quorvel

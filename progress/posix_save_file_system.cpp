@@ -1,6 +1,5 @@
 #include "progress/posix_save_file_system.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,13 +8,25 @@
 #include <filesystem>
 
 #include "engine/durable_file.h"
-#include "engine/file_descriptor.h"
+#include "engine/small_file.h"
 
 namespace progress {
 namespace {
 
 [[noreturn]] void Fail(const std::string& operation, int error) {
   throw SaveFileError(operation, operation + ": " + std::strerror(error));
+}
+
+// Run step, turning the engine's file errors into the store's.
+template <class Step>
+auto Checked(Step step) {
+  try {
+    return step();
+  } catch (const engine::FileWriteError& error) {
+    throw SaveFileError(error.step(), error.what());
+  } catch (const engine::FileReadError& error) {
+    throw SaveFileError(error.step(), error.what());
+  }
 }
 
 }  // namespace
@@ -33,21 +44,8 @@ bool PosixSaveFileSystem::Exists(const std::string& path) {
   Fail("look at " + path, errno);
 }
 
-std::string PosixSaveFileSystem::ReadAll(const std::string& path) {
-  engine::FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (file.get() < 0) Fail("open " + path, errno);
-  std::string contents;
-  char buffer[16384];
-  for (;;) {
-    const ssize_t count = ::read(file.get(), buffer, sizeof buffer);
-    if (count < 0) {
-      if (errno == EINTR) continue;
-      Fail("read " + path, errno);
-    }
-    if (count == 0) break;
-    contents.append(buffer, static_cast<std::size_t>(count));
-  }
-  return contents;
+std::string PosixSaveFileSystem::ReadAll(const std::string& path, std::size_t maxBytes) {
+  return Checked([&] { return engine::ReadSmallFile(path, maxBytes); });
 }
 
 void PosixSaveFileSystem::Remove(const std::string& path) {
@@ -55,19 +53,31 @@ void PosixSaveFileSystem::Remove(const std::string& path) {
 }
 
 void PosixSaveFileSystem::WriteDurably(const std::string& path, std::string_view contents) {
-  try {
-    engine::WriteAndFlush(path, contents);
-  } catch (const engine::FileWriteError& error) {
-    throw SaveFileError(error.step(), error.what());
-  }
+  Checked([&] { engine::WriteAndFlush(path, contents); });
 }
 
 void PosixSaveFileSystem::Replace(const std::string& from, const std::string& to) {
-  try {
-    engine::RenameAndFlush(from, to);
-  } catch (const engine::FileWriteError& error) {
-    throw SaveFileError(error.step(), error.what());
+  Checked([&] { engine::RenameAndFlush(from, to); });
+}
+
+std::string PosixSaveFileSystem::TemporaryName(const std::string& path) { return engine::UniqueTemporaryName(path); }
+
+void PosixSaveFileSystem::RemoveLeftoverTemporaries(const std::string& path) {
+  const std::filesystem::path file(path);
+  const std::string name = file.filename().string();
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(file.parent_path(), error)) {
+    if (engine::IsTemporaryOf(entry.path().filename().string(), name)) Remove(entry.path().string());
   }
+  if (error) throw SaveFileError("list " + file.parent_path().string(), error.message());
+}
+
+std::string PosixSaveFileSystem::FollowLinks(const std::string& path) {
+  return Checked([&] { return engine::FollowLinks(path); });
+}
+
+std::string PosixSaveFileSystem::SetAside(const std::string& path, const std::string& label) {
+  return Checked([&] { return engine::SetAside(path, label); });
 }
 
 }  // namespace progress

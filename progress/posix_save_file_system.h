@@ -12,10 +12,14 @@ class PosixSaveFileSystem : public SaveFileSystem {
  public:
   void CreateDirectories(const std::string& directory) override;
   bool Exists(const std::string& path) override;
-  std::string ReadAll(const std::string& path) override;
+  std::string ReadAll(const std::string& path, std::size_t maxBytes) override;
   void Remove(const std::string& path) override;
   void WriteDurably(const std::string& path, std::string_view contents) override;
   void Replace(const std::string& from, const std::string& to) override;
+  std::string TemporaryName(const std::string& path) override;
+  void RemoveLeftoverTemporaries(const std::string& path) override;
+  std::string FollowLinks(const std::string& path) override;
+  std::string SetAside(const std::string& path, const std::string& label) override;
 };
 
 }  // namespace progress

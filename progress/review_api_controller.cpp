@@ -1,16 +1,20 @@
 #include "progress/review_api_controller.h"
 
 #include "engine/application.h"
+#include "engine/log.h"
 #include "framework/config/app_config.h"
 #include "progress/save_controller.h"
 
 namespace progress {
 namespace {
 
-// With no store of the platform's chosen, the engine opens the address.
-class EngineStorePage : public StorePage {
+// With no store of the platform's chosen, nothing is opened: the platform's
+// store page is the one that knows which addresses are safe to hand on.
+class NoStorePage : public StorePage {
  public:
-  void Open(const std::string& address) override { engine::Application::OpenURL(address); }
+  void Open(const std::string& address) override {
+    engine::Log::Warn("no store page was chosen at start-up; not opened: " + address);
+  }
 };
 
 }  // namespace
@@ -30,7 +34,7 @@ void ReviewAPIController::UseStorePage(std::shared_ptr<StorePage> store) { Store
 
 std::shared_ptr<StorePage>& ReviewAPIController::Store() {
   static std::shared_ptr<StorePage> store;
-  if (!store) store = std::make_shared<EngineStorePage>();
+  if (!store) store = std::make_shared<NoStorePage>();
   return store;
 }
 

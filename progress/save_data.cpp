@@ -4,6 +4,7 @@
 
 #include "engine/application.h"
 #include "engine/log.h"
+#include "progress/player.h"
 #include "progress/posix_save_file_system.h"
 
 namespace progress {
@@ -18,6 +19,17 @@ struct StoreSlot {
 StoreSlot& Slot() {
   static StoreSlot slot;
   return slot;
+}
+
+// A file whose player record does not parse is as unreadable as one that is
+// not JSON: the backup is the better choice.
+void CheckPlayerRecord(const SaveDataBase::Dictionary& dictionary) {
+  const auto found = dictionary.find("player");
+  if (found == dictionary.end()) return;
+  const nlohmann::ordered_json record = nlohmann::ordered_json::parse(found->second, nullptr, false);
+  if (record.is_discarded()) throw SaveFormatError("the record \"player\" is not valid JSON");
+  Player player;
+  from_json(record, player);
 }
 
 std::unique_ptr<SaveDataBase> CreateStore(std::shared_ptr<SaveFileSystem> files) {
@@ -37,6 +49,7 @@ std::unique_ptr<SaveDataBase> CreateStore(std::shared_ptr<SaveFileSystem> files)
     engine::Log::Warn(error.what());
   }
   auto store = std::make_unique<SaveDataBase>(directory + "/", SaveData::FileName(), files, failures);
+  store->SetContentCheck(CheckPlayerRecord);
   store->Load();
   return store;
 }

@@ -1,6 +1,7 @@
 #include "progress/save_data_base.h"
 
 #include <charconv>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/log.h"
@@ -42,13 +43,125 @@ SaveDataBase::SaveDataBase(std::string path, std::string fileName, std::shared_p
                            std::shared_ptr<SaveFailureHandler> failures)
     : path(std::move(path)), fileName(std::move(fileName)), files_(std::move(files)), failures_(std::move(failures)) {}
 
+// What reading one file gave: nothing there, a usable dictionary, or the
+// reason it cannot be used.
+struct SaveDataBase::Attempt {
+  bool exists = false;
+  std::optional<Dictionary> dictionary;
+  std::string text;
+  std::string problem;
+};
+
+SaveDataBase::Attempt SaveDataBase::TryRead(const std::string& file) {
+  Attempt attempt;
+  try {
+    attempt.exists = files_->Exists(file);
+    if (!attempt.exists) return attempt;
+    attempt.text = files_->ReadAll(file, kMaxFileBytes);
+    Dictionary dictionary = ParseFileText(attempt.text);
+    if (check_) check_(dictionary);
+    attempt.dictionary = std::move(dictionary);
+  } catch (const std::exception& error) {
+    attempt.exists = true;
+    attempt.problem = error.what();
+  }
+  return attempt;
+}
+
+void SaveDataBase::SetContentCheck(ContentCheck check) {
+  std::lock_guard lock(lockObject);
+  check_ = std::move(check);
+}
+
 void SaveDataBase::Load() {
   std::lock_guard lock(lockObject);
+  Attempt saved = TryRead(FilePath());
+  if (saved.dictionary || !saved.exists) {
+    saveDictionary = saved.dictionary ? std::move(*saved.dictionary) : Dictionary{};
+    RemoveLeftovers();
+    return;
+  }
+  saveDictionary = {};
+  if (!failures_->MayRepair()) {
+    ReportLoadFailure(saved.problem);
+    return;
+  }
+  Recover(saved.problem);
+}
+
+void SaveDataBase::Recover(const std::string& problem) {
+  engine::Log::Error("save file could not be read: " + problem);
+  Attempt backup = TryRead(BackupPath());
   try {
-    saveDictionary = files_->Exists(FilePath()) ? ParseFileText(files_->ReadAll(FilePath())) : Dictionary{};
+    if (backup.dictionary) {
+      // The backup goes back in place at once, so a quit before the next
+      // save still finds it; it is written in full before the bad file
+      // moves, so a full disk leaves both files where they were.
+      const std::string temporary = files_->TemporaryName(FilePath());
+      std::string aside;
+      try {
+        files_->WriteDurably(temporary, backup.text);
+        aside = files_->SetAside(FilePath(), "corrupt");
+        files_->Replace(temporary, FilePath());
+      } catch (const std::exception&) {
+        try {
+          files_->Remove(temporary);
+        } catch (const std::exception&) {
+        }
+        throw;
+      }
+      engine::Log::Warn("the unreadable save file is kept as " + aside + "; the backup " + BackupPath() +
+                        " is loaded and written back");
+      saveDictionary = std::move(*backup.dictionary);
+      RemoveLeftovers();
+      failures_->BackupRestored(problem);
+      return;
+    }
+    if (backup.exists) engine::Log::Error("the backup " + BackupPath() + " could not be read either: " + backup.problem);
+    if (!failures_->StartAfresh(problem)) {
+      disabled_ = true;
+      return;
+    }
+    const std::string aside = files_->SetAside(FilePath(), "corrupt");
+    engine::Log::Warn("starting afresh; the unreadable save file is kept as " + aside);
+    // The next save would copy over an unreadable backup: keep it aside too.
+    if (backup.exists) engine::Log::Warn("the unreadable backup is kept as " + files_->SetAside(BackupPath(), "corrupt"));
+    RemoveLeftovers();
   } catch (const std::exception& error) {
     saveDictionary = {};
-    ReportLoadFailure(error.what());
+    ReportLoadFailure(problem + "; " + error.what());
+  }
+}
+
+void SaveDataBase::RemoveLeftovers() {
+  // Saves cut short by a kill leave their temporary files; nobody else
+  // writes this folder while the game holds it.
+  try {
+    std::vector<std::string> written{FilePath(), BackupPath()};
+    // A save file that is a link is written beside its target.
+    if (const std::string target = files_->FollowLinks(FilePath()); target != FilePath()) written.push_back(target);
+    for (const std::string& file : written) files_->RemoveLeftoverTemporaries(file);
+  } catch (const std::exception& error) {
+    engine::Log::Warn(std::string("could not tidy the save folder: ") + error.what());
+  }
+}
+
+void SaveDataBase::WriteThrough(const std::string& file, std::string_view contents) {
+  // A save file that is a symbolic link stays one: the new file replaces
+  // the link's target, written beside it.
+  const std::string target = files_->FollowLinks(file);
+  const std::string temporary = files_->TemporaryName(target);
+  try {
+    files_->WriteDurably(temporary, contents);
+    files_->Replace(temporary, target);
+  } catch (const std::exception&) {
+    // The previous file is still in place; a half-written temporary file is
+    // of no use to anyone.
+    try {
+      files_->Remove(temporary);
+    } catch (const std::exception&) {
+    }
+    throw;
   }
 }
 
@@ -58,23 +171,16 @@ void SaveDataBase::Save() {
     engine::Log::Warn("save skipped: the save store stopped after a failure");
     return;
   }
-  const std::string target = FilePath();
-  const std::string temporary = target + ".tmp";
-  std::string step = "SaveDataBase.Save > remove the old temporary file";
+  std::string step = "SaveDataBase.Save > keep the previous file as the backup";
   try {
-    files_->Remove(temporary);
-    step = "SaveDataBase.Save > write the temporary file";
-    files_->WriteDurably(temporary, FileText(saveDictionary));
-    step = "SaveDataBase.Save > rename the temporary file over the save file";
-    files_->Replace(temporary, target);
+    // Only a file that reads becomes the backup: an older good backup is
+    // worth more than a copy of a bad file.
+    Attempt previous = TryRead(FilePath());
+    if (previous.dictionary) WriteThrough(BackupPath(), previous.text);
+    step = "SaveDataBase.Save > write the save file";
+    WriteThrough(FilePath(), FileText(saveDictionary));
   } catch (const std::exception& error) {
     disabled_ = true;
-    // The previous file is still in place; a half-written temporary file is
-    // of no use to anyone.
-    try {
-      files_->Remove(temporary);
-    } catch (const std::exception&) {
-    }
     failures_->SaveFailed(error.what(), step);
   }
 }

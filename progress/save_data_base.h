@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -17,12 +19,22 @@ namespace progress {
 
 // The save store: a dictionary of texts kept in memory and written whole, as
 // {"keys": [...], "values": [...]}, to one file. Every operation holds
-// lockObject; a key must not be empty ("invalid key!!"). After a failed load
-// or save the store writes nothing more, so a file it could not read stays
-// as it was while the game quits.
+// lockObject; a key must not be empty ("invalid key!!"). Before each save
+// replaces the file, the previous file becomes fileName + ".bak" (written
+// the same durable way). A file that cannot be read is set aside as
+// fileName + ".corrupt-YYYYmmdd-HHMMSS" and the backup loaded, when the
+// failure handler allows repairs; otherwise, and after a failed save, the
+// store writes nothing more, so a file it could not read stays as it was
+// while the game quits.
 class SaveDataBase {
  public:
   using Dictionary = Serialization<std::string, std::string>::Dictionary;
+  // Throws SaveFormatError when a dictionary read from a file is not usable
+  // (a record in it does not parse).
+  using ContentCheck = std::function<void(const Dictionary&)>;
+
+  // A save file or backup larger than this is unreadable (and left untouched).
+  static constexpr std::size_t kMaxFileBytes = 1 << 20;
 
   // A store for directory path (ending in "/") and fileName; call Load to read the file.
   SaveDataBase(std::string path, std::string fileName, std::shared_ptr<SaveFileSystem> files,
@@ -33,11 +45,18 @@ class SaveDataBase {
   Dictionary saveDictionary;
   std::recursive_mutex lockObject;
 
-  // Replace the dictionary by the file's pairs (empty when there is no file);
-  // an unreadable or malformed file is reported and disables the store.
+  // Also check every dictionary read from a file with check.
+  void SetContentCheck(ContentCheck check);
+
+  // Replace the dictionary by the file's pairs (empty when there is no
+  // file). An unreadable file is set aside and the readable backup loaded
+  // and written back, or, when there is none, the player chooses between
+  // starting afresh and quitting; when the handler allows no repair, the
+  // failure is reported, the store disabled and nothing changed on disk.
   void Load();
-  // Write the whole dictionary to a temporary file and rename it over the
-  // file; a failure is reported and disables the store.
+  // Copy the previous file to the backup, then write the whole dictionary
+  // to a unique temporary file and rename it over the file (over a symbolic
+  // link's target, beside it); a failure is reported and disables the store.
   void Save();
   // Stop writing for good (the game is quitting after a failure).
   void Disable();
@@ -121,6 +140,14 @@ class SaveDataBase {
   static nlohmann::ordered_json ParseStored(std::string_view key, const std::string& text);
   void ReportLoadFailure(const std::string& message);
   std::string FilePath() const { return path + fileName; }
+  std::string BackupPath() const { return FilePath() + ".bak"; }
+  struct Attempt;
+  Attempt TryRead(const std::string& file);
+  void Recover(const std::string& problem);
+  void WriteThrough(const std::string& target, std::string_view contents);
+  void RemoveLeftovers();
+
+  ContentCheck check_;
 
   std::shared_ptr<SaveFileSystem> files_;
   std::shared_ptr<SaveFailureHandler> failures_;

@@ -1,39 +1,14 @@
 #include "progress/save_failure_handler.h"
 
-#include <stdexcept>
-
 #include "engine/application.h"
 #include "engine/log.h"
-#include "engine/world.h"
-#include "progress/localization_manager.h"
+#include "progress/player_texts.h"
 
 namespace progress {
 namespace {
 
-// The player's text of key; the key itself when the texts are not loaded,
-// since a failure report must not fail in turn.
-std::string TextOf(const std::string& key) {
-  LocalizationManager* texts = LocalizationManager::Instance();
-  // The save store is read at start-up, before any scene has made the texts.
-  if (!texts && engine::World::CurrentOrNull()) {
-    try {
-      texts = engine::World::Current().CreateObject("LocalizationManager")->AddComponent<LocalizationManager>();
-    } catch (const std::exception& error) {
-      engine::Log::Warn(std::string("texts unavailable for a failure report: ") + error.what());
-      texts = nullptr;
-    }
-  }
-  if (texts) {
-    try {
-      return texts->GetText(key);
-    } catch (const std::out_of_range&) {
-    }
-  }
-  return key;
-}
-
 void TellAndQuit(const std::string& key) {
-  engine::Application::ShowMessage(engine::Application::ProductName(), TextOf(key));
+  engine::Application::ShowMessage(engine::Application::ProductName(), PlayerText(key));
   engine::Application::Quit(QuitOnSaveFailure::kExitCode);
 }
 
@@ -53,6 +28,23 @@ void QuitOnSaveFailure::SaveFailed(const std::string& message, const std::string
   engine::Application::CustomEvent("SaveDataBase save error", {{"essage", message}, {"stackTrace", stackTrace}});
   engine::Log::Error("save file could not be written: " + message);
   TellAndQuit("save_file_error");
+}
+
+// A screenshot or script run has nobody to tell or ask: it keeps the old
+// way, reporting and quitting with everything on disk as it was.
+bool QuitOnSaveFailure::MayRepair() { return !engine::Application::IsHeadless(); }
+
+void QuitOnSaveFailure::BackupRestored(const std::string& /*message*/) {
+  engine::Application::ShowMessage(engine::Application::ProductName(), PlayerText("backup_restored"));
+}
+
+bool QuitOnSaveFailure::StartAfresh(const std::string& /*message*/) {
+  const std::optional<int> answer = engine::Application::AskPlayer(
+      engine::Application::ProductName(), PlayerText("load_file_choice"),
+      {PlayerText("start_afresh_btn"), PlayerText("quit_btn")});
+  if (answer == 0) return true;
+  engine::Application::Quit(kExitCode);
+  return false;
 }
 
 }  // namespace progress

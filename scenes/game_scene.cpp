@@ -13,7 +13,9 @@
 #include "framework/admob_object.h"
 #include "game/game_controller.h"
 #include "game/hint_controller.h"
+#include "game/solution_controller.h"
 #include "game/screen_texts.h"
+#include "presentation/palette.h"
 #include "presentation/sound_controller.h"
 #include "presentation/sound_object.h"
 #include "progress/localization_manager.h"
@@ -35,24 +37,51 @@ struct Marks {
   std::array<GameObject*, 3> star_on{}, star_off{}, check_on{}, check_off{}, check2_on{}, check2_off{};
 };
 
-// Three marks: a star, a check at its corner and a bar under it, each lit or dim.
+namespace palette = presentation::palette;
+
+// A hollow shape: the sprite in the colour, and the same sprite, smaller, in the header's colour
+// over it.
+GameObject* AddHollow(World& world, const std::string& name, Transform* parent, Vec3 at, const std::string& sprite,
+                      float size, float inner) {
+  engine::Image* outer = AddImage(world, name, parent, at, sprite, size, size, palette::kMarkUnlit);
+  AddImage(world, name + "Hole", &outer->gameObject()->transform, {0, 0, 0}, sprite, size * inner, size * inner,
+           palette::kHeaderSurface);
+  return outer->gameObject();
+}
+
+// Three marks: a star, a tick at its corner and a bar under it. Lit they are filled; unlit they
+// are a hollow star, a ring and a dotted line, so the two differ by shape, not by colour alone.
 Marks AddMarks(World& world, Transform* parent, float x0, float y) {
   Marks marks;
   for (int i = 0; i < 3; ++i) {
     const float x = x0 + 0.5f * static_cast<float>(i);
     const std::string n = std::to_string(i);
-    marks.star_off[i] = AddImage(world, "StarOff" + n, parent, {x, y + 0.04f, 0}, "star", 0.44f, 0.44f, kDim)->gameObject();
-    marks.star_on[i] = AddImage(world, "StarOn" + n, parent, {x, y + 0.04f, 0}, "star", 0.44f, 0.44f, kGold)->gameObject();
-    marks.check_off[i] =
-        AddImage(world, "CheckOff" + n, parent, {x + 0.17f, y - 0.13f, 0}, "circle", 0.17f, 0.17f, kDim)->gameObject();
-    marks.check_on[i] =
-        AddImage(world, "CheckOn" + n, parent, {x + 0.17f, y - 0.13f, 0}, "check", 0.22f, 0.22f, kGreen)->gameObject();
-    marks.check2_off[i] =
-        AddImage(world, "BarOff" + n, parent, {x, y - 0.3f, 0}, "rounded", 0.36f, 0.05f, kDim)->gameObject();
+    marks.star_off[i] = AddHollow(world, "StarOff" + n, parent, {x, y + 0.04f, 0}, "star", 0.44f, 0.5f);
+    marks.star_on[i] =
+        AddImage(world, "StarOn" + n, parent, {x, y + 0.04f, 0}, "star", 0.44f, 0.44f, palette::kMarkLit)->gameObject();
+    marks.check_off[i] = AddHollow(world, "CheckOff" + n, parent, {x + 0.17f, y - 0.13f, 0}, "circle", 0.17f, 0.55f);
+    marks.check_on[i] = AddImage(world, "CheckOn" + n, parent, {x + 0.17f, y - 0.13f, 0}, "check", 0.22f, 0.22f,
+                                 palette::kMarkTick)
+                            ->gameObject();
+    marks.check2_off[i] = Make(world, "BarOff" + n, parent, {x, y - 0.3f, 0});
+    for (int d = -1; d <= 1; ++d)
+      AddImage(world, "BarOff" + n + "Dot" + std::to_string(d + 1), &marks.check2_off[i]->transform,
+               {0.14f * static_cast<float>(d), 0, 0}, "circle", 0.07f, 0.07f, palette::kMarkUnlit);
     marks.check2_on[i] =
-        AddImage(world, "BarOn" + n, parent, {x, y - 0.3f, 0}, "rounded", 0.36f, 0.05f, kGold)->gameObject();
+        AddImage(world, "BarOn" + n, parent, {x, y - 0.3f, 0}, "rounded", 0.36f, 0.05f, palette::kMarkLit)->gameObject();
   }
   return marks;
+}
+
+// The plate under the title line while it says why a press was refused: the refusal colour and
+// a "!" badge at its left end. Hidden until a refusal.
+GameObject* AddRefusalPlate(World& world, Transform* parent, float y) {
+  engine::Image* plate = AddImage(world, "RefusalPlate", parent, {0, y, 0}, "rounded", 5.3f, 0.62f, palette::kRefusal);
+  Transform* t = &plate->gameObject()->transform;
+  AddImage(world, "RefusalBadge", t, {-2.35f, 0, 0}, "circle", 0.42f, 0.42f, kWhite);
+  AddText(world, "RefusalBadgeMark", t, {-2.35f, 0.01f, 0}, 0.32f, palette::kRefusal, "!", 0.42f)->bold = true;
+  plate->gameObject()->SetActive(false);
+  return plate->gameObject();
 }
 
 struct Header {
@@ -64,6 +93,7 @@ struct Header {
   engine::Text* hintNum;
   GameObject* noteBox;
   engine::Text* note;
+  GameObject* refusalPlate;
   Marks marks;
 };
 
@@ -86,6 +116,7 @@ Header BuildHeader(World& world, Transform* h) {
   out.hintImage = AddImage(world, "hintImage", h, {2.17f, kHeaderY, 0}, "rounded", 0.42f, 0.5f, kInk);
   out.hintNum = AddText(world, "hintNum", &out.hintImage->gameObject()->transform, {0, 0, 0}, 0.3f, kWhite, "", 1.0f);
   out.hintNum->bold = true;
+  out.refusalPlate = AddRefusalPlate(world, h, 3.65f);
   out.title = AddText(world, "stageTitle", h, {0, 3.65f, 0}, 0.3f, kWhite, "", 5.3f, 2);
 
   engine::Image* box = AddImage(world, "gamerule_notebox", h, {0, 2.92f, 0}, "rounded", 5.3f, 0.56f, kHeaderBar);
@@ -194,6 +225,7 @@ void BuildGameScene(World& world) {
     c.hintNum = header.hintNum;
     c.gamerule_notebox = header.noteBox;
     c.gamerule_note = header.note;
+    c.refusalPlate = header.refusalPlate;
     c.imgTutor1 = tutor1;
     c.imgTutor2 = tutor2;
     c.tutorText1 = tutorText1;
@@ -206,7 +238,15 @@ void BuildGameScene(World& world) {
   auto* hints = world.CreateObject("HintController")->AddComponentWith<game::HintController>(
       [&](game::HintController& hc) { hc.hintButton = hint; });
   controller->hintCont = hints;
+  controller->solutions = screen->AddComponent<game::SolutionController>();
   BuildDialogs(world, canvases, *controller, *hints);
+  // The line that names each solution while the board shows them, over the tray.
+  engine::Image* solutionPlate = AddImage(world, "SolutionCaption", canvases.base, {0, kTrayY, 0}, "rounded", 4.4f,
+                                          0.6f, kBadge);
+  controller->solutions->solutionCaptionObj = solutionPlate->gameObject();
+  controller->solutions->solutionCaption =
+      AddText(world, "solutionCaption", &solutionPlate->gameObject()->transform, {0, 0, 0}, 0.32f, kWhite, "", 4.2f);
+  solutionPlate->gameObject()->SetActive(false);
 
   GameObject* boardObject = Make(world, "Board", nullptr, {0, kBoardY, 0});
   auto* board = boardObject->AddComponentWith<board::DragController>([&](board::DragController& d) {
@@ -228,6 +268,7 @@ void BuildGameScene(World& world) {
     d.check2_off = header.marks.check2_off;
   });
   controller->dragCont = board;
+  controller->solutions->dragCont = board;
   engine::BackKeyTaker::Add(screen, engine::BackKeyLayer::Screen, [controller] { controller->PushBackKey(); });
 
   pause->onClick.push_back([controller] { controller->PushPauseDialog(); });

@@ -2,6 +2,7 @@
 
 #include "engine/back_key.h"
 #include "game/screen_texts.h"
+#include "game/solution_controller.h"
 
 namespace game_scene {
 namespace {
@@ -143,18 +144,31 @@ void BuildHintSupply(World& world, Transform* canvas, GameController& c, bool se
 }
 
 void BuildClear(World& world, Transform* canvas, GameController& c) {
-  Panel p = MakePanel(world, "ClearDialog", canvas, 3.7f);
+  Panel p = MakePanel(world, "ClearDialog", canvas, 5.0f);
   c.clearDialogNoAd = p.root;
-  AddImage(world, "ClearStar", p.t, {0, 1.2f, 0}, "star", 0.8f, 0.8f, kGold);
-  c.clearText = AddText(world, "clearText", p.t, {0, 0.45f, 0}, 0.5f, kInk, "", kTextWidth);
+  AddImage(world, "ClearStar", p.t, {0, 1.85f, 0}, "star", 0.8f, 0.8f, kGold);
+  c.clearText = AddText(world, "clearText", p.t, {0, 1.1f, 0}, 0.5f, kInk, "", kTextWidth);
   c.clearText->bold = true;
-  c.clearNextButton = AddTextButton(world, "ClearNextButton", p.t, {0, -0.45f, 0}, 4.1f, 0.7f,
+  // Which solution the player found, and how many the stage has.
+  engine::Text* solutionLine = Message(world, p, "clearSolutionText", 0.35f, 2);
+  engine::Button* others = AddTextButton(world, "ClearSolutionsButton", p.t, {0, -0.4f, 0}, 3.0f, 0.55f,
+                                         Localized("clear_solutions_button"));
+  others->gameObject()->SetActive(false);
+  if (game::SolutionController* solutions = c.solutions) {
+    solutions->clearDialog = p.root;
+    solutions->clearSolutionText = solutionLine;
+    solutions->clearSolutionsButton = others;
+    OnClick(others, [solutions] { solutions->PushShowSolutions(); });
+  }
+  // The puzzle of the day has no next stage; its days solved and run stand there instead.
+  Message(world, p, "clearDailyText", -1.15f, 1, "", kInk);
+  c.clearNextButton = AddTextButton(world, "ClearNextButton", p.t, {0, -1.15f, 0}, 4.1f, 0.7f,
                                     Localized("clear_next"), kBadge, kWhite);
-  c.clearRetryButton = AddTextButton(world, "ClearRetryButton", p.t, {-1.4f, -1.3f, 0}, 1.3f, kButtonHeight,
+  c.clearRetryButton = AddTextButton(world, "ClearRetryButton", p.t, {-1.4f, -1.95f, 0}, 1.3f, kButtonHeight,
                                      Localized("clear_retry"));
-  c.clearHomeButton = AddTextButton(world, "ClearHomeButton", p.t, {0, -1.3f, 0}, 1.3f, kButtonHeight,
+  c.clearHomeButton = AddTextButton(world, "ClearHomeButton", p.t, {0, -1.95f, 0}, 1.3f, kButtonHeight,
                                     Localized("clear_home"));
-  c.clearShareButton = AddTextButton(world, "ClearShareButton", p.t, {1.4f, -1.3f, 0}, 1.3f, kButtonHeight,
+  c.clearShareButton = AddTextButton(world, "ClearShareButton", p.t, {1.4f, -1.95f, 0}, 1.3f, kButtonHeight,
                                      Localized("clear_share"));
   OnClick(c.clearNextButton, [&c] { c.PushNext(); });
   OnClick(c.clearRetryButton, [&c] { c.PushClearRetry(); });

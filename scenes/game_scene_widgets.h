@@ -7,6 +7,7 @@
 #include "engine/sprite.h"
 #include "engine/ui.h"
 #include "engine/world.h"
+#include "presentation/palette.h"
 
 namespace game_scene {
 
@@ -16,8 +17,8 @@ using engine::Transform;
 using engine::Vec3;
 using engine::World;
 
-inline constexpr Color kTable{0.13f, 0.22f, 0.25f, 1};
-inline constexpr Color kHeaderBar{0.08f, 0.14f, 0.16f, 1};
+inline constexpr Color kTable = presentation::palette::kTableSurface;
+inline constexpr Color kHeaderBar = presentation::palette::kHeaderSurface;
 inline constexpr Color kTrayBed{0.09f, 0.16f, 0.18f, 1};
 inline constexpr Color kBadge{0.93f, 0.55f, 0.20f, 1};
 inline constexpr Color kGold{1.00f, 0.80f, 0.25f, 1};

@@ -11,11 +11,13 @@
 #include "engine/world.h"
 #include "framework/admob_object.h"
 #include "menus/button_grid.h"
+#include "menus/daily_puzzle_controller.h"
 #include "menus/index_controller.h"
 #include "menus/level_controller.h"
 #include "menus/menu_texts.h"
 #include "menus/stage_controller.h"
 #include "presentation/button_content_down.h"
+#include "presentation/palette.h"
 #include "presentation/scroll_rect_ex.h"
 #include "presentation/sound_controller.h"
 #include "presentation/sound_object.h"
@@ -31,8 +33,9 @@ using engine::Transform;
 using engine::Vec3;
 using engine::World;
 using menus::Localized;
+namespace palette = presentation::palette;
 
-constexpr Color kTable{0.13f, 0.22f, 0.25f, 1};
+constexpr Color kTable = palette::kTableSurface;
 constexpr Color kBar{0.08f, 0.14f, 0.16f, 1};
 constexpr Color kCream{0.95f, 0.93f, 0.86f, 1};
 constexpr Color kOrange{0.93f, 0.55f, 0.20f, 1};
@@ -151,24 +154,33 @@ GameObject* MakeLevelButton(World& world) {
 
 enum class StageLook { Cleared, Open, Locked };
 
-// Cleared: a gold tile with a star; open: a cream tile; locked: a round grey
-// token with a padlock. The hint mark is a hand and a label, hidden here.
+// Cleared: a square tile with a star badge; open: a plain square tile; locked: a round token
+// with a padlock. Each state has its shape as well as its colour. The hint mark, hidden here,
+// is a hand badge and a "+1 hint" tag, which read the same on every state.
 GameObject* MakeStageButton(World& world, StageLook look) {
   const bool locked = look == StageLook::Locked;
-  const Color face = look == StageLook::Cleared ? kGold : locked ? kSlate : kCream;
+  const Color face = look == StageLook::Cleared ? palette::kStageCleared
+                     : locked                   ? palette::kStageLocked
+                                                : palette::kStageOpen;
   MenuButton b = AddButton(world, "StageButton", nullptr, {0, 0, 0}, kStageButton, kStageButton,
                            locked ? "circle" : "rounded", face, "", 0, kInk);
   Transform* t = &b.go->transform;
-  engine::Text* number = AddText(world, "StageText", t, {0, locked ? 0.14f : 0.04f, 0}, locked ? 0.28f : 0.36f,
-                                 locked ? kDim : kInk, "", kStageButton, true);
-  (void)number;
-  if (look == StageLook::Cleared) AddImage(world, "ClearedStar", t, {0.3f, 0.3f, 0}, "star", 0.3f, 0.3f, kWhite);
-  if (locked) AddPadlock(world, t, {0, -0.2f, 0}, 0.3f, kDim, kSlate);
-  engine::Image* hand = AddImage(world, "Image", t, {-0.3f, 0.3f, 0}, "hand", 0.3f, 0.3f, kOrange);
+  AddText(world, "StageText", t, {0, locked ? 0.14f : 0.04f, 0}, locked ? 0.28f : 0.36f,
+          locked ? palette::kStageLockedInk : kInk, "", kStageButton, true);
+  if (look == StageLook::Cleared) {
+    AddImage(world, "ClearedBadge", t, {0.3f, 0.3f, 0}, "circle", 0.38f, 0.38f, kInk);
+    AddImage(world, "ClearedStar", t, {0.3f, 0.31f, 0}, "star", 0.3f, 0.3f, palette::kStageCleared);
+  }
+  if (locked) AddPadlock(world, t, {0, -0.2f, 0}, 0.3f, palette::kStageLockedInk, palette::kStageLocked);
+  // The hand badge ("Image") and the tag ("HintText"), each switched on with its children.
+  engine::Image* hand = AddImage(world, "Image", t, {-0.3f, 0.3f, 0}, "circle", 0.38f, 0.38f, palette::kHintStage);
+  AddImage(world, "HintHand", &hand->gameObject()->transform, {0, 0, 0}, "hand", 0.26f, 0.26f, kWhite);
   hand->gameObject()->SetActive(false);
-  engine::Text* hint = AddText(world, "HintText", t, {0, -0.36f, 0}, 0.17f, locked ? kGold : kOrange,
-                               Localized("menu_hint_mark"), kStageButton, true);
-  hint->gameObject()->SetActive(false);
+  engine::Image* tag =
+      AddImage(world, "HintText", t, {0, -0.4f, 0}, "rounded", kStageButton * 0.92f, 0.22f, palette::kHintStage);
+  AddText(world, "HintTag", &tag->gameObject()->transform, {0, 0, 0}, 0.16f, kWhite, Localized("menu_hint_mark"),
+          kStageButton * 0.9f, true);
+  tag->gameObject()->SetActive(false);
   AddFeedback(b, false, true);
   return b.go;
 }
@@ -246,6 +258,16 @@ void BuildIndexScene(World& world) {
   AddImage(world, "Icon", &movie.go->transform, {-0.92f, 0, 0}, "arrow", 0.42f, 0.42f, kOrange)
       ->gameObject()->transform.localRotation = -90;
   AddFeedback(movie);
+
+  // The puzzle of the day, under the daily present: a calendar leaf with the day, the title and
+  // the days solved.
+  MenuButton daily = AddButton(world, "DailyPuzzleButton", h, {0, -2.36f, 0}, 5.1f, 0.8f, "rounded", kCream,
+                               Localized("daily_title"), 0.27f, kInk, {0.35f, 0.14f, 0}, 4.0f);
+  AddImage(world, "Leaf", &daily.go->transform, {-2.1f, 0, 0}, "rounded", 0.6f, 0.62f, kOrange);
+  engine::Text* dailyDay = AddText(world, "DailyDay", &daily.go->transform, {-2.1f, -0.02f, 0}, 0.3f, kWhite, "", 0.6f, true);
+  engine::Text* dailyStatus =
+      AddText(world, "DailyStatus", &daily.go->transform, {0.35f, -0.18f, 0}, 0.2f, kSlate, "", 4.0f);
+  AddFeedback(daily);
 
   // The bottom row: sound, leaderboard, achievements, store page.
   const float rowY = -3.5f;
@@ -420,7 +442,14 @@ void BuildIndexScene(World& world) {
     c.stageCont = stages;
   });
 
+  auto* dailyPuzzle = root->AddComponentWith<menus::DailyPuzzleController>([&](menus::DailyPuzzleController& d) {
+    d.button = daily.button;
+    d.status = dailyStatus;
+    d.dayBadge = dailyDay;
+  });
+
   // What each button does.
+  daily.button->onClick.push_back([dailyPuzzle] { dailyPuzzle->PushDaily(); });
   play.button->onClick.push_back([levels] { levels->PushOpen(); });
   present.button->onClick.push_back([index] { index->PushDairyPresent(); });
   movie.button->onClick.push_back([index] { index->PushMovie(); });

@@ -2,17 +2,23 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <exception>
 #include <filesystem>
 #include <vector>
 
 #include "build_settings.h"
 #include "engine/application.h"
+#include "engine/data_folder_lock.h"
 #include "engine/log.h"
 #include "engine/preferences.h"
 #include "engine/random.h"
 #include "engine/resources.h"
+#include "framework/config/app_config.h"
 #include "platform/sdl/game_hooks.h"
 #include "platform/services/local_services.h"
+#include "progress/localization_manager.h"
+#include "progress/player_texts.h"
 
 namespace platform_sdl {
 namespace {
@@ -30,20 +36,12 @@ engine::SystemLanguage PreferredLanguage() {
   return found;
 }
 
-std::vector<fs::path> ResourceRoots() {
-  std::vector<fs::path> roots;
-  // An installed game keeps its resources beside its program; a build
-  // tree has none there and reads the build's output and the sources.
-  if (char* base = SDL_GetBasePath()) {
-    const fs::path exe(base);
-    SDL_free(base);
-    std::error_code ec;
-    for (const fs::path& candidate : {exe / ".." / "share" / "matchstick" / "resources", exe / "resources"})
-      if (fs::is_directory(candidate, ec)) roots.push_back(candidate.lexically_normal());
-  }
-  roots.emplace_back(build_settings::kGeneratedResources);
-  roots.emplace_back(build_settings::kSourceResources);
-  return roots;
+// Return true if path lies inside folder (both made absolute and normal).
+bool Inside(const fs::path& path, const fs::path& folder) {
+  std::error_code ec;
+  const fs::path p = fs::weakly_canonical(path, ec), f = fs::weakly_canonical(folder, ec);
+  const auto [end, rest] = std::mismatch(f.begin(), f.end(), p.begin(), p.end());
+  return end == f.end();
 }
 
 bool DataFolder(const LaunchOptions& options, std::string& path, std::string& error) {
@@ -67,7 +65,49 @@ bool DataFolder(const LaunchOptions& options, std::string& path, std::string& er
   return true;
 }
 
+// Return the name of the first resource the game cannot run without that
+// does not load (empty when all do): the text table of the player's
+// language and the app configuration. why says what is wrong with it.
+std::string BrokenRequiredResource(std::string& why) {
+  try {
+    progress::LocalizationManager table;
+    table.Setup();
+  } catch (const std::exception& error) {
+    why = error.what();
+    return "Localization/" + progress::LocalizationManager::GetLocalizationFileName();
+  }
+  Quorvel::AppConfig::Discard();
+  if (!Quorvel::AppConfig::Instance()) {
+    why = "the app configuration \"AppConfig\" is missing or malformed";
+    return "AppConfig";
+  }
+  return {};
+}
+
+void Tell(const std::string& text) { engine::Application::ShowMessage(engine::Application::ProductName(), text); }
+
 }  // namespace
+
+std::vector<fs::path> ResourceRoots() {
+  std::vector<fs::path> roots;
+  // An installed game keeps its resources beside its program; a build
+  // tree has none there and reads the build's output and the sources.
+  fs::path exe;
+  if (char* base = SDL_GetBasePath()) {
+    exe = fs::path(base);
+    SDL_free(base);
+    std::error_code ec;
+    for (const fs::path& candidate : {exe / ".." / "share" / "matchstick" / "resources", exe / "resources"})
+      if (fs::is_directory(candidate, ec)) roots.push_back(candidate.lexically_normal());
+  }
+  // Only a developer's build reads the build tree: an installed copy must
+  // not pick up whatever now lies at the paths it was built with.
+  if (!exe.empty() && Inside(exe, build_settings::kBuildTree)) {
+    roots.emplace_back(build_settings::kGeneratedResources);
+    roots.emplace_back(build_settings::kSourceResources);
+  }
+  return roots;
+}
 
 bool ConfigureApplication(const LaunchOptions& options, std::string& error) {
   using engine::Application;
@@ -76,27 +116,61 @@ bool ConfigureApplication(const LaunchOptions& options, std::string& error) {
   } else if (const auto system = PreferredLanguage(); system != engine::SystemLanguage::Unknown) {
     Application::SetSystemLanguage(system);
   }
+  engine::Resources::SetRoots(ResourceRoots());
+
+  if (const std::string broken = BrokenRequiredResource(error); !broken.empty()) {
+    error = broken + ": " + error;
+    Tell(progress::PlayerText("game_file_error", {broken}));
+    return false;
+  }
 
   std::string data;
-  if (!DataFolder(options, data, error)) return false;
+  if (!DataFolder(options, data, error)) {
+    Tell(progress::PlayerText("data_folder_error", {error}));
+    return false;
+  }
+  // Before anything in the folder is read: a second copy must leave every
+  // file as the first one has it.
+  const std::string lockName = Application::CompanyName() + "." + Application::ProductName() + ".lock";
+  switch (engine::DataFolderLock::Acquire(data, lockName, error)) {
+    case engine::DataFolderLock::Result::Held:
+      break;
+    case engine::DataFolderLock::Result::TakenByAnother:
+      error = "another copy of the game is using " + data;
+      Tell(progress::PlayerText("already_running"));
+      return false;
+    case engine::DataFolderLock::Result::Failed:
+      Tell(progress::PlayerText("data_folder_error", {error}));
+      return false;
+  }
   Application::SetPersistentDataPath(data);
   engine::PlayerPrefs::Reload();
 
-  engine::Resources::SetRoots(ResourceRoots());
   if (options.seed) engine::Random::Shared().Seed(*options.seed);
   return true;
 }
 
 bool CanLaunchStage() { return StageLaunchAvailable(); }
 
-void StartGame(engine::World& world, const LaunchOptions& options) {
-  // The desktop's game services and store behind the game's interfaces.
-  services::UseLocalServices();
-  RunStartupHook();
-  if (options.stage)
-    LaunchStageHook(world, options.stage->level, options.stage->stage);
-  else
-    world.LoadScene("Index");
+bool StartGame(engine::World& world, const LaunchOptions& options) {
+  try {
+    // The desktop's game services and store behind the game's interfaces.
+    services::UseLocalServices();
+    RunStartupHook();
+    if (options.stage)
+      LaunchStageHook(world, options.stage->level, options.stage->stage);
+    else
+      world.LoadScene("Index");
+  } catch (const std::exception& error) {
+    TellUnexpectedFailure(error.what());
+    return false;
+  }
+  return true;
+}
+
+void TellUnexpectedFailure(const std::string& error) {
+  engine::Log::Error("the game stopped: " + error);
+  Tell(progress::PlayerText("game_file_error", {error}));
 }
 
 }  // namespace platform_sdl

@@ -77,8 +77,9 @@ ParsedOptions ParseLaunchOptions(const std::vector<std::string>& args) {
       if (value->empty()) return fail("--screenshot needs a file name");
       o.screenshotPath = *value;
     } else if (name == "--frames") {
-      if (!ParseNumber(*value, o.frames) || o.frames < 1)
-        return fail("--frames wants a whole number of at least 1, not '" + *value + "'");
+      if (!ParseNumber(*value, o.frames) || o.frames < 1 || o.frames > kMaxFrames)
+        return fail("--frames wants a whole number from 1 to " + std::to_string(kMaxFrames) + ", not '" + *value +
+                    "'");
       framesGiven = true;
     } else if (name == "--seed") {
       uint64_t seed = 0;
@@ -101,6 +102,10 @@ ParsedOptions ParseLaunchOptions(const std::vector<std::string>& args) {
   return result;
 }
 
+bool IsHeadlessRun(const LaunchOptions& options) {
+  return !options.screenshotPath.empty() || !options.scriptPath.empty();
+}
+
 std::string UsageText() {
   return "usage: matchstick [options]\n"
          "  --lang en|ja          language of the texts (default: the system's)\n"
@@ -108,13 +113,17 @@ std::string UsageText() {
          "  --stage L-S           start on stage S of level L (for example 1-1)\n"
          "  --fullscreen          start full screen (F11 or Alt+Enter toggles)\n"
          "  --screenshot FILE     render with the software renderer, write a PNG, exit\n"
-         "  --frames N            frames to run before the screenshot (default 30)\n"
+         "  --frames N            frames to run before the screenshot (default 30, at most 100000)\n"
          "  --seed N              seed of the game's random generator\n"
          "  --script FILE         play the commands of FILE headless and exit (see the README)\n"
          "  --ads ok|nofill|error whether the desktop's stand-in ads load, find none or fail\n"
          "  --help                show this text\n"
          "  --version             show the version\n"
-         "Keys: Escape goes back; F11 or Alt+Enter toggles full screen.\n";
+         "keys:\n"
+         "  H                     on a stage: show a hint\n"
+         "  R                     on a stage: start it again\n"
+         "  Escape                go back (the phone's back button)\n"
+         "  F11, Alt+Enter        switch between window and full screen\n";
 }
 
 std::string VersionText() { return std::string("matchstick ") + build_settings::kVersion; }

@@ -38,11 +38,16 @@ struct ParsedOptions {
 };
 
 inline constexpr int kLevelCount = 6;
+// The most frames a screenshot run steps: about half an hour of game time.
+inline constexpr int kMaxFrames = 100000;
 inline constexpr int kStagesPerLevel = 50;
 
 // Read the arguments after the program name ("--lang ja" or "--lang=ja");
 // the first problem found is reported in error.
 ParsedOptions ParseLaunchOptions(const std::vector<std::string>& args);
+// Return true if the run has no player at a window to tell or ask (a
+// screenshot or script run): problems with files go to the log and end the run.
+bool IsHeadlessRun(const LaunchOptions& options);
 // The --help text.
 std::string UsageText();
 // The --version line, "matchstick <version>".

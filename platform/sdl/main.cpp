@@ -1,7 +1,9 @@
 // matchstick: the matchstick puzzle game on the desktop.
 #include <SDL.h>
 
+#include <exception>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,71 @@
 #include "platform/sdl/screenshot.h"
 #include "platform/sdl/script_runner.h"
 #include "platform/sdl/window_app.h"
+
+namespace {
+
+// Start-up can need to tell or ask the player something (a file the game
+// cannot read, a second copy) before the window exists; SDL shows message
+// boxes without one.
+void TalkThroughMessageBoxes() {
+  engine::Application::SetMessagePresenter([](const std::string& title, const std::string& text) {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) != 0)
+      engine::Log::Warn(std::string("cannot show a message box: ") + SDL_GetError());
+  });
+  engine::Application::SetQuestionPresenter(
+      [](const std::string& title, const std::string& text,
+         const std::vector<std::string>& choices) -> std::optional<int> {
+        std::vector<SDL_MessageBoxButtonData> buttons;
+        for (std::size_t i = 0; i < choices.size(); ++i) {
+          Uint32 flags = 0;
+          if (i == 0) flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
+          if (i + 1 == choices.size()) flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
+          buttons.push_back({flags, static_cast<int>(i), choices[i].c_str()});
+        }
+        const SDL_MessageBoxData box{SDL_MESSAGEBOX_WARNING, nullptr, title.c_str(), text.c_str(),
+                                     static_cast<int>(buttons.size()), buttons.data(), nullptr};
+        int pressed = -1;
+        if (SDL_ShowMessageBox(&box, &pressed) != 0) {
+          engine::Log::Warn(std::string("cannot ask in a message box: ") + SDL_GetError());
+          return std::nullopt;
+        }
+        if (pressed < 0) return std::nullopt;
+        return pressed;
+      });
+}
+
+int Run(const platform_sdl::LaunchOptions& options) {
+  using namespace platform_sdl;
+  engine::World world;
+  engine::Application::SetHeadless(IsHeadlessRun(options));
+  if (!IsHeadlessRun(options)) TalkThroughMessageBoxes();
+
+  std::string error;
+  if (!ConfigureApplication(options, error)) {
+    std::cerr << "matchstick: " << error << "\n";
+    return kStartFailedExitCode;
+  }
+  ConfigureLocalAds(options);
+  if (!StartGame(world, options)) return kStartFailedExitCode;
+
+  // Start-up already ended the game (an unreadable save in a headless run,
+  // or the player chose to quit over one): no window, no script, no
+  // picture, nothing more written.
+  if (engine::Application::QuitRequested()) return engine::Application::ExitCode();
+
+  if (!options.scriptPath.empty()) return RunScript(world, options.scriptPath, std::cout, std::cerr);
+  if (!options.screenshotPath.empty()) {
+    if (!RenderScreenshot(world, options.frames, options.screenshotPath, error)) {
+      std::cerr << "matchstick: " << error << "\n";
+      return 1;
+    }
+    // The game may have asked to quit while it ran.
+    return engine::Application::QuitRequested() ? engine::Application::ExitCode() : 0;
+  }
+  return RunWindow(world, options);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using namespace platform_sdl;
@@ -35,33 +102,12 @@ int main(int argc, char** argv) {
     std::cerr << "matchstick: --stage is not available: this build has no puzzle screen yet\n";
     return 2;
   }
-
-  std::string error;
-  if (!ConfigureApplication(options, error)) {
-    std::cerr << "matchstick: " << error << "\n";
-    return 1;
+  try {
+    return Run(options);
+  } catch (const std::exception& error) {
+    // Whatever no check foresaw still reaches the player as a message and a
+    // plain exit status, not an abort.
+    TellUnexpectedFailure(error.what());
+    return kStartFailedExitCode;
   }
-  ConfigureLocalAds(options);
-  engine::World world;
-  const bool headless = !options.screenshotPath.empty() || !options.scriptPath.empty();
-  if (!headless) {
-    // Start-up can already need to tell the player something (an unreadable
-    // save file) before the window exists; SDL shows a message box without one.
-    engine::Application::SetMessagePresenter([](const std::string& title, const std::string& text) {
-      SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
-    });
-  }
-  StartGame(world, options);
-
-  if (!options.scriptPath.empty()) return RunScript(world, options.scriptPath, std::cout, std::cerr);
-
-  if (!options.screenshotPath.empty()) {
-    if (!RenderScreenshot(world, options.frames, options.screenshotPath, error)) {
-      std::cerr << "matchstick: " << error << "\n";
-      return 1;
-    }
-    // The game may have asked to quit (a save file it must not touch).
-    return engine::Application::QuitRequested() ? engine::Application::ExitCode() : 0;
-  }
-  return RunWindow(world, options);
 }

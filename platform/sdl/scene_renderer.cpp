@@ -26,7 +26,7 @@ struct SceneRenderer::Frame {
   engine::Affine2 worldToPixels;
 };
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer) : renderer_(renderer), texts_(renderer) {}
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer) : renderer_(renderer), texts_(renderer), art_(renderer) {}
 
 SceneRenderer::~SceneRenderer() { ForgetTargets(); }
 
@@ -37,6 +37,12 @@ void SceneRenderer::WarnUnknown(const std::string& what) {
 void SceneRenderer::Render(const engine::World& world) {
   int outW = 0, outH = 0;
   SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+  if (outW != outW_ || outH != outH_) {
+    // Every picture changes its size in pixels: paint them afresh.
+    art_.Clear();
+    outW_ = outW;
+    outH_ = outH;
+  }
   Frame frame;
   frame.view = engine::Camera::Letterbox(outW, outH);
   frame.pixelsPerUnit = frame.view.h / engine::Camera::kHeight;
@@ -44,28 +50,43 @@ void SceneRenderer::Render(const engine::World& world) {
   frame.worldToPixels = {frame.pixelsPerUnit, 0, 0, -frame.pixelsPerUnit,
                          frame.view.x + frame.view.w / 2.0f, frame.view.y + frame.view.h / 2.0f};
 
+  const std::vector<DrawItem> items = CollectDrawList(world);
+  // A scene that lays its own opaque table over the whole picture hides the
+  // felt; with no bars beside the picture the table is the clear colour, or
+  // the felt covers everything, so the output is filled once.
+  const engine::SpriteRenderer* table =
+      !items.empty() && items.front().sprite && CoversPicture(*items.front().sprite, frame) ? items.front().sprite
+                                                                                             : nullptr;
+  const bool noBars = frame.view.x == 0 && frame.view.y == 0 && frame.view.w == outW && frame.view.h == outH;
+  const engine::Color clear = table && noBars ? table->color : kBars;
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, ColorByte(kBars.r), ColorByte(kBars.g), ColorByte(kBars.b), 255);
-  SDL_RenderClear(renderer_);
+  SDL_SetRenderDrawColor(renderer_, ColorByte(clear.r), ColorByte(clear.g), ColorByte(clear.b), 255);
+  if (table || !noBars) SDL_RenderClear(renderer_);
   const SDL_Rect clip{frame.view.x, frame.view.y, frame.view.w, frame.view.h};
   SDL_RenderSetClipRect(renderer_, &clip);
-  DrawBackground(frame);
+  if (!table) DrawBackground(frame);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
-  for (const DrawItem& item : CollectDrawList(world)) {
+  for (const DrawItem& item : items) {
+    if (item.sprite && item.sprite == table && noBars) continue;
     if (const auto* s = item.sprite) {
       const engine::Affine2 m = s->transform().WorldMatrix();
-      if (s->sprite == "match")
+      if (s->sprite == "match") {
+        // A match on the table casts a shadow, painted with it when cached.
+        const engine::Vec3 offset{kShadowDx * frame.pixelsPerUnit, -kShadowDy * frame.pixelsPerUnit, 0};
+        if (artCached_ &&
+            art_.Draw("match", s->width, s->height, s->color, frame.worldToPixels * m, true, offset, s))
+          continue;
         DrawMesh(BuildMatchShadow(s->width, s->height, kShadowAlpha, frame.pixelsPerUnit),
-                 engine::Affine2{1, 0, 0, 1, kShadowDx * frame.pixelsPerUnit, -kShadowDy * frame.pixelsPerUnit} *
-                     frame.worldToPixels * m,
-                 s->color.a);
-      DrawPicture(s->sprite, s->width, s->height, s->color, m, frame);
+                 engine::Affine2{1, 0, 0, 1, offset.x, offset.y} * frame.worldToPixels * m, s->color.a);
+      }
+      DrawPicture(s->sprite, s->width, s->height, s->color, m, frame, s);
     } else if (const auto* text = dynamic_cast<const engine::Text*>(item.graphic)) {
       DrawText(*text, frame);
     } else if (const auto* image = dynamic_cast<const engine::Image*>(item.graphic)) {
-      DrawPicture(image->sprite, image->width, image->height, image->color, image->transform().WorldMatrix(), frame);
+      DrawPicture(image->sprite, image->width, image->height, image->color, image->transform().WorldMatrix(), frame,
+                  image);
     } else if (const auto* raw = dynamic_cast<const engine::RawImage*>(item.graphic)) {
       if (!raw->texture.empty()) WarnUnknown("raw image textures are drawn as plain colour (" + raw->texture + ")");
       DrawPicture("rect", raw->width, raw->height, raw->color, raw->transform().WorldMatrix(), frame);
@@ -73,6 +94,17 @@ void SceneRenderer::Render(const engine::World& world) {
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   texts_.EndFrame();
+  art_.EndFrame();
+}
+
+bool SceneRenderer::CoversPicture(const engine::SpriteRenderer& s, const Frame& frame) const {
+  if ((!s.sprite.empty() && s.sprite != "rect") || s.color.a < 1) return false;
+  const engine::Affine2 m = frame.worldToPixels * s.transform().WorldMatrix();
+  if (m.b != 0 || m.c != 0) return false;
+  const engine::Vec3 centre = m.Apply({0, 0, 0});
+  const float hw = std::fabs(s.width * m.a) / 2, hh = std::fabs(s.height * m.d) / 2;
+  return centre.x - hw <= frame.view.x && centre.x + hw >= frame.view.x + frame.view.w &&
+         centre.y - hh <= frame.view.y && centre.y + hh >= frame.view.y + frame.view.h;
 }
 
 void SceneRenderer::DrawBackground(const Frame& frame) {
@@ -86,9 +118,12 @@ void SceneRenderer::DrawBackground(const Frame& frame) {
     feltH_ = h;
     felt_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (felt_) {
+      // Opaque: copied without blending.
+      SDL_SetTextureBlendMode(felt_, SDL_BLENDMODE_NONE);
+      SDL_Texture* drawingInto = SDL_GetRenderTarget(renderer_);
       SDL_SetRenderTarget(renderer_, felt_);
       PaintFelt(frame.pixelsPerUnit, w, h);
-      SDL_SetRenderTarget(renderer_, nullptr);
+      SDL_SetRenderTarget(renderer_, drawingInto);
     }
   }
   const SDL_Rect dst{frame.view.x, frame.view.y, w, h};
@@ -122,6 +157,7 @@ void SceneRenderer::ForgetTargets() {
   if (scratch_) SDL_DestroyTexture(scratch_);
   felt_ = scratch_ = nullptr;
   feltW_ = feltH_ = scratchW_ = scratchH_ = 0;
+  art_.Clear();
 }
 
 void SceneRenderer::DrawMesh(const Mesh& mesh, const engine::Affine2& toPixels, float alpha) {
@@ -129,7 +165,7 @@ void SceneRenderer::DrawMesh(const Mesh& mesh, const engine::Affine2& toPixels, 
 }
 
 void SceneRenderer::DrawPicture(const std::string& sprite, float w, float h, engine::Color color,
-                                const engine::Affine2& world, const Frame& frame) {
+                                const engine::Affine2& world, const Frame& frame, const void* identity) {
   if (!IsKnownSprite(sprite)) WarnUnknown("no picture named '" + sprite + "'; drawing a rectangle");
   const engine::Affine2 toPixels = frame.worldToPixels * world;
   const float sx = AxisLength(toPixels.a, toPixels.b), sy = AxisLength(toPixels.c, toPixels.d);
@@ -140,9 +176,14 @@ void SceneRenderer::DrawPicture(const std::string& sprite, float w, float h, eng
     const float pw = std::fabs(w * toPixels.a), ph = std::fabs(h * toPixels.d);
     const SDL_FRect r{centre.x - pw / 2, centre.y - ph / 2, pw, ph};
     SDL_SetRenderDrawColor(renderer_, ColorByte(color.r), ColorByte(color.g), ColorByte(color.b), ColorByte(color.a));
+    // An opaque fill needs no blending (far cheaper in software).
+    const bool opaque = ColorByte(color.a) == 255;
+    if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRectF(renderer_, &r);
+    if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     return;
   }
+  if (artCached_ && art_.Draw(sprite, w, h, color, toPixels, false, {}, identity)) return;
   const float ppu = std::sqrt(sx * sy);
   const engine::Color opaque{color.r, color.g, color.b, 1};
   const Mesh mesh = BuildSprite(sprite, w, h, opaque, ppu);
@@ -173,6 +214,7 @@ void SceneRenderer::DrawTranslucent(const Mesh& mesh, float w, float h, float al
   SDL_Rect clip;
   const bool clipped = SDL_RenderIsClipEnabled(renderer_);
   SDL_RenderGetClipRect(renderer_, &clip);
+  SDL_Texture* drawingInto = SDL_GetRenderTarget(renderer_);
   SDL_SetRenderTarget(renderer_, scratch_);
   const SDL_Rect area{0, 0, tw, th};
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -182,7 +224,7 @@ void SceneRenderer::DrawTranslucent(const Mesh& mesh, float w, float h, float al
   // Unrotated, at the final pixel scale, centred in the area.
   const bool mirrored = (toPixels.a * toPixels.d - toPixels.b * toPixels.c) > 0;  // pixels flip y once already
   DrawMesh(mesh, engine::Affine2{sx, 0, 0, -sy, tw / 2.0f, th / 2.0f}, 1);
-  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_SetRenderTarget(renderer_, drawingInto);
   if (clipped) SDL_RenderSetClipRect(renderer_, &clip);
 
   const engine::Vec3 centre = toPixels.Apply({0, 0, 0});

@@ -8,7 +8,9 @@
 #include <string>
 
 #include "engine/camera.h"
+#include "engine/sprite.h"
 #include "engine/world.h"
+#include "platform/sdl/art_cache.h"
 #include "platform/sdl/mesh.h"
 #include "platform/sdl/text_painter.h"
 
@@ -26,9 +28,13 @@ class SceneRenderer {
   void Render(const engine::World& world);
 
   TextPainter& texts() { return texts_; }
+  ArtCache& art() { return art_; }
   // Drop the textures drawn into (the renderer lost them); they are
   // painted again on the next frame.
   void ForgetTargets();
+  // Paint every picture's triangles each frame instead of copying cached
+  // textures (the slow way, kept to check the cache against).
+  void SetArtCached(bool cached) { artCached_ = cached; }
   // The colours outside and inside the picture.
   static constexpr engine::Color kBars{0.05f, 0.07f, 0.06f, 1};
   static constexpr engine::Color kFelt{0.17f, 0.40f, 0.27f, 1};
@@ -36,16 +42,21 @@ class SceneRenderer {
  private:
   struct Frame;
   void DrawBackground(const Frame& frame);
+  bool CoversPicture(const engine::SpriteRenderer& s, const Frame& frame) const;
   void PaintFelt(float pixelsPerUnit, int w, int h, int x = 0, int y = 0);
   void DrawMesh(const Mesh& mesh, const engine::Affine2& toPixels, float alpha);
+  // identity: the component drawing it (tells a picture that keeps turning).
   void DrawPicture(const std::string& sprite, float w, float h, engine::Color color, const engine::Affine2& world,
-                   const Frame& frame);
+                   const Frame& frame, const void* identity = nullptr);
   void DrawTranslucent(const Mesh& mesh, float w, float h, float alpha, const engine::Affine2& toPixels);
   void DrawText(const engine::Text& text, const Frame& frame);
   void WarnUnknown(const std::string& what);
 
   SDL_Renderer* renderer_;
   TextPainter texts_;
+  ArtCache art_;
+  bool artCached_ = true;
+  int outW_ = 0, outH_ = 0;  // the output size the cached art was painted for
   SDL_Texture* felt_ = nullptr;  // the table, at the picture's size
   int feltW_ = 0, feltH_ = 0;
   SDL_Texture* scratch_ = nullptr;  // offscreen space for translucent layered pictures

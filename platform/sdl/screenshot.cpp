@@ -16,7 +16,7 @@ bool RenderScreenshot(engine::World& world, int frames, const std::string& path,
     error = std::string("cannot start the font library: ") + TTF_GetError();
     return false;
   }
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
   bool ok = renderer != nullptr;
   if (!ok) error = std::string("cannot make the software renderer: ") + SDL_GetError();

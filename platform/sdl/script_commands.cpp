@@ -77,8 +77,9 @@ ParsedScript ParseScript(const std::string& text) {
     c.text = trimmed;
     switch (c.verb) {
       case Verb::Wait:
-        if (!ParseNumber(args[0], c.seconds) || c.seconds < 0)
-          return fail("wait wants seconds of 0 or more, not '" + args[0] + "'");
+        if (!ParseNumber(args[0], c.seconds) || c.seconds < 0 || c.seconds > kLongestWait)
+          return fail("wait wants seconds from 0 to " + std::to_string(static_cast<int>(kLongestWait)) + ", not '" +
+                      args[0] + "'");
         break;
       case Verb::Tap: {
         double x = 0, y = 0;

@@ -1,7 +1,7 @@
 // The commands of a play script (matchstick --script FILE): one a line,
 // blank lines and lines starting with '#' skipped.
 //
-//   wait SECONDS     run the game this long (as fast as the machine allows)
+//   wait SECONDS     run the game this long, up to a day (as fast as the machine allows)
 //   tap X Y          press and release at a point of the 540 x 960 logical screen
 //   press NAME       press the interactable button whose object is named NAME
 //   key NAME         press a key ("escape" is the back key)
@@ -18,6 +18,8 @@
 namespace platform_sdl {
 
 inline constexpr int kLogicalWidth = 540, kLogicalHeight = 960;
+// The longest wait a line may ask for: a day of game time.
+inline constexpr double kLongestWait = 86400;
 
 struct ScriptCommand {
   enum class Verb { Wait, Tap, Press, Key, Shot, Buttons, Scene, ExpectScene, Quit };

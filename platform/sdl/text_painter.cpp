@@ -15,8 +15,16 @@ constexpr long kKeepFrames = 120;
 // Larger sizes are clamped so a runaway scale cannot ask for a giant font.
 constexpr int kMaxPixelSize = 512;
 
+Uint8 ColorByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+SDL_Color Opaque(engine::Color c) { return {ColorByte(c.r), ColorByte(c.g), ColorByte(c.b), 255}; }
+
+// Texts are laid out in their colour: a copy that tints takes the software
+// renderer's slow path.
 std::string CacheKey(const engine::Text& text, int pixelSize, int wrapWidth) {
-  return std::to_string(pixelSize) + '|' + (text.bold ? 'b' : 'r') + '|' + std::to_string(wrapWidth) + '|' + text.text;
+  const SDL_Color c = Opaque(text.color);
+  return std::to_string(pixelSize) + '|' + (text.bold ? 'b' : 'r') + '|' + std::to_string(wrapWidth) + '|' +
+         std::to_string((c.r << 16) | (c.g << 8) | c.b) + '|' + text.text;
 }
 
 }  // namespace
@@ -54,7 +62,9 @@ TTF_Font* TextPainter::FontAt(int pixelSize, bool bold) {
     file_.reset();
     return nullptr;
   }
-  TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+  // Small sizes (a short or landscape window) snap their strokes to whole
+  // pixels to stay crisp; larger ones keep the glyphs' own shapes.
+  TTF_SetFontHinting(font, pixelSize < 18 ? TTF_HINTING_NORMAL : TTF_HINTING_LIGHT);
   if (bold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
   fonts_[key] = font;
   return font;
@@ -78,7 +88,7 @@ TextPainter::CachedText* TextPainter::Prepare(const engine::Text& text, int pixe
   std::vector<SDL_Surface*> rendered;
   int width = 1;
   for (const std::string& line : lines) {
-    SDL_Surface* s = line.empty() ? nullptr : TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* s = line.empty() ? nullptr : TTF_RenderUTF8_Blended(font, line.c_str(), Opaque(text.color));
     rendered.push_back(s);
     if (s) width = std::max(width, s->w);
   }
@@ -89,7 +99,8 @@ TextPainter::CachedText* TextPainter::Prepare(const engine::Text& text, int pixe
     for (SDL_Surface* s : rendered) SDL_FreeSurface(s);
     return nullptr;
   }
-  SDL_FillRect(block, nullptr, SDL_MapRGBA(block->format, 255, 255, 255, 0));
+  const SDL_Color ink = Opaque(text.color);
+  SDL_FillRect(block, nullptr, SDL_MapRGBA(block->format, ink.r, ink.g, ink.b, 0));
   for (size_t i = 0; i < rendered.size(); ++i) {
     SDL_Surface* s = rendered[i];
     if (!s) continue;
@@ -115,14 +126,18 @@ void TextPainter::Draw(const engine::Text& text, const TextPlacement& where) {
   CachedText* cached = Prepare(text, pixelSize, wrapWidth);
   if (!cached) return;
 
-  const auto toByte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
-  SDL_SetTextureColorMod(cached->texture, toByte(text.color.r), toByte(text.color.g), toByte(text.color.b));
-  SDL_SetTextureAlphaMod(cached->texture, toByte(text.color.a));
+  SDL_SetTextureAlphaMod(cached->texture, ColorByte(text.color.a));
   const float boxWidth = static_cast<float>(std::max(wrapWidth, 0));
   const float left = AlignedLeft(text.align, static_cast<int>(boxWidth), cached->w) - boxWidth / 2;
   const float top = -cached->h / 2.0f;
   const SDL_FRect dst{where.centreX + left, where.centreY + top, static_cast<float>(cached->w),
                       static_cast<float>(cached->h)};
+  if (where.rotation == 0) {
+    // Upright text on whole pixels: a plain copy, and its strokes stay sharp.
+    const SDL_FRect at{std::round(dst.x), std::round(dst.y), dst.w, dst.h};
+    SDL_RenderCopyF(renderer_, cached->texture, nullptr, &at);
+    return;
+  }
   const SDL_FPoint pivot{-left, -top};
   SDL_RenderCopyExF(renderer_, cached->texture, nullptr, &dst, -where.rotation, &pivot, SDL_FLIP_NONE);
 }

@@ -5,13 +5,16 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "build_settings.h"
 #include "engine/application.h"
 #include "engine/log.h"
+#include "engine/paced_loop.h"
 #include "engine/preferences.h"
 #include "platform/sdl/icon_art.h"
 #include "platform/sdl/mixer_audio_device.h"
@@ -22,16 +25,27 @@
 namespace platform_sdl {
 namespace {
 
+// The picture is letterboxed to 9:16; at 400 pixels tall (a landscape
+// 720 x 400 window) the smallest texts are still about 9 pixels high, and
+// the width leaves room for the 225-pixel column.
+constexpr int kMinimumWidth = 240, kMinimumHeight = 400;
+
 constexpr int kMousePointer = 0;
 constexpr int kTouchPointer = 1;
 constexpr float kWheelStep = 0.5f;  // world units per wheel notch
 
-class WindowApp {
+// The window's side of the loop: SDL's clock and events, and drawing. The
+// loop itself (when to step, draw or sleep) is the engine's.
+class WindowApp : public engine::PacedLoop::Host {
  public:
-  WindowApp(engine::World& world, SDL_Window* window, SDL_Renderer* renderer, bool vsync)
-      : world_(world), window_(window), renderer_(renderer), vsync_(vsync), scene_(renderer) {}
+  WindowApp(engine::World& world, SDL_Window* window, SDL_Renderer* renderer)
+      : world_(world), window_(window), renderer_(renderer), scene_(renderer) {}
 
   int Run();
+
+  double Now() override;
+  void WaitForEvents(double seconds) override;
+  void Draw() override;
 
  private:
   void Handle(const SDL_Event& e);
@@ -43,15 +57,42 @@ class WindowApp {
   engine::World& world_;
   SDL_Window* window_;
   SDL_Renderer* renderer_;
-  bool vsync_;
   SceneRenderer scene_;
+  engine::PacedLoop* loop_ = nullptr;
   std::unique_ptr<MixerAudioDevice> audio_;
   bool closed_ = false;
   bool background_ = false;
   bool mouseDown_ = false;
   std::optional<SDL_FingerID> finger_;
-  Uint64 last_ = 0;
 };
+
+// The event other threads push to end the loop's sleep (SDL_PushEvent is
+// safe from any thread); the event itself does nothing.
+Uint32& WakeEventType() {
+  static Uint32 type = static_cast<Uint32>(-1);
+  return type;
+}
+void PushWakeEvent() {
+  SDL_Event wake{};
+  wake.type = WakeEventType();
+  SDL_PushEvent(&wake);
+}
+
+double WindowApp::Now() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void WindowApp::WaitForEvents(double seconds) {
+  SDL_Event e;
+  const int ms = seconds > 0 ? static_cast<int>(std::ceil(std::min(seconds, 3600.0) * 1000)) : 0;
+  if (ms > 0 && SDL_WaitEventTimeout(&e, ms)) Handle(e);
+  while (!closed_ && SDL_PollEvent(&e)) Handle(e);
+}
+
+void WindowApp::Draw() {
+  scene_.Render(world_);
+  SDL_RenderPresent(renderer_);
+}
 
 WindowSize WindowApp::Size() const {
   WindowSize s;
@@ -66,7 +107,8 @@ void WindowApp::SetBackground(bool background) {
   world_.Pause(background);
   if (audio_) audio_->SetAllPaused(background);
   // Time spent away is not played catch-up on return.
-  last_ = SDL_GetPerformanceCounter();
+  if (loop_) loop_->Resync();
+  world_.activity.MarkDirty();
 }
 
 void WindowApp::ToggleFullscreen() {
@@ -107,6 +149,10 @@ void WindowApp::Handle(const SDL_Event& e) {
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) SetBackground(true);
       if (e.window.event == SDL_WINDOWEVENT_RESTORED) SetBackground(false);
+      // The picture must be drawn again at its new size, or shown again.
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+          e.window.event == SDL_WINDOWEVENT_SHOWN)
+        world_.activity.MarkDirty();
       break;
     case SDL_KEYDOWN:
       HandleKey(e.key);
@@ -114,6 +160,7 @@ void WindowApp::Handle(const SDL_Event& e) {
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
       scene_.ForgetTargets();
+      world_.activity.MarkDirty();
       break;
     case SDL_MOUSEBUTTONDOWN:
       // Touches arrive as touches; SDL's mouse copies of them are skipped.
@@ -161,28 +208,33 @@ int WindowApp::Run() {
   audio_ = MixerAudioDevice::Open();
   if (audio_) world_.SetAudioDevice(audio_.get());
 
-  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-  last_ = SDL_GetPerformanceCounter();
+  WakeEventType() = SDL_RegisterEvents(1);
+  if (WakeEventType() != static_cast<Uint32>(-1)) engine::Activity::SetWaker(PushWakeEvent);
+  engine::PacedLoop loop(world_, *this);
+  loop_ = &loop;
   while (!closed_ && !engine::Application::QuitRequested()) {
-    SDL_Event e;
-    if (background_ && SDL_WaitEventTimeout(&e, 250)) Handle(e);
-    while (!closed_ && SDL_PollEvent(&e)) Handle(e);
-    if (closed_ || background_) continue;
-
-    const Uint64 now = SDL_GetPerformanceCounter();
-    const int steps = world_.clock.Accumulate(static_cast<double>(now - last_) / frequency);
-    last_ = now;
-    for (int i = 0; i < steps && !engine::Application::QuitRequested(); ++i) world_.Step();
-
-    scene_.Render(world_);
-    SDL_RenderPresent(renderer_);
-    if (!vsync_) SDL_Delay(std::max(1, static_cast<int>(world_.clock.step() * 1000 / 2)));
+    if (background_) {
+      WaitForEvents(0.25);
+      continue;
+    }
+    loop.Pass();
   }
+  loop_ = nullptr;
+  engine::Activity::SetWaker(nullptr);
   world_.Quit();
   engine::PlayerPrefs::Save();
   world_.SetAudioDevice(nullptr);
   audio_.reset();
   return closed_ ? 0 : engine::Application::ExitCode();
+}
+
+// The phone-shaped window, made smaller (keeping 9:16) where the display
+// is too short to show it whole.
+std::pair<int, int> FirstWindowSize() {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) return {kDefaultWidth, kDefaultHeight};
+  const int height = std::clamp(usable.h * 9 / 10, kMinimumHeight, kDefaultHeight);
+  return {std::max(kMinimumWidth, height * kDefaultWidth / kDefaultHeight), height};
 }
 
 }  // namespace
@@ -201,15 +253,16 @@ int RunWindow(engine::World& world, const LaunchOptions& options) {
   }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_Window* window = SDL_CreateWindow(build_settings::kProduct, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        kDefaultWidth, kDefaultHeight, flags);
+  const auto [width, height] = FirstWindowSize();
+  SDL_Window* window =
+      SDL_CreateWindow(build_settings::kProduct, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (!window) {
     engine::Log::Error(std::string("cannot open the window: ") + SDL_GetError());
     TTF_Quit();
     SDL_Quit();
     return 1;
   }
-  SDL_SetWindowMinimumSize(window, kDefaultWidth / 3, kDefaultHeight / 3);
+  SDL_SetWindowMinimumSize(window, kMinimumWidth, kMinimumHeight);
   if (SDL_Surface* icon = RenderIcon(64)) {
     SDL_SetWindowIcon(window, icon);
     SDL_FreeSurface(icon);
@@ -236,7 +289,7 @@ int RunWindow(engine::World& world, const LaunchOptions& options) {
 
   int status = 0;
   {
-    WindowApp app(world, window, renderer, (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0);
+    WindowApp app(world, window, renderer);
     status = app.Run();
   }
   engine::Application::SetMessagePresenter(nullptr);

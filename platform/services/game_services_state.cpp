@@ -2,6 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+
+#include "engine/durable_file.h"
+#include "engine/log.h"
+#include "engine/small_file.h"
+
 namespace services {
 namespace {
 
@@ -50,6 +56,27 @@ GameServicesState ParseStateFile(std::string_view text) {
     state.achievements[id] = {unlocked.get<bool>(), steps.get<int>()};
   }
   return state;
+}
+
+GameServicesState ReadStateFileOrSetAside(const std::string& path) {
+  std::error_code ec;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return {};
+  std::string problem;
+  try {
+    return ParseStateFile(engine::ReadSmallFile(path, kMaxStateFileBytes));
+  } catch (const GameServicesStateError& error) {
+    problem = error.what();
+  } catch (const engine::FileReadError& error) {
+    problem = std::string("game services file: ") + error.what();
+  }
+  // Keep the player's bytes: the next change would otherwise write over them.
+  try {
+    const std::string aside = engine::SetAside(path, "bad");
+    engine::Log::Warn(problem + "; starting afresh, the old file is kept as " + aside);
+  } catch (const engine::FileWriteError& error) {
+    engine::Log::Warn(problem + "; starting afresh (" + error.what() + ")");
+  }
+  return {};
 }
 
 }  // namespace services

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <stdexcept>
@@ -32,5 +33,14 @@ std::string StateFileText(const GameServicesState& state);
 // Return the state of a file text; throws GameServicesStateError when the
 // text is not of that form.
 GameServicesState ParseStateFile(std::string_view text);
+
+// A state file larger than this is not read.
+inline constexpr std::size_t kMaxStateFileBytes = 1 << 20;
+
+// Return the state stored in the file at path (empty when there is none). A
+// file that cannot be read or parsed is set aside whole as
+// path + ".bad-YYYYmmdd-HHMMSS" (never over an older copy) and the state
+// starts empty: the services can do without it.
+GameServicesState ReadStateFileOrSetAside(const std::string& path);
 
 }  // namespace services

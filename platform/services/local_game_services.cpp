@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "engine/application.h"
 #include "engine/durable_file.h"
@@ -13,27 +11,9 @@
 #include "platform/services/main_thread_callbacks.h"
 
 namespace services {
-namespace {
-
-GameServicesState ReadStateFile(const std::string& path) {
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return {};
-  std::ifstream in(path, std::ios::binary);
-  try {
-    if (!in.is_open()) throw GameServicesStateError("game services file: cannot open " + path);
-    return ParseStateFile(std::string(std::istreambuf_iterator<char>(in), {}));
-  } catch (const GameServicesStateError& error) {
-    // Keep the player's bytes: the next change would otherwise write over them.
-    std::filesystem::rename(path, path + ".bad", ec);
-    engine::Log::Warn(std::string(error.what()) + "; starting afresh, the old file is kept as " + path + ".bad");
-    return {};
-  }
-}
-
-}  // namespace
 
 LocalGameServices::LocalGameServices(GameServicesCatalog catalog, std::string filePath)
-    : catalog_(std::move(catalog)), filePath_(std::move(filePath)), state_(ReadStateFile(filePath_)) {}
+    : catalog_(std::move(catalog)), filePath_(std::move(filePath)), state_(ReadStateFileOrSetAside(filePath_)) {}
 
 std::string LocalGameServices::DefaultFilePath() {
   return (std::filesystem::path(engine::Application::PersistentDataPath()) /

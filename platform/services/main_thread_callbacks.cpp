@@ -45,6 +45,8 @@ void EnsureHost() {
 void MainThreadCallbacks::Post(std::function<void()> action) {
   EnsureHost();
   Queue().push_back(std::move(action));
+  // The loop may be asleep with nothing else to do: run the action next step.
+  engine::Activity::WakeFromAnyThread();
 }
 
 int MainThreadCallbacks::Pending() { return static_cast<int>(Queue().size()); }

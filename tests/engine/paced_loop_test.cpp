@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -223,10 +224,11 @@ TEST(Demand, ChangesOutsideAStepAreDrawnAndAWakeFromAnotherThreadSteps) {
   world.activity.Drawn();
   world.Step();
   world.Demand();
-  int wakes = 0;
-  world.activity.SetWaker([&] { ++wakes; });
-  world.activity.WakeFromAnyThread();
+  static int wakes = 0;
+  Activity::SetWaker([] { ++wakes; });
+  std::thread([] { Activity::WakeFromAnyThread(); }).join();
   d = world.Demand();
+  Activity::SetWaker(nullptr);
   EXPECT_EQ(wakes, 1);
   EXPECT_TRUE(d.step);
   EXPECT_FALSE(d.draw);

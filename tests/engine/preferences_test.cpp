@@ -4,6 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
+
+#include "tests/support/temp_folder.h"
 
 #include "engine/application.h"
 #include "engine/log.h"
@@ -45,12 +48,52 @@ TEST_F(PreferencesTest, UnsavedChangesAreLostAndMissingOrMistypedKeysGiveTheFall
   EXPECT_EQ(PlayerPrefs::GetString("missing", "none"), "none");
 }
 
-TEST_F(PreferencesTest, ABrokenFileStartsEmptyInsteadOfFailing) {
-  std::ofstream(dir / "prefs.json") << "{not json";
+// The files in dir whose names start with prefix.
+std::vector<std::filesystem::path> FilesStartingWith(const std::filesystem::path& dir, const std::string& prefix) {
+  std::vector<std::filesystem::path> found;
+  for (const auto& entry : std::filesystem::directory_iterator(dir))
+    if (entry.path().filename().string().starts_with(prefix)) found.push_back(entry.path());
+  return found;
+}
+
+TEST_F(PreferencesTest, AnUnreadableFileIsSetAsideUnderATimestampAndTheStoreStartsEmpty) {
+  const std::string tooBig = "{\"a\":\"" + std::string(PlayerPrefs::kMaxFileBytes, 'x') + "\"}";
   Log::SetQuiet(true);
+  for (const std::string& contents : {std::string("{not json"), std::string("[1, 2]"), tooBig}) {
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "prefs.json") << contents;
+    PlayerPrefs::Reload();
+    EXPECT_FALSE(PlayerPrefs::HasKey("a"));
+    const auto aside = FilesStartingWith(dir, "prefs.json.bad-");
+    ASSERT_EQ(aside.size(), 1u) << contents.substr(0, 20);
+    EXPECT_EQ(ReadWholeFile(aside[0]), contents);
+    EXPECT_FALSE(std::filesystem::exists(dir / "prefs.json"));
+  }
+  // A second bad file in the same second keeps the first one aside too.
+  std::ofstream(dir / "prefs.json") << "second";
   PlayerPrefs::Reload();
-  EXPECT_FALSE(PlayerPrefs::HasKey("xtimer"));
+  PlayerPrefs::HasKey("a");
+  EXPECT_EQ(FilesStartingWith(dir, "prefs.json.bad-").size(), 2u);
+
+  // A folder in the file's place: set aside as well, and saving works again.
+  std::filesystem::create_directory(dir / "prefs.json");
+  PlayerPrefs::Reload();
+  PlayerPrefs::SetInt("a", 1);
+  PlayerPrefs::Save();
+  EXPECT_EQ(FilesStartingWith(dir, "prefs.json.bad-").size(), 3u);
+  PlayerPrefs::Reload();
+  EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
   Log::SetQuiet(false);
+}
+
+TEST_F(PreferencesTest, AFailedSaveLeavesNoTemporaryFileBehind) {
+  // A folder that is not empty cannot be renamed over.
+  std::filesystem::create_directories(dir / "prefs.json" / "inside");
+  Log::SetQuiet(true);
+  PlayerPrefs::Save();
+  Log::SetQuiet(false);
+  EXPECT_EQ(FilesStartingWith(dir, "prefs.json.tmp").size(), 0u);
 }
 
 }  // namespace

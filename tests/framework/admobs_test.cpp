@@ -4,7 +4,6 @@
 
 #include <thread>
 
-#include "../support/temp_folder.h"
 #include "engine/application.h"
 #include "engine/headless_driver.h"
 #include "engine/log.h"
@@ -15,6 +14,8 @@
 #include "platform/services/local_ad_service.h"
 #include "presentation/sound_controller.h"
 #include "presentation/sound_setting.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/virtual_window.h"
 
 namespace framework {
 namespace {
@@ -290,14 +291,6 @@ TEST_F(AdmobsTest, TheSceneHelperSetsTheControllerUpFromTheConfiguration) {
 
 namespace framework {
 namespace {
-
-// A window's loop on a clock of its own: no input, a 60 Hz display.
-struct VirtualWindow : engine::PacedLoop::Host {
-  double now = 0;
-  double Now() override { return now; }
-  void WaitForEvents(double seconds) override { now += seconds; }
-  void Draw() override { now += 1.0 / 60; }
-};
 
 TEST(AdmobsInAPacedLoop, AdsLoadOnTimeAndTheVideoPlaysToItsRewardThoughTheLoopRestsBetween) {
   services::LocalAdService service{{services::AdFill::Ok, 0.5, 3}};

@@ -146,6 +146,52 @@ TEST_F(AppInitializerTest, AnExitTimeThatDoesNotParseChangesNothing) {
   EXPECT_EQ(SaveController::player.startTime, progress::kZeroDate);
 }
 
+class ExitTimeOutOfRange : public AppInitializerTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ExitTimeOutOfRange, CountsAsUnreadableAndChangesNothing) {
+  Player earlier;
+  earlier.waitDelta = 500;
+  earlier.exitTimeStr = GetParam();
+  StoreRecord(earlier);
+
+  AppInitializer::Initialize();
+
+  EXPECT_EQ(SaveController::player.waitDelta, 500);
+  EXPECT_EQ(SaveController::player.startTime, progress::kZeroDate);
+}
+
+INSTANTIATE_TEST_SUITE_P(Years, ExitTimeOutOfRange,
+                         ::testing::Values("1677-01-01 00:00:00 +0000", "2262-12-31 00:00:00 +0000",
+                                           "9999-12-31 23:59:59 +0000", "0000-01-01 00:00:00 +0000"));
+
+struct ClockAheadCase {
+  const char* name;
+  std::chrono::seconds ahead;  // how far the clock was ahead at the last exit
+  int waitBefore;
+  int waitAfter;
+};
+
+class ClockAhead : public AppInitializerTest, public ::testing::WithParamInterface<ClockAheadCase> {};
+
+TEST_P(ClockAhead, TheWaitGrowsByTheTimeButNeverPastAWholeDay) {
+  Player earlier;
+  earlier.waitDelta = GetParam().waitBefore;
+  earlier.exitTimeStr = progress::FormatDateTime(kExit + GetParam().ahead);
+  StoreRecord(earlier);
+
+  AppInitializer::Initialize();
+
+  EXPECT_EQ(SaveController::player.waitDelta, GetParam().waitAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ClockAhead,
+    ::testing::Values(ClockAheadCase{"AnHour", 1h, 600, 4200},
+                      ClockAheadCase{"ADayLessASecond", 86399s, 600, 86400},
+                      ClockAheadCase{"AYear", std::chrono::seconds(365 * 86400), 0, 86400},
+                      ClockAheadCase{"APresentAlreadyDue", 2h, -100000, -92800}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(AppInitializerTest, ASecondStartUpReplacesTheHostObject) {
   AppInitializer::Initialize();
   const long firstId = AppInitializer::go->id();

@@ -11,6 +11,8 @@
 #include "progress/save_controller.h"
 #include "progress/save_data.h"
 #include "sample_stages.h"
+#include "progress/review_api_controller.h"
+#include "tests/support/url_store_page.h"
 #include "tests/progress/failing_file_system.h"
 
 namespace game_test {
@@ -129,7 +131,9 @@ TEST_F(ClearFlow, StageSevenAsksForAReviewUntilThePlayerHasReviewed) {
   EXPECT_EQ(DialogText("ReviewDialog", "ReviewRequestButton"), "Write a review");
   std::string opened;
   engine::Application::SetUrlOpener([&](const std::string& url) { opened = url; });
+  progress::ReviewAPIController::UseStorePage(std::make_shared<test_support::UrlStorePage>());
   Press("ReviewRequestButton");
+  progress::ReviewAPIController::UseStorePage(nullptr);
   engine::Application::SetUrlOpener(nullptr);
   EXPECT_NE(opened.find("play.google.com"), std::string::npos);
   EXPECT_TRUE(player.isReview);

@@ -69,7 +69,7 @@ class ClearSkip : public GameScreenTest {
     driver.StepSeconds(0.3);
     TapSlot(0, 57);
     driver.StepSeconds(0.25);  // the flight lands: solved
-    EXPECT_TRUE(board->celebrating());
+    EXPECT_TRUE(board->CelebrationUnderWay());
     if (skip) {
       driver.StepSeconds(skip->afterSolve);
       if (skip->key) PressKey(skip->key);
@@ -77,7 +77,7 @@ class ClearSkip : public GameScreenTest {
       // A second press, once the dialog is on its way, changes nothing.
       driver.TapWorld(2.5f, 4.8f);
       driver.Step();
-      EXPECT_FALSE(board->celebrating());
+      EXPECT_FALSE(board->CelebrationUnderWay());
       driver.StepSeconds(0.85);
       EXPECT_TRUE(AnyDialogInPlace()) << "the dialog comes at once";
     }
@@ -152,10 +152,10 @@ TEST_F(ClearSkip, APressWithNoClearOnItsWayChangesNothing) {
   driver.StepSeconds(kOpening);
   EXPECT_EQ(SaveController::player.clearCount, 0);
   EXPECT_FALSE(Shown("ClearDialog"));
-  EXPECT_FALSE(board->celebrating());
+  EXPECT_FALSE(board->CelebrationUnderWay());
   // The board still plays.
   SolveSquaresMove();
-  EXPECT_TRUE(board->celebrating());
+  EXPECT_TRUE(board->CelebrationUnderWay());
 }
 
 }  // namespace

@@ -86,8 +86,13 @@ TEST_F(GameScene, ARefusalShowsTheLimitInTheHeaderForThreeSeconds) {
   driver.StepSeconds(0.3);
   TapSlot(0, 43);
   EXPECT_EQ(Text("stageTitle"), "You can only remove\u00a01!");
+  // The refusal is told by its plate and "!" badge too, not by the words alone.
+  const engine::GameObject* plate = driver.world().FindIncludingInactive("RefusalPlate");
+  ASSERT_NE(plate, nullptr);
+  EXPECT_TRUE(plate->activeInHierarchy());
   driver.StepSeconds(3.0);
   EXPECT_EQ(Text("stageTitle"), board->title);
+  EXPECT_FALSE(plate->activeInHierarchy());
   EXPECT_EQ(game::GameController::moveCount, 1);
 }
 

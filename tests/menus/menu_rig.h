@@ -21,7 +21,8 @@ class CountingFileSystem : public FailingFileSystem {
  public:
   int writes = 0;
   void WriteDurably(const std::string& path, std::string_view contents) override {
-    ++writes;
+    // The backup copy each save makes first is not a save of its own.
+    if (path.find(".bak.tmp") == std::string::npos) ++writes;
     FailingFileSystem::WriteDurably(path, contents);
   }
 };

@@ -63,6 +63,9 @@ TEST(MatchstickProgram, AnswersVersionAndHelp) {
   const ProgramRun help = Matchstick("--help");
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.output.find("--data-dir DIR"), std::string::npos);
+  // The keys a desktop player needs, each on a line of its own.
+  for (const char* key : {"\n  H ", "\n  R ", "\n  Escape ", "\n  F11, Alt+Enter "})
+    EXPECT_NE(help.output.find(key), std::string::npos) << key;
 }
 
 TEST(MatchstickProgram, ABadCommandLineExitsWithStatusTwoAndSaysWhy) {

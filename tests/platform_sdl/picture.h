@@ -45,6 +45,8 @@ class Picture {
   int width() const { return w_; }
   int height() const { return h_; }
   SceneRenderer& scene() { return *scene_; }
+  const SDL_Surface* surface() const { return surface_; }
+  SDL_Renderer* renderer() const { return renderer_; }
 
  private:
   int w_, h_;

@@ -46,9 +46,10 @@ TEST(ScriptCommands, TheFirstLineItCannotUseIsReportedWithItsNumber) {
   const Case cases[] = {
       {"scene\njump 3\n", "line 2: unknown command 'jump'"},
       {"wait\n", "line 1: 'wait' should read: wait SECONDS"},
-      {"wait -1\n", "line 1: wait wants seconds of 0 or more, not '-1'"},
-      {"wait 1s\n", "line 1: wait wants seconds of 0 or more, not '1s'"},
-      {"wait nan\n", "line 1: wait wants seconds of 0 or more, not 'nan'"},
+      {"wait -1\n", "line 1: wait wants seconds from 0 to 86400, not '-1'"},
+      {"wait 1s\n", "line 1: wait wants seconds from 0 to 86400, not '1s'"},
+      {"wait nan\n", "line 1: wait wants seconds from 0 to 86400, not 'nan'"},
+      {"wait 1e300\n", "line 1: wait wants seconds from 0 to 86400, not '1e300'"},
       {"tap 10\n", "line 1: 'tap 10' should read: tap X Y"},
       {"tap 10 y\n", "line 1: tap wants two numbers, not '10 y'"},
       {"tap 541 10\n", "line 1: tap 541 10 is off the 540 x 960 screen"},

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "tests/support/temp_folder.h"
@@ -88,6 +89,39 @@ TEST(ScriptProgram, PrintsTheSceneAndTheButtonsWithTheirCentresAndCaptions) {
   EXPECT_EQ(run.out,
             "Game\nPauseButton 74 907 \"Esc\"\nRuleButton 205 907 \"?\"\nRetryButton 335 907 \"R\"\n"
             "HintButton 466 907 \"H\"\n");
+}
+
+// The hint count of the save file in folder's data.
+int SavedHints(const TempFolder& folder) {
+  const auto file = nlohmann::json::parse(ReadWholeFile(folder / "data" / "Quorvel.Matchstick.savedata.json"));
+  for (std::size_t i = 0; i < file["keys"].size(); ++i)
+    if (file["keys"][i] == "player") return nlohmann::json::parse(file["values"][i].get<std::string>())["hints"];
+  return -1;
+}
+
+TEST(ScriptProgram, AVideoOverTheHomeScreenTakesThePressesAndTheBackKeyEndsItWithoutReward) {
+  TempFolder folder;
+  const ScriptRun run = RunScript(folder,
+                                  "wait 2\n"
+                                  "press MovieButton\n"
+                                  "wait 1\n"
+                                  "buttons\n"
+                                  "key escape\n"  // ends the video early
+                                  "wait 6\n"      // past where its countdown would have ended
+                                  "buttons\n",
+                                  "--ads ok");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto close = run.out.find("AdCloseButton");
+  ASSERT_NE(close, std::string::npos) << run.out;
+  const std::string during = run.out.substr(0, run.out.find('\n', close) + 1);
+  const std::string after = run.out.substr(during.size());
+  EXPECT_NE(during.find("MovieButton"), std::string::npos) << run.out;
+  EXPECT_NE(during.find("(covered)"), std::string::npos) << "the home screen lies under the video: " << run.out;
+  EXPECT_NE(during.find("AdCloseButton 270 "), std::string::npos) << run.out;
+  EXPECT_EQ(after.find("AdCloseButton"), std::string::npos) << "the video is gone: " << run.out;
+  EXPECT_EQ(after.find("(covered)"), std::string::npos) << run.out;
+  EXPECT_NE(after.find("MovieButton"), std::string::npos) << run.out;
+  EXPECT_EQ(SavedHints(folder), 10) << "a new player's ten, and no hint for a video ended early";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/paced_loop.h"
 #include "engine/ui.h"
 #include "engine/world.h"
+#include "tests/support/virtual_window.h"
 
 namespace presentation {
 namespace {
@@ -159,14 +160,6 @@ TEST_F(FadeTest, ReadsAnInjectedRealTimeClock) {
 
 namespace presentation {
 namespace {
-
-// A window's loop on a clock of its own: no input, a 60 Hz display.
-struct VirtualWindow : engine::PacedLoop::Host {
-  double now = 0;
-  double Now() override { return now; }
-  void WaitForEvents(double seconds) override { now += seconds; }
-  void Draw() override { now += 1.0 / 60; }
-};
 
 TEST(FadeInAPacedLoop, KeepsTheFramesComingWhileItFadesAndLetsTheLoopSleepWhileCovered) {
   engine::World world;

@@ -9,19 +9,19 @@
 // read-only disk would.
 class FailingFileSystem : public progress::PosixSaveFileSystem {
  public:
-  enum class Step { None, Read, RemoveTemporary, WriteHalf, Replace };
+  enum class Step { None, Read, WriteHalf, Replace, SetAside };
 
   Step failAt = Step::None;
 
-  std::string ReadAll(const std::string& path) override {
+  std::string ReadAll(const std::string& path, std::size_t maxBytes) override {
     if (failAt == Step::Read) throw progress::SaveFileError("read " + path, "read " + path + ": Input/output error");
-    return PosixSaveFileSystem::ReadAll(path);
+    return PosixSaveFileSystem::ReadAll(path, maxBytes);
   }
-  void Remove(const std::string& path) override {
-    if (failAt == Step::RemoveTemporary) {
-      throw progress::SaveFileError("remove " + path, "remove " + path + ": Permission denied");
+  std::string SetAside(const std::string& path, const std::string& label) override {
+    if (failAt == Step::SetAside) {
+      throw progress::SaveFileError("rename " + path, "rename " + path + ": Permission denied");
     }
-    PosixSaveFileSystem::Remove(path);
+    return PosixSaveFileSystem::SetAside(path, label);
   }
   void WriteDurably(const std::string& path, std::string_view contents) override {
     if (failAt == Step::WriteHalf) {

@@ -80,3 +80,43 @@ INSTANTIATE_TEST_SUITE_P(Texts, BadDateTimeTextTest,
                                            "2026-12-23 09:05:07 +0900 trailing", "2026-12-23 09:05"));
 
 }  // namespace
+
+namespace {
+
+struct EdgeCase {
+  const char* text;
+  std::optional<DateTime> moment;
+};
+
+class StoredSpanTest : public ::testing::TestWithParam<EdgeCase> {};
+
+TEST_P(StoredSpanTest, DatesOutsideTheStoredSpanAreUnreadable) {
+  TimeZoneScope zone("Asia/Tokyo");
+  EXPECT_EQ(progress::ParseDateTime(GetParam().text), GetParam().moment);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, StoredSpanTest,
+    ::testing::Values(
+        // Where the nanosecond clock itself ends, and well past it.
+        EdgeCase{"1677-09-21 00:12:44 +0000", std::nullopt}, EdgeCase{"2262-04-11 23:47:16 +0000", std::nullopt},
+        EdgeCase{"9999-12-31 23:59:59 +0000", std::nullopt}, EdgeCase{"0000-01-01 00:00:00 +0000", std::nullopt},
+        EdgeCase{"9999-12-31 23:59:59", std::nullopt}, EdgeCase{"0000-01-01 00:00:00", std::nullopt},
+        EdgeCase{"1677-09-21 09:00:00", std::nullopt}, EdgeCase{"2262-04-12 09:00:00", std::nullopt},
+        // The stored span's own ends, the offset counted in.
+        EdgeCase{"1900-01-01 00:00:00 +0000", Utc(1900, 1, 1, 0, 0, 0)},
+        EdgeCase{"1900-01-01 00:00:00 +0100", std::nullopt},
+        EdgeCase{"2199-12-31 23:59:59 +0000", Utc(2199, 12, 31, 23, 59, 59)},
+        EdgeCase{"2200-01-01 08:59:59 +0900", Utc(2199, 12, 31, 23, 59, 59)},
+        EdgeCase{"2200-01-01 00:00:00 +0000", std::nullopt},
+        EdgeCase{"1970-01-01 09:00:00", Utc(1970, 1, 1, 0, 0, 0)}));
+
+TEST(TimeArithmetic, DifferencesAndShiftsThatDoNotFitGiveNothing) {
+  const DateTime earliest = DateTime::min(), latest = DateTime::max();
+  EXPECT_EQ(progress::TimeBetween(earliest, latest), std::nullopt);
+  EXPECT_EQ(progress::TimeBetween(Utc(2026, 1, 1, 0, 0, 0), Utc(2026, 1, 1, 0, 1, 30)), seconds(90));
+  EXPECT_EQ(progress::Shifted(latest, seconds(1)), std::nullopt);
+  EXPECT_EQ(progress::Shifted(Utc(2026, 1, 1, 0, 0, 0), -hours(24)), Utc(2025, 12, 31, 0, 0, 0));
+}
+
+}  // namespace

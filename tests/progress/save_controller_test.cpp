@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -143,7 +144,7 @@ TEST_F(SaveControllerTest, FailedWriteReportsTellsThePlayerQuitsAndKeepsThePrevi
 
   EXPECT_EQ(ReadWholeFile(File()), previous);
   EXPECT_TRUE(Logged("analytics: SaveDataBase save error essage=write ",
-                     " stackTrace=SaveDataBase.Save > write the temporary file"));
+                     " stackTrace=SaveDataBase.Save > keep the previous file as the backup"));
   ASSERT_EQ(messages_.size(), 1u);
   EXPECT_EQ(messages_[0].second, texts_->GetText("save_file_error"));
   EXPECT_TRUE(engine::Application::QuitRequested());
@@ -168,6 +169,218 @@ TEST_F(SaveControllerTest, MissingDataDirectoryIsMadeAtTheFirstStart) {
   SaveController::Save();
   EXPECT_TRUE(std::filesystem::exists(dir_.path() / "new" / "folder" / SaveData::FileName()));
   EXPECT_FALSE(engine::Application::QuitRequested());
+}
+
+// The same, as a run in a window: a player is there to be told and asked.
+class SaveRecoveryTest : public SaveControllerTest {
+ protected:
+  void SetUp() override {
+    SaveControllerTest::SetUp();
+    engine::Application::SetHeadless(false);
+    engine::Application::SetQuestionPresenter(
+        [this](const std::string&, const std::string& text, const std::vector<std::string>& choices) {
+          questions_.push_back(text);
+          choicesOffered_ = choices;
+          return answer_;
+        });
+  }
+  void TearDown() override {
+    engine::Application::SetQuestionPresenter(nullptr);
+    engine::Application::SetHeadless(true);
+    SaveControllerTest::TearDown();
+  }
+  std::filesystem::path Backup() const { return File().string() + ".bak"; }
+  // Two saves, so the file holds 6 hints and the backup 4.
+  void PlayAndSaveTwice() {
+    CreateSaveController();
+    SaveController::player.hints = 4;
+    SaveController::Save();
+    SaveController::player.hints = 6;
+    SaveController::Save();
+  }
+  // The names in the data folder, sorted, temporary files included.
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_.path()))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  std::vector<std::filesystem::path> SetAside(const std::string& of) const {
+    std::vector<std::filesystem::path> found;
+    for (const auto& name : Names())
+      if (name.starts_with(of + ".corrupt-")) found.push_back(dir_.path() / name);
+    return found;
+  }
+
+  std::optional<int> answer_;
+  std::vector<std::string> questions_;
+  std::vector<std::string> choicesOffered_;
+};
+
+const std::string kBroken = "{\"keys\":[\"player\"],\"val";
+
+TEST_F(SaveRecoveryTest, EachSaveKeepsThePreviousFileAsTheBackup) {
+  PlayAndSaveTwice();
+  const std::string sixHints = ReadWholeFile(File());
+  SaveController::player.hints = 8;
+  SaveController::Save();
+  EXPECT_EQ(ReadWholeFile(Backup()), sixHints);
+  EXPECT_EQ(Names(), (std::vector<std::string>{SaveData::FileName(), SaveData::FileName() + ".bak"}));
+}
+
+TEST_F(SaveRecoveryTest, AnUnreadableSaveIsSetAsideAndTheBackupRestoredAndWrittenBack) {
+  PlayAndSaveTwice();
+  const std::string backup = ReadWholeFile(Backup());
+  WriteWholeFile(File(), kBroken);
+
+  Restart();
+  EXPECT_EQ(SaveController::player.hints, 4);
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(messages_[0].second, texts_->GetText("backup_restored"));
+  EXPECT_FALSE(engine::Application::QuitRequested());
+  EXPECT_TRUE(questions_.empty());
+  const auto aside = SetAside(SaveData::FileName());
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(ReadWholeFile(aside[0]), kBroken);
+  // Back in place at once, so a quit before the next save loses nothing.
+  EXPECT_EQ(ReadWholeFile(File()), backup);
+
+  // The same again later: the first copy set aside stays as it is.
+  WriteWholeFile(File(), "second bad file");
+  Restart();
+  EXPECT_EQ(SaveController::player.hints, 4);
+  ASSERT_EQ(SetAside(SaveData::FileName()).size(), 2u);
+  EXPECT_EQ(ReadWholeFile(aside[0]), kBroken);
+}
+
+struct NoGoodCopyCase {
+  const char* name;
+  std::optional<std::string> backup;  // nothing: no backup file
+};
+
+class NoReadableCopyTest : public SaveRecoveryTest, public ::testing::WithParamInterface<NoGoodCopyCase> {
+ protected:
+  void Prepare() {
+    WriteWholeFile(File(), kBroken);
+    if (GetParam().backup) WriteWholeFile(Backup(), *GetParam().backup);
+  }
+};
+
+TEST_P(NoReadableCopyTest, StartingAfreshKeepsTheBadFilesAside) {
+  Prepare();
+  answer_ = 0;
+  Restart();
+  ASSERT_EQ(questions_.size(), 1u);
+  EXPECT_EQ(questions_[0], texts_->GetText("load_file_choice"));
+  EXPECT_EQ(choicesOffered_,
+            (std::vector<std::string>{texts_->GetText("start_afresh_btn"), texts_->GetText("quit_btn")}));
+  EXPECT_FALSE(engine::Application::QuitRequested());
+  EXPECT_EQ(SaveController::player.hints, 10);
+  EXPECT_FALSE(std::filesystem::exists(File()));
+  ASSERT_EQ(SetAside(SaveData::FileName()).size(), 1u);
+  EXPECT_EQ(ReadWholeFile(SetAside(SaveData::FileName())[0]), kBroken);
+  if (GetParam().backup) {
+    ASSERT_EQ(SetAside(SaveData::FileName() + ".bak").size(), 1u);
+    EXPECT_EQ(ReadWholeFile(SetAside(SaveData::FileName() + ".bak")[0]), *GetParam().backup);
+  }
+
+  SaveController::player.hints = 3;
+  SaveController::Save();
+  Restart();
+  EXPECT_EQ(SaveController::player.hints, 3);
+}
+
+TEST_P(NoReadableCopyTest, QuittingChangesNothingOnDisk) {
+  Prepare();
+  const auto before = Names();
+  for (const std::optional<int> answer : {std::optional<int>(1), std::optional<int>()}) {
+    answer_ = answer;
+    engine::Application::ResetQuit();
+    Restart();
+    EXPECT_TRUE(engine::Application::QuitRequested());
+    EXPECT_NE(engine::Application::ExitCode(), 0);
+    SaveController::Save();
+    EXPECT_EQ(Names(), before);
+    EXPECT_EQ(ReadWholeFile(File()), kBroken);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backups, NoReadableCopyTest,
+                         ::testing::Values(NoGoodCopyCase{"NoBackup", std::nullopt},
+                                           NoGoodCopyCase{"BrokenBackup", "{\"keys\":"},
+                                           NoGoodCopyCase{"BackupWithABadRecord",
+                                                          R"({"keys":["player"],"values":["{\"hints\":true}"]})"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SaveRecoveryTest, AHeadlessRunReportsAndChangesNothingEvenWithAGoodBackup) {
+  PlayAndSaveTwice();
+  WriteWholeFile(File(), kBroken);
+  const auto before = Names();
+  const std::string backup = ReadWholeFile(Backup());
+  engine::Application::SetHeadless(true);
+
+  Restart();
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(messages_[0].second, texts_->GetText("load_file_error"));
+  EXPECT_TRUE(engine::Application::QuitRequested());
+  SaveController::Save();
+  EXPECT_EQ(Names(), before);
+  EXPECT_EQ(ReadWholeFile(File()), kBroken);
+  EXPECT_EQ(ReadWholeFile(Backup()), backup);
+}
+
+TEST_F(SaveRecoveryTest, ASaveFileOverTheSizeLimitIsUnreadableAndLeftWhole) {
+  PlayAndSaveTwice();
+  const std::string huge = R"({"keys":[],"values":[],"pad":")" +
+                           std::string(progress::SaveDataBase::kMaxFileBytes, ' ') + "\"}";
+  WriteWholeFile(File(), huge);
+  Restart();
+  EXPECT_EQ(SaveController::player.hints, 4);
+  ASSERT_EQ(SetAside(SaveData::FileName()).size(), 1u);
+  EXPECT_EQ(ReadWholeFile(SetAside(SaveData::FileName())[0]), huge);
+}
+
+class FailedRepairTest : public SaveRecoveryTest, public ::testing::WithParamInterface<FailingFileSystem::Step> {};
+
+TEST_P(FailedRepairTest, ReportsQuitsAndLeavesBothFilesForTheNextStart) {
+  PlayAndSaveTwice();
+  WriteWholeFile(File(), kBroken);
+  const auto before = Names();
+  const std::string backup = ReadWholeFile(Backup());
+  files_->failAt = GetParam();
+  Restart();
+  EXPECT_TRUE(engine::Application::QuitRequested());
+  EXPECT_EQ(Names(), before);
+  EXPECT_EQ(ReadWholeFile(File()), kBroken);
+  EXPECT_EQ(ReadWholeFile(Backup()), backup);
+
+  // Once the disk works again, the next start repairs as usual.
+  files_->failAt = FailingFileSystem::Step::None;
+  engine::Application::ResetQuit();
+  Restart();
+  EXPECT_FALSE(engine::Application::QuitRequested());
+  EXPECT_EQ(SaveController::player.hints, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, FailedRepairTest,
+                         ::testing::Values(FailingFileSystem::Step::WriteHalf, FailingFileSystem::Step::SetAside));
+
+TEST_F(SaveRecoveryTest, ASaveFileThatIsALinkIsWrittenThroughToItsTarget) {
+  std::filesystem::create_directory(dir_.path() / "elsewhere");
+  const auto target = dir_.path() / "elsewhere" / "progress.json";
+  std::filesystem::create_symlink(target, File());
+  PlayAndSaveTwice();
+
+  EXPECT_TRUE(std::filesystem::is_symlink(File()));
+  EXPECT_EQ(SaveData::savedatabase().GetClass<progress::Player>("player", {}).hints, 6);
+  Restart();
+  EXPECT_EQ(SaveController::player.hints, 6);
+  EXPECT_NE(ReadWholeFile(target).find("\"hints\\\":6"), std::string::npos) << ReadWholeFile(target);
+  std::vector<std::string> beside;
+  for (const auto& entry : std::filesystem::directory_iterator(target.parent_path()))
+    beside.push_back(entry.path().filename().string());
+  EXPECT_EQ(beside, std::vector<std::string>{"progress.json"}) << "no temporary file left beside the target";
 }
 
 }  // namespace

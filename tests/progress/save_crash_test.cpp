@@ -1,6 +1,8 @@
 // Kills a process in the middle of its saves, again and again, and checks
 // that the save file is always whole: the last state whose save finished,
-// or the one being written when the process died.
+// or the one being written when the process died; and that the backup each
+// save makes first is always a whole earlier state, even when the kill
+// lands while the backup is being written.
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -10,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <iostream>
@@ -55,6 +58,26 @@ std::string FileOfState(int index) {
   return SaveDataBase::FileText(dictionary);
 }
 
+// Return true if text is the whole file of one of the states up to last.
+bool IsWholeStateUpTo(const std::string& text, int last) {
+  try {
+    const auto dictionary = SaveDataBase::ParseFileText(text);
+    const int hints = nlohmann::json::parse(dictionary.at("player")).at("hints").get<int>();
+    return hints >= 0 && hints <= last && text == FileOfState(hints);
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+// Return true if a temporary file of name is in folder.
+bool TemporaryFileOf(const std::filesystem::path& folder, const std::string& name) {
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string found = entry.path().filename().string();
+    if (found.starts_with(name + ".tmp")) return true;
+  }
+  return false;
+}
+
 struct ExitOnFailure : progress::SaveFailureHandler {
   void DataDirectoryMissing(const std::string&) override { ::_exit(3); }
   void LoadFailed(const std::string&) override { ::_exit(4); }
@@ -89,7 +112,9 @@ TEST(SaveCrashTest, KilledMidSaveTheFileIsWholeAndOneOfTheStatesWritten) {
   std::uniform_int_distribution<int> jitterMicroseconds(0, 3000);
   const std::filesystem::path file = dir.path() / kFileName;
 
-  int kills = 0, filesChecked = 0, filesWhole = 0, killedWhileWriting = 0;
+  const std::filesystem::path backup = dir.path() / (std::string(kFileName) + ".bak");
+  int kills = 0, filesChecked = 0, filesWhole = 0, killedWhileWriting = 0, killedWhileBackingUp = 0;
+  int backupsChecked = 0, backupsWhole = 0;
   for (int round = 0; round < kRounds; ++round) {
     const int attemptedBefore = counters->attempted.load();
     const int target = attemptedBefore + savesBeforeKill(random);
@@ -117,12 +142,20 @@ TEST(SaveCrashTest, KilledMidSaveTheFileIsWholeAndOneOfTheStatesWritten) {
       ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child failed to save, status " << status;
     }
 
-    // A temporary file left behind means the kill cut a save short.
-    if (std::filesystem::exists(file.string() + ".tmp")) ++killedWhileWriting;
+    // A temporary file left behind means the kill cut a save short, in the
+    // backup step or in the write of the file itself.
+    if (TemporaryFileOf(dir.path(), std::string(kFileName) + ".bak")) ++killedWhileBackingUp;
+    else if (TemporaryFileOf(dir.path(), kFileName)) ++killedWhileWriting;
     const int completed = counters->lastCompleted.load();
     // A kill can land after a save finished but before its counter moved on;
     // then the file holds the state that was being saved.
     const int inFlight = counters->saving.load();
+    if (std::filesystem::exists(backup)) {
+      ++backupsChecked;
+      const bool whole = IsWholeStateUpTo(ReadWholeFile(backup), std::max(completed, inFlight));
+      EXPECT_TRUE(whole) << "round " << round << ": the backup is not a whole earlier state (seed " << seed << ")";
+      backupsWhole += whole;
+    }
     if (!std::filesystem::exists(file)) {
       EXPECT_EQ(completed, -1) << "round " << round << ": a finished save left no file (seed " << seed << ")";
       continue;
@@ -140,12 +173,14 @@ TEST(SaveCrashTest, KilledMidSaveTheFileIsWholeAndOneOfTheStatesWritten) {
     }
   }
   const int attempted = counters->attempted.load();
-  std::cout << "save crash test: " << attempted << " saves attempted, " << kills << " kills (" << killedWhileWriting
-            << " of them while a temporary file was being written), " << filesWhole << " of " << filesChecked
-            << " files found whole (seed " << seed << ")\n";
+  std::cout << "save crash test: " << attempted << " saves attempted, " << kills << " kills (" << killedWhileBackingUp
+            << " of them while the backup was being written, " << killedWhileWriting
+            << " while the file itself was), " << filesWhole << " of " << filesChecked << " files and "
+            << backupsWhole << " of " << backupsChecked << " backups found whole (seed " << seed << ")\n";
   RecordProperty("saves_attempted", attempted);
   RecordProperty("kills", kills);
   RecordProperty("files_whole", filesWhole);
+  RecordProperty("backups_whole", backupsWhole);
   EXPECT_GT(kills, kRounds / 2) << "the kills should land during the saves";
   counters->~SharedCounters();
   ::munmap(memory, sizeof(SharedCounters));

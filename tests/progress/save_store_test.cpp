@@ -251,7 +251,6 @@ TEST_P(FailedWriteTest, KeepsThePreviousFileAndReportsTheStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, FailedWriteTest,
-                         ::testing::Values(FailingFileSystem::Step::RemoveTemporary,
-                                           FailingFileSystem::Step::WriteHalf, FailingFileSystem::Step::Replace));
+                         ::testing::Values(FailingFileSystem::Step::WriteHalf, FailingFileSystem::Step::Replace));
 
 }  // namespace

@@ -81,7 +81,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadSourceCase{"NumberValue", "{\"a\": \"b\", \"c\": 3}"},
                       BadSourceCase{"NestedObject", "{\"a\": {\"b\": \"c\"}}"},
                       BadSourceCase{"DuplicateKey", "{\"a\": \"one\", \"a\": \"two\"}"},
-                      BadSourceCase{"InvalidUtf8", "{\"a\": \"\xff\xfe\"}"}),
+                      BadSourceCase{"InvalidUtf8", "{\"a\": \"\xff\xfe\"}"},
+                      BadSourceCase{"NumberTooLarge", "{\"a\": 1e999}"},
+                      BadSourceCase{"NegativeNumberTooLarge", "{\"a\": \"b\", \"c\": -1e999}"}),
     [](const ::testing::TestParamInfo<BadSourceCase>& info) { return info.param.name; });
 
 TEST(TextSourceTest, KeepsDocumentOrder) {

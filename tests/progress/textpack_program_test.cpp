@@ -87,4 +87,14 @@ TEST_F(TextpackProgramTest, RefusesMismatchedLanguagesAndWritesNothing) {
       << message;
 }
 
+TEST_F(TextpackProgramTest, ANumberTooLargeForTheLibraryIsAPlainErrorNotACrash) {
+  const fs::path en = WriteSource("localization_en.json", "{\"top_bonus\": 1e999}");
+  const fs::path ja = WriteSource("localization_ja.json", Table("日本語 "));
+
+  EXPECT_EQ(Run(en, ja), 1);
+  EXPECT_TRUE(fs::is_empty(dir_ / "out"));
+  EXPECT_NE(Read(dir_ / "stderr").find("localization_en.json: cannot be read"), std::string::npos)
+      << Read(dir_ / "stderr");
+}
+
 }  // namespace

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 #include <optional>
 
 #include "engine/headless_driver.h"
 #include "engine/log.h"
+#include "tests/support/disk_full.h"
 #include "tests/support/temp_folder.h"
 
 namespace services {
@@ -126,24 +130,50 @@ TEST_F(LocalGameServicesTest, AFailedWriteReportsFailureAndKeepsTheOldState) {
   LocalGameServices services = SignedIn();
   services.ReportScore("board", 5, {});
   const std::string before = ReadWholeFile(File());
-  std::filesystem::create_directory(File() + ".tmp");  // the temporary file cannot be made
-
-  services.ReportScore("board", 9, Catch());
+  {
+    DiskFullScope full;
+    services.ReportScore("board", 9, Catch());
+  }
   driver.Step();
 
   EXPECT_EQ(outcome, false);
   EXPECT_EQ(services.state().bestScores.at("board"), 5);
   EXPECT_EQ(ReadWholeFile(File()), before);
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+    EXPECT_EQ(entry.path().filename(), "services.json") << "a stray file after the failed write";
 }
 
-TEST_F(LocalGameServicesTest, AnUnreadableFileIsSetAsideWhole) {
-  WriteWholeFile(File(), "{\"leaderboards\": [");
+// The names in the test folder that start with prefix.
+std::vector<std::string> NamesStartingWith(const std::filesystem::path& folder, const std::string& prefix) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    if (entry.path().filename().string().starts_with(prefix)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
-  LocalGameServices services(kCatalog, File());
+TEST_F(LocalGameServicesTest, AnUnreadableFileIsSetAsideWholeUnderANewNameEachTime) {
+  const std::string tooBig(kMaxStateFileBytes + 1, ' ');
+  for (const std::string& contents : {std::string("{\"leaderboards\": ["), std::string("[]"), tooBig}) {
+    WriteWholeFile(File(), contents);
+    LocalGameServices services(kCatalog, File());
+    EXPECT_EQ(services.state(), GameServicesState{});
+    EXPECT_FALSE(std::filesystem::exists(File()));
+  }
+  const auto aside = NamesStartingWith(folder.path(), "services.json.bad-");
+  ASSERT_EQ(aside.size(), 3u);
+  EXPECT_EQ(ReadWholeFile(folder / aside[0]), "{\"leaderboards\": [");
+}
 
+TEST_F(LocalGameServicesTest, AFolderInTheFilesPlaceIsSetAsideAndTheServicesStartEmpty) {
+  std::filesystem::create_directories(folder / "services.json" / "inside");
+  LocalGameServices services = SignedIn();
   EXPECT_EQ(services.state(), GameServicesState{});
-  EXPECT_EQ(ReadWholeFile(File() + ".bad"), "{\"leaderboards\": [");
-  EXPECT_FALSE(std::filesystem::exists(File()));
+  services.ReportScore("board", 4, Catch());
+  driver.Step();
+  EXPECT_EQ(outcome, true);
+  EXPECT_EQ(NamesStartingWith(folder.path(), "services.json.bad-").size(), 1u);
+  EXPECT_EQ(ParseStateFile(ReadWholeFile(File())).bestScores.at("board"), 4);
 }
 
 struct StateFileCase {

@@ -10,6 +10,7 @@
 #include "progress/save_controller.h"
 #include "progress/save_data.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/url_store_page.h"
 
 namespace progress {
 namespace {
@@ -29,9 +30,11 @@ class OpenReview : public ::testing::TestWithParam<PlatformCase> {
     SaveData::DiscardStore();
     SaveController::player = Player{};
     engine::Application::SetUrlOpener([this](const std::string& url) { opened.push_back(url); });
+    ReviewAPIController::UseStorePage(std::make_shared<test_support::UrlStorePage>());
     engine::Log::SetQuiet(true);
   }
   void TearDown() override {
+    ReviewAPIController::UseStorePage(nullptr);
     engine::Application::SetUrlOpener(nullptr);
     engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
     SaveData::DiscardStore();

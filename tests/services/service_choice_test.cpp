@@ -48,6 +48,11 @@ TEST_F(ServiceChoice, WithNoServicesChosenEveryRequestFailsAndSaysSo) {
   RankingUtility::ShowLeaderboardUI();
   EXPECT_EQ(outcomes, (std::vector<bool>{false, false}));
   EXPECT_TRUE(engine::Log::WasLogged("no game services were chosen at start-up"));
+
+  std::vector<std::string> opened;
+  engine::Application::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
+  ReviewAPIController::OpenReview(false);
+  EXPECT_TRUE(opened.empty()) << "no store chosen: no address is handed to the system unchecked";
 }
 
 TEST_F(ServiceChoice, TheDesktopChoosesOurLocalServicesMadeOnFirstUseAndTheBrowserForStorePages) {

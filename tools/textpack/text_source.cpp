@@ -45,6 +45,11 @@ TextSource ParseTextSource(std::string_view json, std::string origin, std::vecto
   } catch (const nlohmann::json::parse_error& error) {
     problems.push_back(source.origin + ": not valid JSON: " + error.what());
     return source;
+  } catch (const nlohmann::json::exception& error) {
+    // A number too large for a double (1e999) is valid JSON the library
+    // will not hold; the texts hold no numbers anyway.
+    problems.push_back(source.origin + ": cannot be read: " + error.what());
+    return source;
   }
   if (!table.is_object()) {
     problems.push_back(source.origin + ": the top level must be a JSON object of texts");

@@ -1,0 +1,158 @@
+#include "game/solution_controller.h"
+
+#include "board/core/slot_layout.h"
+#include "board/dialog_timing.h"
+#include "board/match_templates.h"
+#include "engine/physics.h"
+#include "engine/world.h"
+#include "game/screen_texts.h"
+#include "game/text_format.h"
+#include "presentation/sound_controller.h"
+
+namespace game {
+namespace {
+
+using presentation::SEtype;
+using presentation::SoundController;
+
+// How long the board's shade takes to lift before the solutions and to fall after them.
+constexpr float kShadeTime = 0.3f;
+
+}  // namespace
+
+void SolutionController::StageLoaded(const board::Stage& stage) {
+  ClearView();
+  stage_ = std::make_shared<const board::Stage>(stage);
+  solutions_.reset();
+  playerFigure_.reset();
+  // The worker has its own copy of the stage: the screen may load another one meanwhile.
+  job_.Start([stage = stage_, limit = workLimit](const std::atomic<bool>& stop) {
+    return SolveForScreen(*stage, &stop, limit);
+  });
+  RefreshClearLine();
+}
+
+void SolutionController::ClearDialogOpened(const board::Bits& playerFigure) {
+  playerFigure_ = playerFigure;
+  RefreshClearLine();
+}
+
+void SolutionController::Update() {
+  if (std::optional<StageSolutions> result = job_.Take()) {
+    solutions_ = std::move(result);
+    RefreshClearLine();
+  }
+}
+
+void SolutionController::OnDestroy() {
+  job_.Cancel();
+  ClearView();
+}
+
+void SolutionController::RefreshClearLine() {
+  const bool known = solutions_ && !solutions_->gaveUp;
+  if (clearSolutionsButton) {
+    const bool others = known && playerFigure_ && !showing_ && solutions_->endStates.size() > 1;
+    clearSolutionsButton->gameObject()->SetActive(others);
+  }
+  if (!clearSolutionText) return;
+  if (!playerFigure_ || !stage_) {
+    SetText(clearSolutionText, "");
+    return;
+  }
+  // Whether it is the stored answer needs no solve; the count does.
+  const bool stored = SameFigure(*playerFigure_, stage_->answer);
+  std::string line = Localized(stored ? "clear_found_stored" : "clear_found_other");
+  if (!solutions_) {
+    line += "\n" + Localized("clear_solutions_counting");
+  } else if (known) {
+    const int number = SolutionNumber(*solutions_, *playerFigure_);
+    const int count = static_cast<int>(solutions_->endStates.size());
+    // A figure the search did not list (it never should be) still gets the count.
+    line += "\n" + FormatText(Localized("clear_solution_of"),
+                              {number > 0 ? std::to_string(number) : "?", std::to_string(count)});
+  }
+  SetText(clearSolutionText, line);
+}
+
+void SolutionController::PushShowSolutions() {
+  if (showing_ || !solutions_ || solutions_->gaveUp || !playerFigure_ || !dragCont) return;
+  SoundController::PlaySE(SEtype::Select);
+  showing_ = true;
+  RefreshClearLine();
+  StartRoutine(ShowSolutions());
+}
+
+engine::Routine SolutionController::ShowSolutions() {
+  auto fadeShade = [this](float from, float to) {
+    if (!dragCont || !dragCont->shadow) return;
+    engine::TweenOptions fade{.time = kShadeTime};
+    fade.onUpdate = [this](float alpha) {
+      if (dragCont && dragCont->shadow) dragCont->shadow->color.a = alpha;
+    };
+    world().tweens.Value(gameObject(), from, to, fade);
+  };
+  if (clearDialog) clearDialog->SetActive(false);
+  // The shade lifts but keeps catching presses, so nothing on the board reacts meanwhile.
+  fadeShade(board::kDialogShadeAlpha, 0);
+  std::vector<engine::GameObject*> hidden;
+  for (engine::Transform* child : dragCont->transform().children()) {
+    if (!child->gameObject()->activeSelf()) continue;
+    child->gameObject()->SetActive(false);
+    hidden.push_back(child->gameObject());
+  }
+  const int number = SolutionNumber(*solutions_, *playerFigure_);
+  const int count = static_cast<int>(solutions_->endStates.size());
+  for (int i = 0; i < count; ++i) {
+    if (i + 1 == number) continue;
+    LayOut(solutions_->endStates[i]);
+    SetText(solutionCaption,
+            FormatText(Localized("clear_solution_of"), {std::to_string(i + 1), std::to_string(count)}));
+    if (solutionCaptionObj) solutionCaptionObj->SetActive(true);
+    SoundController::PlaySE(SEtype::Move);
+    co_await engine::WaitForSeconds{secondsPerSolution};
+  }
+  // Back to the player's own figure, and the dialog over it.
+  ClearView();
+  if (solutionCaptionObj) solutionCaptionObj->SetActive(false);
+  for (engine::GameObject* go : hidden)
+    if (world().IsAlive(go)) go->SetActive(true);
+  fadeShade(0, board::kDialogShadeAlpha);
+  co_await engine::WaitForSeconds{kShadeTime};
+  showing_ = false;
+  if (clearDialog) clearDialog->SetActive(true);
+  RefreshClearLine();
+}
+
+void SolutionController::LayOut(const board::Bits& figure) {
+  ClearView();
+  if (!stage_ || !dragCont) return;
+  board::Stage shown = *stage_;
+  shown.initial = figure;
+  const board::StageLayout layout = board::LayOutStage(shown);
+  const engine::Transform& boardAt = dragCont->transform();
+  for (const board::LayoutEntry& e : layout.entries) {
+    const bool slot = e.kind == board::SlotKind::Slot;
+    const bool before = slot && board::DragController::HasBit(stage_->initial, {e.row, e.bit});
+    if (slot && !e.has_match && !before) continue;
+    // Matches the solution keeps look as at the start, matches it puts somewhere new look moved,
+    // and the places it empties keep their outline.
+    const char* look = !slot ? "Matches/matchB" : !e.has_match ? "Matches/matchC" : before ? "Matches/matchA" : "Matches/matchE";
+    engine::GameObject* go = world().Instantiate(look);
+    if (auto* collider = go->GetComponent<engine::BoxCollider2D>()) collider->raycastTarget = false;
+    go->transform.SetParent(boardAt.parent(), false);
+    const engine::Vec3 at = boardAt.localPosition;
+    go->transform.localPosition = {at.x + e.x, at.y + e.y, 0};
+    go->transform.localScale = {layout.match_scale, layout.match_scale, layout.match_scale};
+    if (e.rotation != 0) go->transform.Rotate(static_cast<float>(e.rotation));
+    view_.push_back(go);
+  }
+}
+
+void SolutionController::ClearView() {
+  for (engine::GameObject* go : view_)
+    if (world().IsAlive(go)) world().Destroy(go);
+  view_.clear();
+}
+
+}  // namespace game

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "board/core/stage.h"
+#include "board/drag_controller.h"
+#include "engine/background_job.h"
+#include "engine/game_object.h"
+#include "engine/routine.h"
+#include "engine/ui.h"
+#include "game/stage_solutions.h"
+
+namespace game {
+
+// The solutions of the stage on screen: solved once per stage load on a worker thread, told on
+// the clear dialog ("Solution 2 of 3", whether the player found the stored answer), and shown
+// on the board one after another when the player asks for the other solutions.
+class SolutionController : public engine::Component {
+ public:
+  // Scene references.
+  board::DragController* dragCont = nullptr;
+  engine::GameObject* clearDialog = nullptr;
+  engine::Text* clearSolutionText = nullptr;
+  engine::Button* clearSolutionsButton = nullptr;
+  // The line that names the solution on the board while they are shown.
+  engine::GameObject* solutionCaptionObj = nullptr;
+  engine::Text* solutionCaption = nullptr;
+  // Seconds each solution stays on the board.
+  float secondsPerSolution = 2.2f;
+  // Work the solve may do before it gives up and the dialog leaves the count out.
+  std::uint64_t workLimit = board::kDefaultSolveWorkLimit;
+
+  // Start solving a newly loaded stage; a solve still running for the stage before stops.
+  void StageLoaded(const board::Stage& stage);
+  // The clear dialog opened over the player's figure: fill its solution line now, or as soon
+  // as the solve hands its result over.
+  void ClearDialogOpened(const board::Bits& playerFigure);
+  // The clear dialog's button: lay the board out as each other solution, then as it was.
+  void PushShowSolutions();
+
+  // Take the solve's result when it is ready and refresh the clear dialog's line.
+  void Update() override;
+  void OnDestroy() override;
+
+  // Return the solve's result once it has arrived.
+  const std::optional<StageSolutions>& solutions() const { return solutions_; }
+  // Return true while the board shows the other solutions.
+  bool showing() const { return showing_; }
+
+ private:
+  void RefreshClearLine();
+  engine::Routine ShowSolutions();
+  // Lay one end state out over the board, as matches that take no presses.
+  void LayOut(const board::Bits& figure);
+  void ClearView();
+
+  engine::BackgroundJob<StageSolutions> job_;
+  std::shared_ptr<const board::Stage> stage_;
+  std::optional<StageSolutions> solutions_;
+  std::optional<board::Bits> playerFigure_;
+  std::vector<engine::GameObject*> view_;
+  bool showing_ = false;
+};
+
+}  // namespace game

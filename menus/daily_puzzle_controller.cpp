@@ -1,0 +1,74 @@
+#include "menus/daily_puzzle_controller.h"
+
+#include "engine/log.h"
+#include "menus/daily_selection.h"
+#include "menus/menu_texts.h"
+#include "menus/scene_change.h"
+#include "presentation/sound_controller.h"
+#include "progress/daily_record.h"
+
+namespace menus {
+namespace {
+
+void SetText(engine::Text* text, const std::string& value) {
+  if (text) text->text = value;
+}
+
+}  // namespace
+
+void DailyPuzzleController::Awake() {
+  DailySelection::playing.reset();
+  StartMaking(Today());
+}
+
+void DailyPuzzleController::OnDestroy() { job_.Cancel(); }
+
+void DailyPuzzleController::StartMaking(board::DayNumber day) {
+  day_ = day;
+  failed_ = false;
+  puzzle_.reset();
+  job_.Start([day](const std::atomic<bool>& stop) { return board::MakeDailyPuzzle(day, &stop); });
+  Refresh();
+}
+
+void DailyPuzzleController::Update() {
+  // Past midnight the button offers the new day's puzzle.
+  if (const board::DayNumber today = Today(); today != day_) StartMaking(today);
+  if (std::optional<std::optional<board::DailyPuzzle>> made = job_.Take()) {
+    if (*made) {
+      puzzle_ = std::make_shared<const board::DailyPuzzle>(std::move(**made));
+    } else {
+      failed_ = true;
+      engine::Log::Warn("no puzzle of the day could be made for day " + std::to_string(day_));
+    }
+    Refresh();
+  }
+}
+
+void DailyPuzzleController::Refresh() {
+  SetText(dayBadge, std::to_string(board::DateOfDay(day_).day));
+  if (button) button->interactable = puzzle_ != nullptr;
+  if (!puzzle_) {
+    SetText(status, Localized(failed_ ? "daily_unavailable" : "daily_preparing"));
+    return;
+  }
+  const progress::DailyRecord record = progress::LoadDailyRecord();
+  if (progress::SolvedOn(record, day_)) {
+    SetText(status, Localized("daily_solved_today"));
+    return;
+  }
+  const std::string solved = std::to_string(record.daysSolved);
+  const std::string run = std::to_string(progress::RunOn(record, day_));
+  std::string line = Localized("daily_record", solved);
+  if (const std::size_t at = line.find("{1}"); at != std::string::npos) line.replace(at, 3, run);
+  SetText(status, line);
+}
+
+void DailyPuzzleController::PushDaily() {
+  if (!puzzle_) return;
+  presentation::SoundController::PlaySE(presentation::SEtype::Select);
+  DailySelection::playing = puzzle_;
+  ChangeScene(world(), "Game");
+}
+
+}  // namespace menus

@@ -1,0 +1,245 @@
+#include "platform/sdl/art_cache.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/sdl/mesh_drawing.h"
+#include "platform/sdl/sprite_art.h"
+
+namespace platform_sdl {
+namespace {
+
+// Textures not copied for this many drawn frames are given back, and the
+// cache never keeps more than kMaxTextures.
+constexpr long kKeepFrames = 600;
+constexpr size_t kMaxTextures = 512;
+// Room around the picture for its soft edge (the shadow's is wider).
+constexpr int kMargin = 2, kShadowMargin = 6;
+// The world shadow of a match is this dark at its middle.
+constexpr float kShadowAlpha = 0.3f;
+// Turns are painted in steps of 1/kAngleSteps degree.
+constexpr int kAngleSteps = 8;
+
+int Quantized(float v, float steps) { return static_cast<int>(std::lround(v * steps)); }
+
+// Painting onto clear pixels leaves colours multiplied by their coverage;
+// the copy blends straight colours, so divide the coverage out again.
+void Unpremultiply(SDL_Surface* s) {
+  for (int y = 0; y < s->h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x) {
+      const Uint32 p = row[x];
+      const Uint32 a = p >> 24;
+      if (a == 0 || a == 255) continue;
+      auto un = [a](Uint32 c) { return std::min<Uint32>(255, (c * 255 + a / 2) / a); };
+      row[x] = (a << 24) | (un((p >> 16) & 255) << 16) | (un((p >> 8) & 255) << 8) | un(p & 255);
+    }
+  }
+}
+
+}  // namespace
+
+void ArtCache::Release(Entry& entry) {
+  SDL_DestroyTexture(entry.texture);
+  if (entry.pixels) SDL_FreeSurface(entry.pixels);
+  entry = {};
+}
+
+void ArtCache::Clear() {
+  for (auto& [key, entry] : textures_) Release(entry);
+  textures_.clear();
+}
+
+void ArtCache::EndFrame() {
+  ++frame_;
+  for (auto it = seen_.begin(); it != seen_.end();)
+    it = frame_ - it->second.frame > 2 ? seen_.erase(it) : std::next(it);
+  const bool full = textures_.size() > kMaxTextures;
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    const long idle = frame_ - it->second.lastUsed;
+    if (idle > kKeepFrames || (full && idle > 1)) {
+      Release(it->second);
+      it = textures_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+ArtCache::Entry* ArtCache::Paint(const Key& key, const std::string& sprite, float w, float h, engine::Color color,
+                                 const engine::Affine2& shape, const engine::Vec3* shadowOffset, bool shadowOnly) {
+  // The painted extent: the picture's box through the shape (and its
+  // shadow's beside it), plus room for the soft edges.
+  const float hw = (std::fabs(shape.a) * w + std::fabs(shape.c) * h) / 2;
+  const float hh = (std::fabs(shape.b) * w + std::fabs(shape.d) * h) / 2;
+  const float margin = shadowOnly ? kShadowMargin : kMargin;
+  float left = -hw - margin, right = hw + margin, top = -hh - margin, bottom = hh + margin;
+  if (shadowOffset) {
+    left = std::min(left, shadowOffset->x - hw - kShadowMargin);
+    right = std::max(right, shadowOffset->x + hw + kShadowMargin);
+    top = std::min(top, shadowOffset->y - hh - kShadowMargin);
+    bottom = std::max(bottom, shadowOffset->y + hh + kShadowMargin);
+  }
+  const float cx = std::ceil(-left), cy = std::ceil(-top);
+  const int tw = static_cast<int>(cx + std::ceil(right)), th = static_cast<int>(cy + std::ceil(bottom));
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, tw, th, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) return nullptr;
+  SDL_FillRect(surface, nullptr, 0);
+  if (SDL_Renderer* painter = SDL_CreateSoftwareRenderer(surface)) {
+    SDL_SetRenderDrawBlendMode(painter, SDL_BLENDMODE_BLEND);
+    engine::Affine2 toTexture = shape;
+    toTexture.tx = cx;
+    toTexture.ty = cy;
+    const float ppu = std::sqrt(std::hypot(shape.a, shape.b) * std::hypot(shape.c, shape.d));
+    std::vector<SDL_Vertex> scratch;
+    if (shadowOffset) {
+      engine::Affine2 under = toTexture;
+      under.tx += shadowOffset->x;
+      under.ty += shadowOffset->y;
+      RenderMesh(painter, BuildMatchShadow(w, h, kShadowAlpha, ppu), under, 1, scratch);
+    }
+    if (shadowOnly)
+      RenderMesh(painter, BuildMatchShadow(w, h, kShadowAlpha, ppu), toTexture, 1, scratch);
+    else
+      RenderMesh(painter, BuildSprite(sprite, w, h, color, ppu), toTexture, 1, scratch);
+    SDL_RenderPresent(painter);
+    SDL_DestroyRenderer(painter);
+  }
+  Unpremultiply(surface);
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  if (!texture) {
+    SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  // Smooth when a turning copy samples it.
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  ++paints_;
+  Entry& entry = textures_[key];
+  entry = {texture, surface, tw, th, cx, cy, frame_};
+  return &entry;
+}
+
+ArtCache::Entry* ArtCache::Fade(const Key& key, const Entry& opaque) {
+  SDL_Surface* faded = SDL_DuplicateSurface(opaque.pixels);
+  if (!faded) return nullptr;
+  const Uint32 opacity = static_cast<Uint32>(std::get<kOpacity>(key));
+  for (int y = 0; y < faded->h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(faded->pixels) + y * faded->pitch);
+    for (int x = 0; x < faded->w; ++x) {
+      const Uint32 a = ((row[x] >> 24) * opacity + 127) / 255;
+      row[x] = (a << 24) | (row[x] & 0xffffffu);
+    }
+  }
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, faded);
+  SDL_FreeSurface(faded);
+  if (!texture) return nullptr;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  Entry& entry = textures_[key];
+  entry = {texture, nullptr, opaque.w, opaque.h, opaque.cx, opaque.cy, frame_};
+  return &entry;
+}
+
+bool ArtCache::DrawTurning(const Key& key, const std::string& sprite, float w, float h, engine::Color color,
+                           const engine::Affine2& toPixels, double angle, bool mirrored, bool castsShadow,
+                           engine::Vec3 shadowOffset) {
+  const float sx = std::get<3>(key) / 64.0f, sy = std::get<4>(key) / 64.0f;
+  const engine::Affine2 upright{sx, 0, 0, -sy, 0, 0};
+  const engine::Vec3 centre = toPixels.Apply({0, 0, 0});
+  const int opacity = std::get<kOpacity>(key);
+  auto copy = [&](Key k, bool shadowOnly, engine::Vec3 at) {
+    std::get<5>(k) = 0;
+    std::get<6>(k) = false;
+    std::get<8>(k) = std::get<9>(k) = shadowOnly ? -(1 << 29) : (1 << 30);
+    std::get<kOpacity>(k) = 255;
+    Entry* entry = nullptr;
+    if (auto it = textures_.find(k); it != textures_.end())
+      entry = &it->second;
+    else
+      entry = Paint(k, sprite, w, h, {color.r, color.g, color.b, 1}, upright, nullptr, shadowOnly);
+    if (!entry) return false;
+    entry->lastUsed = frame_;
+    SDL_SetTextureAlphaMod(entry->texture, static_cast<Uint8>(opacity));
+    const SDL_FRect dst{at.x - entry->cx, at.y - entry->cy, static_cast<float>(entry->w), static_cast<float>(entry->h)};
+    const SDL_FPoint pivot{entry->cx, entry->cy};
+    const bool ok = SDL_RenderCopyExF(renderer_, entry->texture, nullptr, &dst, angle, &pivot,
+                                      mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE) == 0;
+    SDL_SetTextureAlphaMod(entry->texture, 255);
+    return ok;
+  };
+  if (castsShadow && !copy(key, true, {centre.x + shadowOffset.x, centre.y + shadowOffset.y, 0})) return false;
+  return copy(key, false, centre);
+}
+
+bool ArtCache::Draw(const std::string& sprite, float w, float h, engine::Color color, const engine::Affine2& toPixels,
+                    bool castsShadow, engine::Vec3 shadowOffset, const void* identity) {
+  w = std::fabs(w);
+  h = std::fabs(h);
+  // The scale is painted, to a 64th of a pixel per unit, so equal pictures
+  // share one texture.
+  const float sx = std::round(std::hypot(toPixels.a, toPixels.b) * 64) / 64;
+  const float sy = std::round(std::hypot(toPixels.c, toPixels.d) * 64) / 64;
+  if (sx * w < 0.05f || sy * h < 0.05f) return true;
+  // The turn is painted too, to an eighth of a degree (a fifth of a pixel at
+  // the tip of the longest match): a software copy that turns is slow, and
+  // still pictures keep one angle.
+  const double angle = std::atan2(toPixels.b, toPixels.a) * 180.0 / 3.14159265358979323846;
+  const int steps = static_cast<int>(std::lround(angle * kAngleSteps)) % (360 * kAngleSteps);
+  // Output pixels flip y once, so an unmirrored picture has a negative determinant.
+  const bool mirrored = (toPixels.a * toPixels.d - toPixels.b * toPixels.c) > 0;
+  // Painted in its colour: a copy that tints takes the software renderer's
+  // slow path, and panels, stars and the hand mix their colour with white or
+  // fixed ink anyway. Likewise faded: every part fades as one.
+  const Uint32 colorKey = (ColorByte(color.r) << 16) | (ColorByte(color.g) << 8) | ColorByte(color.b);
+  constexpr int kNoShadow = 1 << 30;
+  const int opacity = ColorByte(color.a);
+  if (opacity == 0) return true;
+  const Key key{sprite,   Quantized(w, 1024), Quantized(h, 1024),
+                Quantized(sx, 64), Quantized(sy, 64), steps, mirrored, colorKey,
+                castsShadow ? Quantized(shadowOffset.x, 4) : kNoShadow,
+                castsShadow ? Quantized(shadowOffset.y, 4) : kNoShadow, opacity};
+  Key opaqueKey = key;
+  std::get<kOpacity>(opaqueKey) = 255;
+
+  if (identity) {
+    // Turned differently last frame: still turning, so not worth painting.
+    Seen& seen = seen_[identity];
+    const bool turning = seen.frame == frame_ - 1 && seen.turn != steps && !textures_.count(key);
+    seen = {steps, frame_};
+    if (turning) return DrawTurning(key, sprite, w, h, color, toPixels, angle, mirrored, castsShadow, shadowOffset);
+  }
+
+  Entry* entry = nullptr;
+  if (auto it = textures_.find(key); it != textures_.end()) {
+    entry = &it->second;
+  } else if (auto base = textures_.find(opaqueKey); base != textures_.end() && base->second.pixels) {
+    base->second.lastUsed = frame_;
+    entry = Fade(key, base->second);
+    if (!entry) return false;
+  } else {
+    // Local x runs along the turn on screen; local y a quarter turn back
+    // (screen y points down), or forward when mirrored. Right angles exactly.
+    const double turn = steps * (3.14159265358979323846 / 180.0 / kAngleSteps);
+    float cs = static_cast<float>(std::cos(turn)), sn = static_cast<float>(std::sin(turn));
+    if (steps % (90 * kAngleSteps) == 0) {
+      cs = std::round(cs);
+      sn = std::round(sn);
+    }
+    const float m = mirrored ? -1.0f : 1.0f;
+    const engine::Affine2 shape{sx * cs, sx * sn, sy * sn * m, -sy * cs * m, 0, 0};
+    const engine::Vec3 offset{std::get<8>(key) / 4.0f, std::get<9>(key) / 4.0f, 0};
+    entry = Paint(opaqueKey, sprite, w, h, {color.r, color.g, color.b, 1}, shape, castsShadow ? &offset : nullptr);
+    if (entry && opacity != 255) entry = Fade(key, *entry);
+    if (!entry) return false;
+  }
+  entry->lastUsed = frame_;
+
+  const engine::Vec3 centre = toPixels.Apply({0, 0, 0});
+  // Whole pixels, rounded rather than cut, keep the copy where the shape is.
+  const SDL_FRect dst{std::round(centre.x - entry->cx), std::round(centre.y - entry->cy), static_cast<float>(entry->w),
+                      static_cast<float>(entry->h)};
+  return SDL_RenderCopyF(renderer_, entry->texture, nullptr, &dst) == 0;
+}
+
+}  // namespace platform_sdl

@@ -1,0 +1,80 @@
+// The game's procedural pictures painted once per size in pixels into
+// textures, so a frame copies each one (turned and tinted by the copy)
+// instead of filling its triangles again. Colour, turn and fading are
+// painted too, so every copy is a plain one (the software renderer turns,
+// tints or fades a copy ten times slower); a faded picture is made from the
+// pixels of its unfaded painting.
+#pragma once
+
+#include <SDL.h>
+
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "engine/math.h"
+
+namespace platform_sdl {
+
+class ArtCache {
+ public:
+  explicit ArtCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+  ~ArtCache() { Clear(); }
+
+  ArtCache(const ArtCache&) = delete;
+  ArtCache& operator=(const ArtCache&) = delete;
+
+  // Copy sprite (w x h local units, placed, turned and scaled by toPixels:
+  // local units to output pixels) in color. With castsShadow the picture's
+  // soft shadow, shadowOffset output pixels away, is painted under it in the
+  // same texture (a match on the table). identity (the drawing component)
+  // tells a picture that keeps turning from frame to frame: it is copied
+  // turned from an upright painting until it holds still, rather than
+  // painted anew at every angle. False when it could not be painted.
+  bool Draw(const std::string& sprite, float w, float h, engine::Color color, const engine::Affine2& toPixels,
+            bool castsShadow = false, engine::Vec3 shadowOffset = {}, const void* identity = nullptr);
+  // Forget every texture (the pixel size changed or the renderer lost them).
+  void Clear();
+  // Give back textures not used for a while (call once per drawn frame).
+  void EndFrame();
+  size_t size() const { return textures_.size(); }
+  // Textures painted since the cache was made.
+  long paintCount() const { return paints_; }
+
+ private:
+  // sprite, local size, pixel scale per axis, turn, mirrored, colour,
+  // shadow offset (quarter pixels; a sentinel for none), opacity.
+  using Key = std::tuple<std::string, int, int, int, int, int, bool, Uint32, int, int, int>;
+  static constexpr int kOpacity = 10;  // the key's opacity element
+  struct Entry {
+    SDL_Texture* texture = nullptr;
+    SDL_Surface* pixels = nullptr;  // the unfaded painting, kept to fade from
+    int w = 0, h = 0;
+    float cx = 0, cy = 0;  // where the picture's centre is in the texture
+    long lastUsed = 0;
+  };
+  // Paint the picture (with its shadow when shadowOffset is given), or only
+  // its shadow.
+  Entry* Paint(const Key& key, const std::string& sprite, float w, float h, engine::Color color,
+               const engine::Affine2& shape, const engine::Vec3* shadowOffset, bool shadowOnly = false);
+  // Copy a turning picture: its upright painting (and its shadow's, which
+  // stays below and to the right) turned by the copy.
+  bool DrawTurning(const Key& key, const std::string& sprite, float w, float h, engine::Color color,
+                   const engine::Affine2& toPixels, double angle, bool mirrored, bool castsShadow,
+                   engine::Vec3 shadowOffset);
+  // The faded copy of an unfaded painting.
+  Entry* Fade(const Key& key, const Entry& opaque);
+  void Release(Entry& entry);
+
+  SDL_Renderer* renderer_;
+  std::map<Key, Entry> textures_;
+  struct Seen {
+    int turn = 0;
+    long frame = -10;
+  };
+  std::map<const void*, Seen> seen_;  // the turn each picture was drawn at, and when
+  long frame_ = 0;
+  long paints_ = 0;
+};
+
+}  // namespace platform_sdl

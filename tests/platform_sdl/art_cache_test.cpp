@@ -1,0 +1,178 @@
+// The cached art against painting every picture each frame, on a settled
+// screen of each form, and the cache across a change of the output's size.
+#include "platform/sdl/art_cache.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/application.h"
+#include "engine/sprite.h"
+#include "engine/world.h"
+#include "picture.h"
+#include "platform/sdl/game_session.h"
+#include "../support/temp_folder.h"
+
+namespace platform_sdl {
+namespace {
+
+// How far two pictures of one size are apart: the mean difference of a
+// colour channel (0-255), and the shares of pixels with no pixel of the other
+// picture within one pixel of them closer than a quarter of the range (a
+// missing or misplaced picture, a wrong colour) or than 12 levels (a missing
+// shadow). An edge half a pixel off is not counted.
+struct Difference {
+  double mean = 0;
+  double farShare = 0;
+  double offShare = 0;
+};
+
+const Uint8* PixelAt(const SDL_Surface* s, int x, int y) {
+  return static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
+}
+
+int Distance(const Uint8* p, const Uint8* q) {
+  return std::max({std::abs(p[0] - q[0]), std::abs(p[1] - q[1]), std::abs(p[2] - q[2])});
+}
+
+// Pixels of a with nothing within tolerance near the same place in b.
+long Unmatched(const SDL_Surface* a, const SDL_Surface* b, int tolerance) {
+  long far = 0;
+  for (int y = 0; y < a->h; ++y)
+    for (int x = 0; x < a->w; ++x) {
+      int best = 255;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+          const int qx = std::clamp(x + dx, 0, b->w - 1), qy = std::clamp(y + dy, 0, b->h - 1);
+          best = std::min(best, Distance(PixelAt(a, x, y), PixelAt(b, qx, qy)));
+        }
+      if (best > tolerance) ++far;
+    }
+  return far;
+}
+
+Difference Compare(const SDL_Surface* a, const SDL_Surface* b) {
+  double sum = 0;
+  for (int y = 0; y < a->h; ++y)
+    for (int x = 0; x < a->w; ++x)
+      for (int c = 0; c < 3; ++c) sum += std::abs(PixelAt(a, x, y)[c] - PixelAt(b, x, y)[c]);
+  const double pixels = static_cast<double>(a->w) * a->h;
+  return {sum / (pixels * 3), std::max(Unmatched(a, b, 64), Unmatched(b, a, 64)) / pixels,
+          std::max(Unmatched(a, b, 12), Unmatched(b, a, 12)) / pixels};
+}
+
+class CachedArt : public testing::Test {
+ protected:
+  void TearDown() override {
+    world_.reset();
+    engine::Application::SetLanguageOverride(std::nullopt);
+    engine::Application::SetPersistentDataPath("");
+  }
+  // A world on stage level-stage (0: the title), its opening played out.
+  engine::World& Settled(int level, int stage) {
+    LaunchOptions options;
+    options.language = engine::SystemLanguage::English;
+    options.dataDir = Data().path().string();
+    options.seed = 1;
+    if (level) options.stage = StageChoice{level, stage};
+    std::string error;
+    EXPECT_TRUE(ConfigureApplication(options, error)) << error;
+    world_.reset();
+    world_ = std::make_unique<engine::World>();
+    StartGame(*world_, options);
+    for (int i = 0; i < 600; ++i) world_->Step();
+    return *world_;
+  }
+
+  // One folder for the run: the game's save store keeps the first it was given.
+  static TempFolder& Data() {
+    static TempFolder folder("art_cache_test");
+    return folder;
+  }
+  std::unique_ptr<engine::World> world_;
+};
+
+TEST_F(CachedArt, GivesThePictureOfPaintingEachTimeOnEveryForm) {
+  struct Case {
+    const char* form;
+    int level, stage;
+  };
+  const Case cases[] = {{"title", 0, 0}, {"squares", 6, 43}, {"triangles", 5, 9}, {"equation", 5, 50}, {"number", 6, 16}};
+  for (const Case& c : cases) {
+    engine::World& world = Settled(c.level, c.stage);
+    for (auto [w, h] : {std::pair{540, 960}, std::pair{720, 400}}) {
+      Picture cached(w, h), painted(w, h);
+      painted.scene().SetArtCached(false);
+      cached.Render(world);
+      painted.Render(world);
+      EXPECT_GT(cached.scene().art().paintCount(), 0) << c.form;
+      const Difference d = Compare(cached.surface(), painted.surface());
+      EXPECT_LT(d.mean, 1.5) << c.form << " at " << w << "x" << h;
+      EXPECT_LT(d.farShare, 0.001) << c.form << " at " << w << "x" << h;
+      EXPECT_LT(d.offShare, 0.02) << c.form << " at " << w << "x" << h;
+    }
+  }
+}
+
+TEST_F(CachedArt, IsPaintedAgainWhenTheOutputChangesSizeAndOnlyCopiedWhileItStays) {
+  engine::World& world = Settled(6, 43);
+  // One renderer whose output shrinks and grows, as a resized window's does:
+  // first a 540 x 960 target, then the whole 1080 x 1920 surface.
+  Picture resized(1080, 1920), fresh(1080, 1920);
+  SceneRenderer& scene = resized.scene();
+  SDL_Texture* small = SDL_CreateTexture(resized.renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 540, 960);
+  ASSERT_NE(small, nullptr);
+  SDL_SetRenderTarget(resized.renderer(), small);
+  scene.Render(world);
+  const long paintedSmall = scene.art().paintCount();
+  const size_t texturesSmall = scene.art().size();
+  scene.Render(world);
+  EXPECT_EQ(scene.art().paintCount(), paintedSmall) << "a still frame paints nothing";
+  SDL_SetRenderTarget(resized.renderer(), nullptr);
+  resized.Render(world);
+  fresh.Render(world);
+  EXPECT_GT(scene.art().paintCount(), paintedSmall) << "painted again at the new size";
+  EXPECT_EQ(scene.art().size(), texturesSmall) << "the small pictures were given back";
+  const Difference d = Compare(resized.surface(), fresh.surface());
+  EXPECT_EQ(d.mean, 0) << "no stretched or stale art";
+  SDL_DestroyTexture(small);
+}
+
+}  // namespace
+}  // namespace platform_sdl
+
+namespace platform_sdl {
+namespace {
+
+TEST(TurningArt, IsCopiedTurnedFromOnePaintingAndPaintedOnceItHoldsStill) {
+  engine::World world;
+  engine::GameObject* go = world.CreateObject("match");
+  go->AddComponent<engine::SpriteRenderer>("match", 0.18f, 1.8f);
+  Picture cached(540, 960), painted(540, 960);
+  painted.scene().SetArtCached(false);
+  cached.Render(world);
+  const long first = cached.scene().art().paintCount();
+  for (int frame = 1; frame <= 30; ++frame) {
+    go->transform.localRotation = frame * 3.0f;
+    cached.Render(world);
+  }
+  // The upright match and its shadow, painted once, serve every angle.
+  EXPECT_LE(cached.scene().art().paintCount() - first, 2);
+  painted.Render(world);
+  const Difference turning = Compare(cached.surface(), painted.surface());
+  EXPECT_LT(turning.farShare, 0.001);
+  EXPECT_LT(turning.offShare, 0.02);
+  const long beforeStill = cached.scene().art().paintCount();
+  cached.Render(world);
+  EXPECT_EQ(cached.scene().art().paintCount(), beforeStill + 1) << "held still: painted at its angle";
+  cached.Render(world);
+  EXPECT_EQ(cached.scene().art().paintCount(), beforeStill + 1);
+  EXPECT_LT(Compare(cached.surface(), painted.surface()).mean, 0.5);
+}
+
+}  // namespace
+}  // namespace platform_sdl
