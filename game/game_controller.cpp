@@ -35,8 +35,10 @@ constexpr int kLastLevel = 5;
 constexpr int kLastStage = 49;
 // Where every dialog starts its drop-in, above the screen.
 constexpr float kDialogStartY = 9;
-// How far a tutorial caption sits from the point it explains.
-constexpr float kTutorCaptionOffset = 0.95f;
+// The tutorial captions sit in the gap between the tray and the buttons, where they hide no
+// match or slot of the board: this far under the tray's centre.
+constexpr float kTutorCaptionDrop = 0.79f;
+constexpr float kTrayY = -3.2f;  // where the tray lies when the screen has no tray places
 
 bool IsUnder(const engine::GameObject* go, const engine::GameObject* ancestor) {
   for (const engine::Transform* t = go ? &go->transform : nullptr; t; t = t->parent())
@@ -196,14 +198,13 @@ void GameController::RefreshHintBadge(int count) {
 void GameController::PlaceTutorial() {
   if (!dragCont || !stageData) return;
   const TutorialPoints points = FindTutorialPoints(*dragCont, *stageData);
-  // Each caption sits on a plate across the screen, under the point it explains when that
-  // point is in the upper half, else above it.
-  auto place = [](engine::GameObject* frame, engine::Text* caption, engine::Vec3 at, const std::string& text) {
+  const float trayY =
+      dragCont->matchStockShadow.empty() ? kTrayY : dragCont->matchStockShadow.front()->transform.position().y;
+  auto place = [trayY](engine::GameObject* frame, engine::Text* caption, engine::Vec3 at, const std::string& text) {
     if (frame) frame->transform.SetPosition(at);
     if (!caption) return;
     caption->text = text;
-    if (engine::Transform* plate = caption->transform().parent())
-      plate->SetPosition({0, at.y + (at.y < 0 ? kTutorCaptionOffset : -kTutorCaptionOffset), 0});
+    if (engine::Transform* plate = caption->transform().parent()) plate->SetPosition({0, trayY - kTutorCaptionDrop, 0});
   };
   place(imgTutor1, tutorText1, points.first, Localized(points.firstKey));
   place(imgTutor2, tutorText2, points.second, Localized(points.secondKey));

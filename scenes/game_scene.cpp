@@ -126,13 +126,14 @@ Header BuildHeader(World& world, Transform* h) {
   return out;
 }
 
-// One frame of the tutorial hand: the hand at the point it shows, its caption above the board.
+// One frame of the tutorial hand: the hand at the point it shows, its caption on a slim plate
+// that fits between the tray and the buttons.
 GameObject* BuildTutorFrame(World& world, Transform* canvas, const std::string& name, engine::Text*& caption) {
   GameObject* frame = Make(world, name, canvas, {0, 0, 0});
   AddImage(world, name + "Ring", &frame->transform, {0, 0, 0}, "circle", 0.55f, 0.55f, {1, 0.85f, 0.4f, 0.45f});
   AddImage(world, name + "Hand", &frame->transform, {0.22f, -0.38f, 0}, "hand", 0.62f, 0.62f, kWhite);
   engine::Image* plate =
-      AddImage(world, name + "Plate", canvas, {0, 2.3f, 0}, "rounded", 5.0f, 0.5f, {0.08f, 0.14f, 0.16f, 0.85f});
+      AddImage(world, name + "Plate", canvas, {0, 2.3f, 0}, "rounded", 5.0f, 0.3f, {0.08f, 0.14f, 0.16f, 0.85f});
   plate->gameObject()->transform.SetParent(&frame->transform, true);
   caption = AddText(world, name + "Text", &plate->gameObject()->transform, {0, 0, 0}, 0.26f, kGold, "", 4.8f);
   frame->SetActive(false);

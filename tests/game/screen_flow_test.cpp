@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/application.h"
+#include "engine/physics.h"
 #include "engine/routine.h"
+#include "engine/ui.h"
 #include "game/hint_badge.h"
 #include "game_screen_rig.h"
 #include "menus/level_controller.h"
@@ -121,6 +123,33 @@ TEST_F(ScreenFlow, TheTutorialHandAlternatesOnTheFirstStageAndRetryDoesNotRestar
   EXPECT_FALSE(GameController::tutorialOn);
   EXPECT_FALSE(Shown("imgTutor1"));
   EXPECT_FALSE(Shown("imgTutor2"));
+}
+
+TEST_F(ScreenFlow, NoTutorialCaptionCoversAMatchOrSlotOfTheBoard) {
+  // The spare match and the tray place lie in the tray, under the board's bottom row.
+  const std::pair<const char*, board::Stage> cases[] = {{"add", board_test::DigitsAdd()},
+                                                        {"delete", board_test::SquaresDelete()},
+                                                        {"move", board_test::SquaresMove()}};
+  for (const auto& [name, stage] : cases) {
+    SCOPED_TRACE(name);
+    resources.Write(1, 1, stage);
+    Launch(1, 1);
+    for (const char* plateName : {"imgTutor1Plate", "imgTutor2Plate"}) {
+      engine::GameObject* plate = driver.world().FindIncludingInactive(plateName);
+      ASSERT_NE(plate, nullptr);
+      const engine::Rect r = plate->GetComponent<engine::Image>()->WorldRect();
+      for (const engine::Transform* child : board->transform().children()) {
+        const auto* box = child->gameObject()->GetComponent<engine::BoxCollider2D>();
+        if (!box || !child->gameObject()->activeSelf()) continue;
+        // Sample the plate: none of its points may lie on a match or slot of the board.
+        for (int i = 0; i <= 20; ++i)
+          for (int j = 0; j <= 4; ++j) {
+            const engine::Vec3 p{r.cx - r.w / 2 + r.w * i / 20, r.cy - r.h / 2 + r.h * j / 4, 0};
+            EXPECT_FALSE(box->OverlapPoint(p)) << plateName << " covers " << child->gameObject()->name;
+          }
+      }
+    }
+  }
 }
 
 TEST_F(ScreenFlow, TheBackKeyOpensPauseAndThenClosesOnlyTheTopDialog) {
