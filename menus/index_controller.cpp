@@ -6,7 +6,6 @@
 #include "framework/admobs.h"
 #include "framework/app_initializer.h"
 #include "framework/config/app_config.h"
-#include "menus/debug_build.h"
 #include "menus/dialog_presentation.h"
 #include "menus/level_controller.h"
 #include "menus/menu_texts.h"
@@ -29,7 +28,7 @@ void SetText(engine::Text* text, const std::string& value) {
 
 }  // namespace
 
-const int IndexController::kPresentWait = kDebugBuild ? 120 : 86400;
+const int IndexController::kPresentWait = progress::Player::kPresentWait;
 
 void IndexController::Awake() {
   DefineOperation("SetAlpha", [this](const engine::Params& p) { SetAlpha(p.Get<float>("alpha")); });

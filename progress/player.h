@@ -16,8 +16,13 @@ namespace progress {
 struct Player {
   static constexpr std::size_t kLevelCount = 6;
   static constexpr std::size_t kStarCount = 650;  // level * 100 + stage
-  // The whole wait between two daily presents, in seconds.
+  // The whole wait between two daily presents, in seconds: a day, two minutes in testers'
+  // builds (those without NDEBUG).
+#ifdef NDEBUG
   static constexpr std::int32_t kPresentWait = 86400;
+#else
+  static constexpr std::int32_t kPresentWait = 120;
+#endif
 
   std::vector<bool> levelOpen = std::vector<bool>(kLevelCount, true);
   std::vector<std::int32_t> stars = std::vector<std::int32_t>(kStarCount, -1);  // -1 not cleared, 1 cleared

@@ -186,9 +186,9 @@ TEST_P(ClockAhead, TheWaitGrowsByTheTimeButNeverPastAWholeDay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ClockAhead,
-    ::testing::Values(ClockAheadCase{"AnHour", 1h, 600, 4200},
-                      ClockAheadCase{"ADayLessASecond", 86399s, 600, 86400},
-                      ClockAheadCase{"AYear", std::chrono::seconds(365 * 86400), 0, 86400},
+    ::testing::Values(ClockAheadCase{"AMinute", 60s, 30, 90},
+                      ClockAheadCase{"ADayLessASecond", 86399s, 30, Player::kPresentWait},
+                      ClockAheadCase{"AYear", std::chrono::seconds(365 * 86400), 0, Player::kPresentWait},
                       ClockAheadCase{"APresentAlreadyDue", 2h, -100000, -92800}),
     [](const auto& info) { return std::string(info.param.name); });
 
