@@ -219,6 +219,12 @@ TEST_F(ScreenFlow, ANextStageThatCannotBeLoadedFadesBackInOnAScreenThatSaysSo) {
   EXPECT_FALSE(Shown("ClearDialog"));
   EXPECT_EQ(Text("stageTitle"), "This stage could not be loaded.");
   EXPECT_NEAR(Alpha(board->shadow), 0, 1e-4);
+  // The steps the board still keeps are the last stage's: the undo button takes none back.
+  EXPECT_FALSE(controller->undoButton->interactable);
+  PressKey("ctrl+z");
+  driver.Step();
+  EXPECT_TRUE(board->transform().children().empty());
+  EXPECT_EQ(Text("stageTitle"), "This stage could not be loaded.");
   Press("PauseButton");
   driver.StepSeconds(0.8);
   EXPECT_TRUE(Shown("PauseDialog"));
