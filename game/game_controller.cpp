@@ -39,6 +39,8 @@ constexpr float kDialogStartY = 9;
 // match or slot of the board: this far under the tray's centre.
 constexpr float kTutorCaptionDrop = 0.79f;
 constexpr float kTrayY = -3.2f;  // where the tray lies when the screen has no tray places
+// The alpha of the undo button's marks while there is nothing to take back.
+constexpr float kUndoDimAlpha = 0.35f;
 
 bool IsUnder(const engine::GameObject* go, const engine::GameObject* ancestor) {
   for (const engine::Transform* t = go ? &go->transform : nullptr; t; t = t->parent())
@@ -90,10 +92,18 @@ void GameController::Update() {
   engine::Input& input = world().input;
   if (input.GetKeyDown("h")) PressFromKey(dragCont ? dragCont->hintButton : nullptr);
   if (input.GetKeyDown("r")) PressFromKey(dragCont ? dragCont->replayButton : nullptr);
+  if (input.GetKeyDown("ctrl+z") || input.GetKeyDown("backspace")) PressFromKey(undoButton);
   // Enter or Space while the clear is celebrated skips to the clear dialog.
   if (dragCont && dragCont->CelebrationUnderWay())
     for (const char* key : {"return", "space", "keypad enter"})
       if (input.TakeKeyDown(key)) SkipClear();
+  RefreshUndoButton();
+}
+
+void GameController::RefreshUndoButton() {
+  const bool ready = undoButton && undoButton->interactable && dragCont && dragCont->UndoSteps() > 0 &&
+                     !dragCont->CelebrationUnderWay();
+  for (engine::Graphic* mark : undoMarks) mark->color.a = ready ? 1.0f : kUndoDimAlpha;
 }
 
 void GameController::PushBackKey() {
@@ -116,6 +126,7 @@ void GameController::StageLoad(bool isPlayBGM) {
   SetText(stageNo, std::to_string(stage + 1));
   SetText(game_progress, Localized("game_progress"));
   if (dragCont && dragCont->hintButton) dragCont->hintButton->interactable = true;
+  if (undoButton) undoButton->interactable = true;
   RefreshHintBadge(SaveController::player.hints);
 
   std::shared_ptr<board::Stage> record = playingDaily() ? LoadDailyStageData() : LoadStageData(level + 1, stage + 1);
@@ -185,6 +196,7 @@ void GameController::ShowStageLoadFailure() {
   // Only the ways off the screen are left: the pause dialog and the back key.
   if (dragCont->hintButton) dragCont->hintButton->interactable = false;
   if (dragCont->replayButton) dragCont->replayButton->interactable = false;
+  if (undoButton) undoButton->interactable = false;  // the steps kept belong to the stage before
   if (dragCont->pauseButton) dragCont->pauseButton->interactable = true;
 }
 
@@ -371,6 +383,10 @@ void GameController::PushPauseDialog() {
 
 void GameController::PushRetry() {
   if (stageData && dragCont && !stageMissing_) dragCont->ResetStage(*stageData);
+}
+
+void GameController::PushUndo() {
+  if (dragCont && !stageMissing_) dragCont->Undo();
 }
 
 void GameController::PushClearRetry() {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "board/core/stage.h"
 #include "board/drag_controller.h"
@@ -52,6 +53,8 @@ class GameController : public engine::Component, public board::GameScreen {
   engine::GameObject* gamerule_notebox = nullptr;
   engine::Text* gamerule_note = nullptr;
   engine::GameObject* refusalPlate = nullptr;  // under the title line while it shows a refusal
+  engine::Button* undoButton = nullptr;
+  std::vector<engine::Graphic*> undoMarks;  // its icon and texts, dimmed while nothing can be taken back
   engine::GameObject* clearDialogNoAd = nullptr;
   engine::GameObject* reviewDialog = nullptr;
   engine::GameObject* infoDialog = nullptr;
@@ -103,7 +106,8 @@ class GameController : public engine::Component, public board::GameScreen {
   void Awake() override;
   // Find the ad controller, read the clear titles and load the stage on the next frame.
   void Start() override;
-  // Keys (H hint, R retry) and the hand-over of a video reward.
+  // Keys (H hint, R retry, Ctrl+Z or Backspace undo), the undo button's look and the hand-over
+  // of a video reward.
   void Update() override;
   void OnDestroy() override;
 
@@ -137,6 +141,9 @@ class GameController : public engine::Component, public board::GameScreen {
   // Buttons of the screen and its dialogs.
   void PushPauseDialog();
   void PushRetry();
+  // The undo button: the board takes back the player's last lift or place, or refuses (the
+  // button hops) while a match flies or when there is nothing to take back.
+  void PushUndo();
   // The clear dialog's retry: the dialog goes and the same stage opens again.
   void PushClearRetry();
   void PushHome();
@@ -224,6 +231,8 @@ class GameController : public engine::Component, public board::GameScreen {
   // Open the level-complete announcement (info or review dialog) for a level number.
   void Announce(const std::string& titleKey, const std::string& msgKey, int number);
   void PressFromKey(engine::Button* button);
+  // Dim the undo button's marks while the board has no step of the player's to take back.
+  void RefreshUndoButton();
 
   std::array<long, 4> shadeTweens_{};
   bool stageMissing_ = false;

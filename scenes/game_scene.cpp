@@ -1,8 +1,10 @@
 // The "Game" scene: the puzzle screen. Header with the stage badge, the progress marks and
 // the hint badge, the title line and the note box; the board in the middle with the tray of
-// spare matches under it; pause, rule, retry and hint buttons at the bottom; the tutorial hand;
+// spare matches under it and the undo button beside the tray; pause, rule, retry and hint
+// buttons at the bottom; the tutorial hand;
 // the opening and goal banners; the shade layers and every dialog of the screen.
 #include <string>
+#include <vector>
 
 #include "board/core/stage.h"
 #include "board/drag_controller.h"
@@ -27,8 +29,17 @@ namespace game_scene {
 namespace {
 
 constexpr float kBoardY = 0.3f;
+// The tray row: the tray from the left edge of the pause button to just short of the undo
+// button, which stands over the hint button, as wide as it and as tall as the tray (120
+// logical pixels).
 constexpr float kTrayY = -3.2f;
-constexpr float kTraySpacing = 0.7f;
+constexpr float kTrayHeight = 1.25f;
+constexpr float kTrayLeft = -2.665f;
+constexpr float kTrayRight = 1.315f;
+constexpr float kTrayX = (kTrayLeft + kTrayRight) / 2;
+constexpr float kTraySpacing = 0.62f;
+constexpr float kUndoX = 2.04f;
+constexpr float kUndoWidth = 1.25f;
 constexpr float kHeaderY = 4.5f;
 // Bottom buttons: 0.75 units tall, 72 logical pixels.
 constexpr float kBottomY = -4.45f;
@@ -126,6 +137,23 @@ Header BuildHeader(World& world, Transform* h) {
   return out;
 }
 
+// The undo button: the hooked arrow, its caption under it and, on screens with Latin letters,
+// its key under that. Its marks are dimmed while there is nothing to take back.
+engine::Button* AddUndoButton(World& world, Transform* parent, bool keyLabel, std::vector<engine::Graphic*>& marks) {
+  engine::Image* face =
+      AddImage(world, "UndoButton", parent, {kUndoX, kTrayY, 0}, "rounded", kUndoWidth, kTrayHeight, kButton, true);
+  Transform* t = &face->gameObject()->transform;
+  const float iconY = keyLabel ? 0.22f : 0.16f;
+  // The caption comes first: it is the text a list of the buttons shows for this one.
+  engine::Text* caption = AddText(world, "UndoButtonText", t, {0, keyLabel ? -0.16f : -0.3f, 0}, 0.24f, kInk,
+                                  game::Localized("game_undo"), kUndoWidth - 0.1f);
+  caption->bold = true;
+  marks.push_back(caption);
+  marks.push_back(AddImage(world, "UndoButtonIcon", t, {0, iconY, 0}, "undo", 0.5f, 0.5f, kInk));
+  if (keyLabel) marks.push_back(AddText(world, "UndoButtonKey", t, {0, -0.43f, 0}, 0.18f, kSoftInk, "Ctrl+Z", 1.0f));
+  return face->gameObject()->AddComponent<engine::Button>();
+}
+
 // One frame of the tutorial hand: the hand at the point it shows, its caption on a slim plate
 // that fits between the tray and the buttons.
 GameObject* BuildTutorFrame(World& world, Transform* canvas, const std::string& name, engine::Text*& caption) {
@@ -166,11 +194,15 @@ void BuildGameScene(World& world) {
   engine::Button* hint =
       AddIconButton(world, "HintButton", h, {2.04f, kBottomY, 0}, 1.25f, 0.75f, "hand", 0, labels ? "H" : "");
 
+  std::vector<engine::Graphic*> undoMarks;
+  engine::Button* undo = AddUndoButton(world, h, labels, undoMarks);
+
   // Tray: the places for spare matches under the board.
-  AddSprite(world, "TrayBed", nullptr, {0, kTrayY, 0}, "rounded", 4.6f, 1.25f, kTrayBed, -5);
+  AddSprite(world, "TrayBed", nullptr, {kTrayX, kTrayY, 0}, "rounded", kTrayRight - kTrayLeft, kTrayHeight, kTrayBed,
+            -5);
   std::vector<GameObject*> stock, stockShadow;
   for (int k = 0; k < board::kTraySlotCount; ++k) {
-    const float x = kTraySpacing * (static_cast<float>(k) - (board::kTraySlotCount - 1) / 2.0f);
+    const float x = kTrayX + kTraySpacing * (static_cast<float>(k) - (board::kTraySlotCount - 1) / 2.0f);
     const float scale = board::DragController::baseRate;
     stockShadow.push_back(AddSprite(world, "TrayPlace" + std::to_string(k), nullptr, {x, kTrayY, 0}, "match_outline",
                                     board::kMatchThickness * scale, board::kMatchLength * scale, kTrayPlace)
@@ -235,6 +267,8 @@ void BuildGameScene(World& world) {
     c.startAnimeText = startText;
     c.endAnimeObj = goalBanner->gameObject();
     c.endAnimeText = goalText;
+    c.undoButton = undo;
+    c.undoMarks = undoMarks;
   });
   auto* hints = world.CreateObject("HintController")->AddComponentWith<game::HintController>(
       [&](game::HintController& hc) { hc.hintButton = hint; });
@@ -242,11 +276,12 @@ void BuildGameScene(World& world) {
   controller->solutions = screen->AddComponent<game::SolutionController>();
   BuildDialogs(world, canvases, *controller, *hints);
   // The line that names each solution while the board shows them, over the tray.
-  engine::Image* solutionPlate = AddImage(world, "SolutionCaption", canvases.base, {0, kTrayY, 0}, "rounded", 4.4f,
-                                          0.6f, kBadge);
+  const float trayWidth = kTrayRight - kTrayLeft;
+  engine::Image* solutionPlate = AddImage(world, "SolutionCaption", canvases.base, {kTrayX, kTrayY, 0}, "rounded",
+                                          trayWidth - 0.1f, 0.6f, kBadge);
   controller->solutions->solutionCaptionObj = solutionPlate->gameObject();
-  controller->solutions->solutionCaption =
-      AddText(world, "solutionCaption", &solutionPlate->gameObject()->transform, {0, 0, 0}, 0.32f, kWhite, "", 4.2f);
+  controller->solutions->solutionCaption = AddText(world, "solutionCaption", &solutionPlate->gameObject()->transform,
+                                                   {0, 0, 0}, 0.32f, kWhite, "", trayWidth - 0.3f);
   solutionPlate->gameObject()->SetActive(false);
 
   GameObject* boardObject = Make(world, "Board", nullptr, {0, kBoardY, 0});
@@ -255,6 +290,7 @@ void BuildGameScene(World& world) {
     d.replayButton = retry;
     d.hintButton = hint;
     d.pauseButton = pause;
+    d.undoButton = undo->gameObject();
     d.matchStock = stock;
     d.matchStockShadow = stockShadow;
     d.shadow0 = shadow0;
@@ -276,6 +312,7 @@ void BuildGameScene(World& world) {
   rule->onClick.push_back([controller] { controller->PushRuleDialog(); });
   retry->onClick.push_back([controller] { controller->PushRetry(); });
   hint->onClick.push_back([controller] { controller->PushHint(); });
+  undo->onClick.push_back([controller] { controller->PushUndo(); });
   // A press on the board's shade while the clear is celebrated skips to the clear dialog.
   shadow->gameObject()->AddComponent<engine::PressCatcher>()->onPress = [controller] { controller->SkipClear(); };
   engine::KeyboardFocus::Create(world);

@@ -1,5 +1,6 @@
 #include "scenes/game_scene_dialogs.h"
 
+#include "board/digit_chart.h"
 #include "engine/back_key.h"
 #include "game/screen_texts.h"
 #include "game/solution_controller.h"
@@ -83,10 +84,12 @@ void BuildPause(World& world, Transform* canvas, GameController& c) {
   OnClick(home, [&c] { c.PushHome(); });
 }
 
+// The rule dialog. A digit stage's (equation or number) also shows the chart of the digits and
+// signs as drawn here, each with its match count, between its note and its close button.
 void BuildRule(World& world, Transform* canvas, GameController& c, bool digits) {
-  Panel p = MakePanel(world, digits ? "RuleDialog" : "RuleDialog2", canvas, digits ? 5.6f : 4.3f);
+  Panel p = MakePanel(world, digits ? "RuleDialog" : "RuleDialog2", canvas, digits ? 7.9f : 4.3f);
   const std::string prefix = digits ? "gamerule_" : "gamerule2_";
-  const float top = digits ? 2.25f : 1.6f;
+  const float top = digits ? 3.4f : 1.6f;
   engine::Text* title = Title(world, p, prefix + "title", top);
   engine::Text* msg1 = Message(world, p, prefix + "msg1", top - 0.7f, 1, "", kInk);
   engine::Text* msg2 = Message(world, p, prefix + "msg2", top - 1.35f, 2, "", kInk);
@@ -98,6 +101,9 @@ void BuildRule(World& world, Transform* canvas, GameController& c, bool digits) 
     c.gamerule_msg2 = msg2;
     c.gamerule_msg3 = msg3;
     Message(world, p, "RuleNote", top - 3.15f, 3, Localized("gamerule_note"));
+    GameObject* chart = board::BuildDigitChart(world, p.t, {.width = 4.2f, .perRow = 7, .textSize = 0.26f,
+                                                            .countColour = kSoftInk});
+    chart->transform.localPosition = {0, top - 5.0f, 0};
   } else {
     c.ruleDialog2 = p.root;
     c.gamerule2_title = title;
@@ -105,7 +111,7 @@ void BuildRule(World& world, Transform* canvas, GameController& c, bool digits) 
     c.gamerule2_msg2 = msg2;
     c.gamerule2_msg3 = msg3;
   }
-  engine::Button* close = Wide(world, p, digits ? "RuleCloseButton" : "Rule2CloseButton", digits ? -2.25f : -1.6f,
+  engine::Button* close = Wide(world, p, digits ? "RuleCloseButton" : "Rule2CloseButton", digits ? -3.35f : -1.6f,
                                "dialog_close", true);
   GameObject* dialog = p.root;
   OnClick(close, [&c, dialog] { c.CloseDialog(dialog); });

@@ -120,9 +120,12 @@ std::string UsageText() {
          "  --help                show this text\n"
          "  --version             show the version\n"
          "keys:\n"
+         "  Escape                go back (the phone's back button)\n"
+         "  arrows, Tab/Shift+Tab move the focus ring; Enter or Space presses what it is on\n"
          "  H                     on a stage: show a hint\n"
          "  R                     on a stage: start it again\n"
-         "  Escape                go back (the phone's back button)\n"
+         "  Ctrl+Z, Backspace     on a stage: take back the last lift or place\n"
+         "  Enter, Space          on a stage's clear: skip to the clear dialog\n"
          "  F11, Alt+Enter        switch between window and full screen\n";
 }
 

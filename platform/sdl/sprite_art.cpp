@@ -144,6 +144,33 @@ Mesh Arrow(float w, float h, Color c, float ppu) {
   return m;
 }
 
+// The undo mark: an arrow head pointing left at the top, its shaft running right and turning
+// down in a half circle, the way back drawn as a hook. Round parts stay round in any box.
+Mesh Undo(float w, float h, Color c, float ppu) {
+  Mesh m(ppu);
+  m.layered = true;  // the pieces overlap where they join
+  const float s = std::min(w, h);
+  const float t = s * 0.065f;  // half the line's thickness
+  constexpr float kPi = 3.14159265358979323846f;
+  const float r = s * 0.24f, cx = s * 0.12f, cy = -s * 0.06f;
+  const float topY = cy + r;
+  // The turn: from the top of the circle clockwise down to its bottom.
+  const int seg = std::max(6, m.QuarterSegments(r) * 2);
+  Point last{cx, topY};
+  for (int i = 1; i <= seg; ++i) {
+    const float a = kPi / 2 - kPi * static_cast<float>(i) / static_cast<float>(seg);
+    const Point p{cx + r * std::cos(a), cy + r * std::sin(a)};
+    m.FillConvex(m.Capsule(last.x, last.y, p.x, p.y, t), c);
+    last = p;
+  }
+  // The shaft back along the bottom ends short of the left, the head's shaft along the top.
+  m.FillConvex(m.Capsule(cx, cy - r, cx - s * 0.16f, cy - r, t), c);
+  const float headBack = -s * 0.2f;
+  m.FillConvex(m.Capsule(cx, topY, headBack, topY, t), c);
+  m.FillConvex({{-s * 0.46f, topY}, {headBack, topY + s * 0.2f}, {headBack, topY - s * 0.2f}}, c);
+  return m;
+}
+
 // A hand pointing up, laid out in a unit box and stretched to w x h.
 Mesh Hand(float w, float h, Color fill, float ppu) {
   Mesh m(ppu);
@@ -189,7 +216,8 @@ Mesh Hand(float w, float h, Color fill, float ppu) {
 }  // namespace
 
 bool IsKnownSprite(const std::string& name) {
-  static const char* kNames[] = {"", "rect", "match", "match_outline", "rounded", "circle", "star", "check", "hand", "arrow"};
+  static const char* kNames[] = {"",     "rect",  "match", "match_outline", "rounded", "circle",
+                                 "star", "check", "hand",  "arrow",         "undo"};
   return std::find(std::begin(kNames), std::end(kNames), name) != std::end(kNames);
 }
 
@@ -203,6 +231,7 @@ Mesh BuildSprite(const std::string& name, float w, float h, Color tint, float pp
   if (name == "check") return Check(w, h, tint, ppu);
   if (name == "hand") return Hand(w, h, tint, ppu);
   if (name == "arrow") return Arrow(w, h, tint, ppu);
+  if (name == "undo") return Undo(w, h, tint, ppu);
   Mesh m(ppu);
   if (name == "circle")
     m.FillConvex(m.Ellipse(0, 0, w / 2, h / 2), tint);

@@ -9,6 +9,7 @@
 //   "check"          a tick
 //   "hand"           a hand pointing up with its index finger
 //   "arrow"          an arrow pointing up
+//   "undo"           a hooked arrow pointing back to the left (the undo button)
 #pragma once
 
 #include <string>

@@ -4,7 +4,6 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -17,6 +16,7 @@
 #include "engine/paced_loop.h"
 #include "engine/preferences.h"
 #include "platform/sdl/icon_art.h"
+#include "platform/sdl/key_names.h"
 #include "platform/sdl/mixer_audio_device.h"
 #include "platform/sdl/scene_renderer.h"
 #include "platform/sdl/screenshot.h"
@@ -123,15 +123,7 @@ void WindowApp::HandleKey(const SDL_KeyboardEvent& key) {
     ToggleFullscreen();
     return;
   }
-  // The phone's back button is the game's Escape.
-  if (code == SDLK_ESCAPE || code == SDLK_AC_BACK) {
-    world_.input.PressKey("escape");
-    return;
-  }
-  std::string name = SDL_GetKeyName(code);
-  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-  // Shift+Tab moves the keyboard focus back.
-  if (code == SDLK_TAB && (key.keysym.mod & KMOD_SHIFT)) name = "shift+tab";
+  const std::string name = GameKeyName(code, key.keysym.mod);
   if (!name.empty()) world_.input.PressKey(name);
 }
 

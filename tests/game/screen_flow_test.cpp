@@ -1,6 +1,8 @@
 // The game screen's flow: hint badge, next across levels, tutorial, retry, back key, dialogs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/application.h"
 #include "engine/physics.h"
 #include "engine/routine.h"
@@ -33,7 +35,17 @@ TEST(HintBadge, WidthAndTextFollowTheCount) {
   }
 }
 
-class ScreenFlow : public GameScreenTest {};
+class ScreenFlow : public GameScreenTest {
+ protected:
+  // The digit chart among the children of a dialog, shown or not.
+  engine::GameObject* DigitChartUnder(const std::string& dialog) {
+    engine::GameObject* panel = driver.world().FindIncludingInactive(dialog);
+    if (!panel) return nullptr;
+    for (engine::Transform* child : panel->transform.children())
+      if (child->gameObject()->name == "DigitChart") return child->gameObject();
+    return nullptr;
+  }
+};
 
 TEST_F(ScreenFlow, TheHeaderBadgeShowsThousandHintsAsTheWidestBadge) {
   resources.Write(1, 1, board_test::SquaresMove());
@@ -231,8 +243,51 @@ TEST_F(ScreenFlow, TheRuleDialogExplainsTheStageInThePlayersLanguage) {
   EXPECT_EQ(Text("gamerule2_msg1"), "Puzzle type: squares");
   EXPECT_EQ(Text("gamerule2_msg2"), "Goal: the number of squares is 2.");
   EXPECT_EQ(Text("gamerule2_msg3"), "Move 1, no more and no less.");
+  // A squares stage has no digits to explain.
+  EXPECT_EQ(DigitChartUnder("RuleDialog2"), nullptr);
   Press("Rule2CloseButton");
   EXPECT_FALSE(Shown("RuleDialog2"));
+}
+
+// The lowest and highest world y of every picture and text under t.
+void VerticalSpan(const engine::Transform& t, float& low, float& high) {
+  if (const auto* graphic = t.gameObject()->GetComponent<engine::Graphic>()) {
+    // The box as if unturned: a match lying across is counted as tall as it is long.
+    const engine::Rect r = graphic->WorldRect();
+    const float half = std::max(r.w, r.h) / 2;
+    low = std::min(low, r.cy - half);
+    high = std::max(high, r.cy + half);
+  }
+  for (const engine::Transform* child : t.children()) VerticalSpan(*child, low, high);
+}
+
+TEST_F(ScreenFlow, TheRuleDialogOfEveryDigitStageShowsTheDigitChartBetweenItsNoteAndItsButton) {
+  resources.Write(1, 1, board_test::DigitsMove());
+  resources.Write(1, 2, board_test::NumberMove());
+  for (int stage : {1, 2}) {
+    SCOPED_TRACE(stage);
+    Launch(1, stage);
+    driver.StepSeconds(kOpening);
+    Press("RuleButton");
+    driver.StepSeconds(0.8);
+    ASSERT_TRUE(Shown("RuleDialog"));
+    engine::GameObject* chart = DigitChartUnder("RuleDialog");
+    ASSERT_NE(chart, nullptr);
+    EXPECT_TRUE(chart->activeInHierarchy());
+    EXPECT_EQ(chart->transform.children().size(), 14u);
+    float low = 1e9f, high = -1e9f;
+    VerticalSpan(chart->transform, low, high);
+    const engine::Rect note = driver.Find("RuleNote")->GetComponent<engine::Graphic>()->WorldRect();
+    const engine::Rect close = driver.Find("RuleCloseButton")->GetComponent<engine::Graphic>()->WorldRect();
+    const engine::Rect panel = driver.Find("RuleDialog")->GetComponent<engine::Graphic>()->WorldRect();
+    EXPECT_LT(high, note.cy - note.h / 2) << "the chart runs into the note";
+    EXPECT_GT(low, close.cy + close.h / 2) << "the chart runs into the close button";
+    // The whole panel on the 540 x 960 screen (10 units tall).
+    EXPECT_LE(panel.cy + panel.h / 2, 5.0f);
+    EXPECT_GE(panel.cy - panel.h / 2, -5.0f);
+    Press("RuleCloseButton");
+    EXPECT_FALSE(Shown("RuleDialog"));
+  }
 }
 
 TEST_F(ScreenFlow, ANextStageThatCannotBeLoadedFadesBackInOnAScreenThatSaysSo) {
@@ -248,6 +303,12 @@ TEST_F(ScreenFlow, ANextStageThatCannotBeLoadedFadesBackInOnAScreenThatSaysSo) {
   EXPECT_FALSE(Shown("ClearDialog"));
   EXPECT_EQ(Text("stageTitle"), "This stage could not be loaded.");
   EXPECT_NEAR(Alpha(board->shadow), 0, 1e-4);
+  // The steps the board still keeps are the last stage's: the undo button takes none back.
+  EXPECT_FALSE(controller->undoButton->interactable);
+  PressKey("ctrl+z");
+  driver.Step();
+  EXPECT_TRUE(board->transform().children().empty());
+  EXPECT_EQ(Text("stageTitle"), "This stage could not be loaded.");
   Press("PauseButton");
   driver.StepSeconds(0.8);
   EXPECT_TRUE(Shown("PauseDialog"));

@@ -64,7 +64,8 @@ TEST(MatchstickProgram, AnswersVersionAndHelp) {
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.output.find("--data-dir DIR"), std::string::npos);
   // The keys a desktop player needs, each on a line of its own.
-  for (const char* key : {"\n  H ", "\n  R ", "\n  Escape ", "\n  F11, Alt+Enter "})
+  for (const char* key :
+       {"\n  H ", "\n  R ", "\n  Ctrl+Z, Backspace ", "\n  Escape ", "\n  arrows, Tab", "\n  F11, Alt+Enter "})
     EXPECT_NE(help.output.find(key), std::string::npos) << key;
 }
 

@@ -157,7 +157,8 @@ TEST(SceneRenderer, AMatchHasItsRedHeadAtItsTopEndWhicheverWayItTurns) {
 }
 
 TEST(SceneRenderer, EveryNamedPictureCoversItsMiddle) {
-  for (const char* name : {"rect", "", "rounded", "circle", "star", "check", "hand", "arrow", "match", "match_outline"}) {
+  for (const char* name : {"rect", "", "rounded", "circle", "star", "check", "hand", "arrow", "undo", "match",
+                           "match_outline"}) {
     World w;
     GameObject* go = w.CreateObject(name);
     const bool matchLike = std::string(name).rfind("match", 0) == 0;

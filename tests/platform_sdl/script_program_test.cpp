@@ -88,7 +88,7 @@ TEST(ScriptProgram, PrintsTheSceneAndTheButtonsWithTheirCentresAndCaptions) {
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.out,
             "Game\nPauseButton 74 907 \"Esc\"\nRuleButton 205 907 \"?\"\nRetryButton 335 907 \"R\"\n"
-            "HintButton 466 907 \"H\"\n");
+            "HintButton 466 907 \"H\"\nUndoButton 466 787 \"Undo\"\n");
 }
 
 // The hint count of the save file in folder's data.

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/application.h"
 #include "progress/save_controller.h"
@@ -134,6 +135,35 @@ TEST_F(ScriptedPlay, TheKeyboardAloneTakesANewPlayerFromLaunchToTheClearOfOneOne
   EXPECT_EQ(player.stars[0], 1);
   EXPECT_EQ(player.stars[1], -1);
   EXPECT_EQ(player.clearCount, 1);
+}
+
+// Stage 1-13 (the number 3, move 1; the answer moves the lower right match to the lower left).
+// The top bar lifted first uses the one move, so the answer's lift is refused after it unless
+// the wrong lift was taken back. Each wrong lift is followed by the undo keys asked for.
+std::string WrongLiftsThenTheAnswer(const std::vector<std::string>& undoKeys) {
+  std::string script = "wait 3.5\n";
+  for (const std::string& key : undoKeys) script += "tap 265 243\nwait 1\nkey " + key + "\nwait 0.5\n";
+  if (undoKeys.empty()) script += "tap 265 243\nwait 1\n";
+  return script + "buttons\ntap 372 560\nwait 1\ntap 165 560\nwait 6\nbuttons\n";
+}
+
+TEST_F(ScriptedPlay, CtrlZAndBackspaceTakeBackALiftSoTheAnswerCanBePlayed) {
+  const Run run = Play(WrongLiftsThenTheAnswer({"ctrl+z", "backspace"}), "--stage 1-13");
+  ASSERT_EQ(run.status, 0) << run.err;
+  // Before the answer: the board's buttons with the undo button and its caption, no clear.
+  const std::string before = run.out.substr(0, run.out.find("UndoButton "));
+  EXPECT_NE(run.out.find("UndoButton 466 787 \"Undo\"\n"), std::string::npos) << run.out;
+  EXPECT_EQ(before.find("ClearNextButton"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("ClearNextButton "), std::string::npos) << "the clear dialog\n" << run.out;
+  EXPECT_EQ(Saved().stars[12], 1);
+}
+
+TEST_F(ScriptedPlay, WithoutAnUndoTheWrongLiftKeepsTheAnswerFromBeingPlayed) {
+  // A key that is no undo: Z without Ctrl.
+  const Run run = Play(WrongLiftsThenTheAnswer({"z"}), "--stage 1-13");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out.find("ClearNextButton"), std::string::npos) << run.out;
+  EXPECT_EQ(Saved().stars[12], -1);
 }
 
 TEST_F(ScriptedPlay, EachVideoWatchedToItsEndEarnsOneHintAndOneClosedEarlyNone) {
