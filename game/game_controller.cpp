@@ -39,6 +39,8 @@ constexpr float kDialogStartY = 9;
 // match or slot of the board: this far under the tray's centre.
 constexpr float kTutorCaptionDrop = 0.79f;
 constexpr float kTrayY = -3.2f;  // where the tray lies when the screen has no tray places
+// How much lower an equation's board sits than the others, to clear the digit note.
+constexpr float kEquationDrop = 0.25f;
 // The alpha of the undo button's marks while there is nothing to take back.
 constexpr float kUndoDimAlpha = 0.35f;
 
@@ -137,7 +139,13 @@ void GameController::StageLoad(bool isPlayBGM) {
       stageData->level = level + 1;
       stageData->stage = stage + 1;
     }
-    if (dragCont) dragCont->LoadStage(stageData);
+    if (dragCont) {
+      // An equation sits a little lower, so the digit note above it hides none of its top row.
+      if (!boardHomeY_) boardHomeY_ = dragCont->transform().localPosition.y;
+      dragCont->transform().localPosition.y =
+          *boardHomeY_ - (stageData->form == board::kFormDigit ? kEquationDrop : 0.0f);
+      dragCont->LoadStage(stageData);
+    }
     if (solutions) solutions->StageLoaded(*stageData);
   } else {
     ShowStageLoadFailure();

@@ -236,6 +236,7 @@ class GameController : public engine::Component, public board::GameScreen {
 
   std::array<long, 4> shadeTweens_{};
   bool stageMissing_ = false;
+  std::optional<float> boardHomeY_;  // the board's height as the scene laid it out
   VideoWatch videoWatch_;
   long tutorialRoutine_ = 0;
   long goalRoutine_ = 0;

@@ -137,6 +137,22 @@ TEST_F(ScreenFlow, TheTutorialHandAlternatesOnTheFirstStageAndRetryDoesNotRestar
   EXPECT_FALSE(Shown("imgTutor2"));
 }
 
+// The names of the board's matches and slots that lie under a rectangle of the screen (sampled
+// on a grid over it).
+std::vector<std::string> BoardPartsUnder(const board::DragController& board, const engine::Rect& r) {
+  std::vector<std::string> covered;
+  for (const engine::Transform* child : board.transform().children()) {
+    const auto* box = child->gameObject()->GetComponent<engine::BoxCollider2D>();
+    if (!box || !child->gameObject()->activeSelf()) continue;
+    bool under = false;
+    for (int i = 0; i <= 20 && !under; ++i)
+      for (int j = 0; j <= 4 && !under; ++j)
+        under = box->OverlapPoint({r.cx - r.w / 2 + r.w * i / 20, r.cy - r.h / 2 + r.h * j / 4, 0});
+    if (under) covered.push_back(child->gameObject()->name);
+  }
+  return covered;
+}
+
 TEST_F(ScreenFlow, NoTutorialCaptionCoversAMatchOrSlotOfTheBoard) {
   // The spare match and the tray place lie in the tray, under the board's bottom row.
   const std::pair<const char*, board::Stage> cases[] = {{"add", board_test::DigitsAdd()},
@@ -149,18 +165,25 @@ TEST_F(ScreenFlow, NoTutorialCaptionCoversAMatchOrSlotOfTheBoard) {
     for (const char* plateName : {"imgTutor1Plate", "imgTutor2Plate"}) {
       engine::GameObject* plate = driver.world().FindIncludingInactive(plateName);
       ASSERT_NE(plate, nullptr);
-      const engine::Rect r = plate->GetComponent<engine::Image>()->WorldRect();
-      for (const engine::Transform* child : board->transform().children()) {
-        const auto* box = child->gameObject()->GetComponent<engine::BoxCollider2D>();
-        if (!box || !child->gameObject()->activeSelf()) continue;
-        // Sample the plate: none of its points may lie on a match or slot of the board.
-        for (int i = 0; i <= 20; ++i)
-          for (int j = 0; j <= 4; ++j) {
-            const engine::Vec3 p{r.cx - r.w / 2 + r.w * i / 20, r.cy - r.h / 2 + r.h * j / 4, 0};
-            EXPECT_FALSE(box->OverlapPoint(p)) << plateName << " covers " << child->gameObject()->name;
-          }
-      }
+      EXPECT_EQ(BoardPartsUnder(*board, plate->GetComponent<engine::Image>()->WorldRect()),
+                std::vector<std::string>{})
+          << plateName;
     }
+  }
+}
+
+TEST_F(ScreenFlow, TheDigitNoteCoversNoMatchOrSlotOfAnEquationOrNumber) {
+  const std::pair<const char*, board::Stage> cases[] = {{"equation add", board_test::DigitsAdd()},
+                                                        {"equation delete", board_test::DigitsDelete()},
+                                                        {"equation move", board_test::DigitsMove()},
+                                                        {"number", board_test::NumberMove()}};
+  for (const auto& [name, stage] : cases) {
+    SCOPED_TRACE(name);
+    resources.Write(1, 2, stage);
+    Launch(1, 2);
+    ASSERT_TRUE(Shown("gamerule_notebox"));
+    engine::GameObject* note = driver.world().Find("gamerule_notebox");
+    EXPECT_EQ(BoardPartsUnder(*board, note->GetComponent<engine::Image>()->WorldRect()), std::vector<std::string>{});
   }
 }
 
