@@ -1,7 +1,5 @@
 #include "framework/admob_object.h"
 
-#include <stdexcept>
-
 #include "framework/config/app_config.h"
 #include "platform/services/local_ad_service.h"
 #include "progress/localization_manager.h"
@@ -17,18 +15,6 @@ MobileAds*& Installed() {
   return installed;
 }
 
-// The text of key in the player's language; the key itself when the scene
-// has no text table or the table lacks it.
-std::string GameText(const std::string& key) {
-  progress::LocalizationManager* texts = progress::LocalizationManager::Instance();
-  if (!texts) return key;
-  try {
-    return texts->GetText(key);
-  } catch (const std::out_of_range&) {
-    return key;
-  }
-}
-
 std::string AdUnitOf(const Quorvel::AppConfig* config, Quorvel::AdCategory category) {
   if (!config) return {};
   for (const Quorvel::AdMobAdUnitConfig& unit : config->AdMob.Current().AdUnitList)
@@ -41,7 +27,7 @@ std::string AdUnitOf(const Quorvel::AppConfig* config, Quorvel::AdCategory categ
 MobileAds& CurrentMobileAds() {
   if (MobileAds* sdk = Installed()) return *sdk;
   services::LocalAdService& local = services::LocalAdService::Shared();
-  local.SetTextLookup(&GameText);
+  local.SetTextLookup(&progress::LocalizationManager::TextOrKey);
   return local;
 }
 

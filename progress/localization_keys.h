@@ -149,6 +149,16 @@ inline constexpr auto kLocalizationKeys = std::to_array<LocalizationKey>({
     {"daily_solved_today", 0},
     {"daily_record", 2},
     {"daily_clear_run", 2},
+    // The desktop's game-services screens: the leaderboard and the achievements.
+    {"services_leaderboard_title", 0},
+    {"services_your_best", 0},
+    {"services_no_score", 0},
+    {"services_no_leaderboards", 0},
+    {"services_achievements_title", 0},
+    {"services_unlocked_count", 2},  // achievements unlocked, achievements in all
+    {"services_unlocked", 0},
+    {"services_locked", 0},
+    {"services_close", 0},
 });
 
 }  // namespace Quorvel

@@ -43,6 +43,13 @@ const std::string& LocalizationManager::GetText(const std::string& key) const {
   return found->second;
 }
 
+std::string LocalizationManager::TextOrKey(const std::string& key) {
+  const LocalizationManager* texts = Instance();
+  if (!texts) return key;
+  const auto found = texts->dic.find(key);
+  return found == texts->dic.end() ? key : found->second;
+}
+
 std::string LocalizationManager::DecryptLocalizeFile(const Quorvel::Bytes& data) {
   return Quorvel::DecryptTextTable(data, CryptKey, CryptIV);
 }

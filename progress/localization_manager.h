@@ -29,6 +29,9 @@ class LocalizationManager : public engine::Singleton<LocalizationManager> {
 
   // Return the text of key; throws std::out_of_range when the table lacks it.
   const std::string& GetText(const std::string& key) const;
+  // Return the text of key in the running scene's table; the key itself when
+  // the scene has no table or the table lacks it.
+  static std::string TextOrKey(const std::string& key);
 
   // Return the JSON text of a table resource, the zero tail cut off.
   static std::string DecryptLocalizeFile(const Quorvel::Bytes& data);

@@ -144,15 +144,24 @@ void Fill(const Reader& r, AdMobConfigPlatform& c) {
 
 void Fill(const Reader& r, AdMobVungleConfigPlatform& c) { r.Field("PlacementID", c.PlacementID); }
 
+// The Japanese name of a leaderboard or achievement; the English one when
+// the asset gives none (assets made before the game spoke Japanese there).
+template <class Entry>
+void FillNames(const Reader& r, Entry& c) {
+  r.Field("Name", c.Name);
+  r.Field("NameJa", c.NameJa);
+  if (c.NameJa.empty()) c.NameJa = c.Name;
+}
+
 void Fill(const Reader& r, GameServicesLeaderboardConfig& c) {
   r.Field("Id", c.Id);
-  r.Field("Name", c.Name);
+  FillNames(r, c);
   r.Field("MaxScore", c.MaxScore);
 }
 
 void Fill(const Reader& r, GameServicesAchievementConfig& c) {
   r.Field("Id", c.Id);
-  r.Field("Name", c.Name);
+  FillNames(r, c);
   r.Field("Steps", c.Steps);
 }
 

@@ -98,18 +98,21 @@ struct AdMobVungleConfig {
   AdMobVungleConfigPlatform Android;
 };
 
-// A leaderboard as the game services know it.
+// A leaderboard as the game services know it. NameJa is its name for a
+// Japanese screen; an asset without one gives Name there too.
 struct GameServicesLeaderboardConfig {
   std::string Id;
   std::string Name;
+  std::string NameJa;
   std::int64_t MaxScore = 0;
 };
 
 // An achievement as the game services know it; Steps 0 is unlocked at once,
-// more makes it incremental.
+// more makes it incremental. NameJa as for a leaderboard.
 struct GameServicesAchievementConfig {
   std::string Id;
   std::string Name;
+  std::string NameJa;
   int Steps = 0;
 };
 

@@ -17,23 +17,26 @@ AchievementProgress ProgressOf(const AchievementDefinition& achievement, const G
 
 }  // namespace
 
-std::string AchievementStateText(const AchievementDefinition& achievement, const GameServicesState& state) {
+std::string AchievementStateText(const AchievementDefinition& achievement, const GameServicesState& state,
+                                 const ScreenTexts& texts) {
   const AchievementProgress progress = ProgressOf(achievement, state);
-  if (progress.unlocked) return "Unlocked";
+  if (progress.unlocked) return texts("services_unlocked");
   if (achievement.totalSteps > 0 && progress.steps > 0)
     return std::to_string(progress.steps) + " / " + std::to_string(achievement.totalSteps);
-  return "Locked";
+  return texts("services_locked");
 }
 
-void ShowAchievementsScreen(const GameServicesCatalog& catalog, const GameServicesState& state) {
-  ServicesScreen* screen = ServicesScreen::Open("AchievementsScreen", "Achievements");
+void ShowAchievementsScreen(const GameServicesCatalog& catalog, const GameServicesState& state,
+                            const ScreenTexts& texts) {
+  ServicesScreen* screen =
+      ServicesScreen::Open("AchievementsScreen", texts("services_achievements_title"), texts("services_close"));
   const auto& list = catalog.achievements;
   const int unlocked = static_cast<int>(std::count_if(list.begin(), list.end(), [&](const auto& achievement) {
     return ProgressOf(achievement, state).unlocked;
   }));
   const float half = ServicesScreen::kPanelWidth / 2;
-  screen->AddText("Summary", std::to_string(unlocked) + " of " + std::to_string(list.size()) + " unlocked", 0, 3.45f,
-                  ServicesScreen::kPanelWidth - 0.6f, 0.26f);
+  screen->AddText("Summary", texts("services_unlocked_count", {std::to_string(unlocked), std::to_string(list.size())}),
+                  0, 3.45f, ServicesScreen::kPanelWidth - 0.6f, 0.26f);
 
   // Rows share the room between the summary and the close button.
   const float top = 2.95f, bottom = -3.05f;
@@ -46,8 +49,9 @@ void ShowAchievementsScreen(const GameServicesCatalog& catalog, const GameServic
     const bool done = ProgressOf(achievement, state).unlocked;
     screen->AddImage("Mark" + suffix, done ? "check" : "circle", -half + 0.38f, y, fontSize * 1.1f,
                      done ? kUnlocked : kLocked);
-    screen->AddText("Name" + suffix, achievement.name, -0.35f, y, 2.9f, fontSize, engine::TextAlign::Left);
-    screen->AddText("State" + suffix, AchievementStateText(achievement, state), half - 0.8f, y, 1.2f, fontSize,
+    screen->AddText("Name" + suffix, ScreenTexts::NameOf(achievement), -0.35f, y, 2.9f, fontSize,
+                    engine::TextAlign::Left);
+    screen->AddText("State" + suffix, AchievementStateText(achievement, state, texts), half - 0.8f, y, 1.2f, fontSize,
                     engine::TextAlign::Right);
   }
 }

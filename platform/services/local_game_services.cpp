@@ -61,9 +61,9 @@ void LocalGameServices::IncrementAchievement(const std::string& achievementId, i
   Deliver(std::move(done), Commit(next));
 }
 
-void LocalGameServices::ShowLeaderboardUI() { ShowLeaderboardScreen(catalog_, state_); }
+void LocalGameServices::ShowLeaderboardUI() { ShowLeaderboardScreen(catalog_, state_, texts_); }
 
-void LocalGameServices::ShowAchievementsUI() { ShowAchievementsScreen(catalog_, state_); }
+void LocalGameServices::ShowAchievementsUI() { ShowAchievementsScreen(catalog_, state_, texts_); }
 
 const LeaderboardDefinition* LocalGameServices::FindLeaderboard(const std::string& id) const {
   const auto found = std::find_if(catalog_.leaderboards.begin(), catalog_.leaderboards.end(),

@@ -5,6 +5,7 @@
 #include "platform/services/game_services.h"
 #include "platform/services/game_services_catalog.h"
 #include "platform/services/game_services_state.h"
+#include "platform/services/screen_texts.h"
 
 namespace services {
 
@@ -33,6 +34,8 @@ class LocalGameServices : public GameServices {
   void IncrementAchievement(const std::string& achievementId, int steps, ResultCallback done) override;
   void ShowLeaderboardUI() override;
   void ShowAchievementsUI() override;
+  // Where the screens find their texts by key (nullptr: the key itself).
+  void SetTextLookup(ScreenTexts::Lookup lookup) { texts_ = ScreenTexts(std::move(lookup)); }
 
   const GameServicesCatalog& catalog() const { return catalog_; }
   const GameServicesState& state() const { return state_; }
@@ -51,6 +54,7 @@ class LocalGameServices : public GameServices {
   std::string filePath_;
   GameServicesState state_;
   bool signedIn_ = false;
+  ScreenTexts texts_;
 };
 
 }  // namespace services

@@ -5,6 +5,7 @@
 #include "framework/config/app_config.h"
 #include "platform/services/local_game_services.h"
 #include "platform/services/store_pages.h"
+#include "progress/localization_manager.h"
 #include "progress/ranking_utility.h"
 #include "progress/review_api_controller.h"
 
@@ -14,9 +15,10 @@ namespace {
 // What the console of the game services defines, as the configuration gives it.
 GameServicesCatalog CatalogFromConfig(const Quorvel::GameServicesConfig& config) {
   GameServicesCatalog catalog;
-  for (const auto& board : config.Leaderboards) catalog.leaderboards.push_back({board.Id, board.Name, board.MaxScore});
+  for (const auto& board : config.Leaderboards)
+    catalog.leaderboards.push_back({board.Id, board.Name, board.MaxScore, board.NameJa});
   for (const auto& achievement : config.Achievements)
-    catalog.achievements.push_back({achievement.Id, achievement.Name, achievement.Steps});
+    catalog.achievements.push_back({achievement.Id, achievement.Name, achievement.Steps, achievement.NameJa});
   return catalog;
 }
 
@@ -29,8 +31,10 @@ class BrowserStorePage : public progress::StorePage {
 
 void UseLocalServices() {
   progress::RankingUtility::UsePlatformFactory([] {
-    return std::make_shared<LocalGameServices>(CatalogFromConfig(Quorvel::AppConfig::Require().GameServices),
-                                               LocalGameServices::DefaultFilePath());
+    auto services = std::make_shared<LocalGameServices>(
+        CatalogFromConfig(Quorvel::AppConfig::Require().GameServices), LocalGameServices::DefaultFilePath());
+    services->SetTextLookup(&progress::LocalizationManager::TextOrKey);
+    return services;
   });
   progress::ReviewAPIController::UseStorePage(std::make_shared<BrowserStorePage>());
 }

@@ -4,7 +4,8 @@ namespace services {
 
 // Start-up's choice on the desktop: the game's leaderboard and achievements
 // go to our local game services (made from the app configuration on first
-// use), and store pages open in the system's browser.
+// use, their screens in the player's language from the game's text tables),
+// and store pages open in the system's browser.
 void UseLocalServices();
 
 }  // namespace services

@@ -24,7 +24,8 @@ engine::GameObject* Child(engine::GameObject* parent, const std::string& name, f
 
 }  // namespace
 
-ServicesScreen* ServicesScreen::Open(const std::string& name, const std::string& title) {
+ServicesScreen* ServicesScreen::Open(const std::string& name, const std::string& title,
+                                     const std::string& closeLabel) {
   if (ServicesScreen* previous = Current()) previous->Close();
 
   engine::World& world = engine::World::Current();
@@ -44,7 +45,7 @@ ServicesScreen* ServicesScreen::Open(const std::string& name, const std::string&
   engine::GameObject* close = Child(root, "CloseButton", 0, -kPanelHeight / 2 + 0.6f);
   close->AddComponent<engine::Image>("rounded", 2.2f, 0.7f)->color = kButton;
   close->AddComponent<engine::Button>()->onClick.push_back([screen] { screen->Close(); });
-  auto* label = Child(close, "Label", 0, 0)->AddComponent<engine::Text>("Close", 0.32f);
+  auto* label = Child(close, "Label", 0, 0)->AddComponent<engine::Text>(closeLabel, 0.32f);
   label->color = kButtonText;
   label->width = 2.0f;
   label->height = 0.5f;

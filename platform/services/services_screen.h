@@ -18,8 +18,9 @@ class ServicesScreen : public engine::Component {
   static constexpr float kPanelWidth = 5.0f;
   static constexpr float kPanelHeight = 9.2f;
 
-  // Build an empty screen named name with title; add its content under it.
-  static ServicesScreen* Open(const std::string& name, const std::string& title);
+  // Build an empty screen named name with title and its close button's
+  // label; add its content under it.
+  static ServicesScreen* Open(const std::string& name, const std::string& title, const std::string& closeLabel);
   // The open screen, or nullptr.
   static ServicesScreen* Current();
 

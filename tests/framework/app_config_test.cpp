@@ -28,6 +28,22 @@ TEST(AppConfigParse, MembersLeftOutKeepTheirDefaults) {
   EXPECT_TRUE(config.AdMobAppLovin.SdkKey.empty());
 }
 
+TEST(AppConfigParse, AGameServicesEntryWithoutAJapaneseNameShowsItsNameThere) {
+  const AppConfig config = AppConfig::Parse(R"({"GameServices": {
+      "Leaderboards": [{"Id": "board", "Name": "Cleared stages", "MaxScore": 300}],
+      "Achievements": [{"Id": "first", "Name": "Level 1: first clear", "NameJa": "レベル1: 初クリア"},
+                       {"Id": "all", "Name": "All 300 stages", "NameJa": ""}]}})");
+
+  const GameServicesConfig& services = config.GameServices;
+  ASSERT_EQ(services.Leaderboards.size(), 1u);
+  EXPECT_EQ(services.Leaderboards[0].NameJa, "Cleared stages");
+  EXPECT_EQ(services.Leaderboards[0].MaxScore, 300);
+  ASSERT_EQ(services.Achievements.size(), 2u);
+  EXPECT_EQ(services.Achievements[0].NameJa, "レベル1: 初クリア");
+  EXPECT_EQ(services.Achievements[0].Name, "Level 1: first clear");
+  EXPECT_EQ(services.Achievements[1].NameJa, "All 300 stages");
+}
+
 TEST(AppConfigParse, CurrentIsTheAndroidBranch) {
   const AppConfig config = AppConfig::Parse(R"({"AdMob": {"IOS": {"AppId": "ios"}, "Android": {"AppId": "android"}}})");
   EXPECT_EQ(config.AdMob.Current().AppId, "android");
@@ -66,6 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "OneSignal.Android.GoogleProjectNumber"},
         MalformedCase{"NumberForAnId", R"({"GameServices": {"Ids": {"leaderboard_clear_stages": 7}}})",
                       "GameServices.Ids.leaderboard_clear_stages"},
+        MalformedCase{"NumberForAJapaneseName", R"({"GameServices": {"Achievements": [{"Id": "a", "NameJa": 1}]}})",
+                      "GameServices.Achievements[0].NameJa"},
         MalformedCase{"UnknownAdFill", R"({"LocalAds": {"Fill": "sometimes"}})", "LocalAds.Fill"},
         MalformedCase{"NegativeAdLoadDelay", R"({"LocalAds": {"LoadDelaySec": -1}})", "LocalAds.LoadDelaySec"},
         MalformedCase{"VideoOfNoLength", R"({"LocalAds": {"VideoSeconds": 0}})", "LocalAds.VideoSeconds"}),
@@ -119,6 +137,13 @@ TEST_F(ShippedAppConfig, TheGameServicesConsoleKnowsEveryAchievementOfTheSixLeve
       }
     }
   }
+}
+
+TEST_F(ShippedAppConfig, EveryLeaderboardAndAchievementHasAJapaneseNameOfItsOwn) {
+  const GameServicesConfig& services = AppConfig::Require().GameServices;
+  for (const auto& board : services.Leaderboards) EXPECT_NE(board.NameJa, board.Name) << board.Id;
+  for (const auto& achievement : services.Achievements)
+    EXPECT_NE(achievement.NameJa, achievement.Name) << achievement.Id;
 }
 
 TEST_F(ShippedAppConfig, NamesEveryStoreAddress) {

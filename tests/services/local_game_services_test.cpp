@@ -17,8 +17,9 @@ namespace services {
 namespace {
 
 const GameServicesCatalog kCatalog{
-    {{"board", "Cleared stages", 300}},
-    {{"first", "Level 1: first clear", 0}, {"all", "Level 1: all 50 stages", 50}},
+    {{"board", "Cleared stages", 300, "クリアしたステージ数"}},
+    {{"first", "Level 1: first clear", 0, "レベル1: 初クリア"},
+     {"all", "Level 1: all 50 stages", 50, "レベル1: 全50ステージ"}},
 };
 
 class LocalGameServicesTest : public ::testing::Test {

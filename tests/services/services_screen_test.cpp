@@ -1,27 +1,41 @@
 #include <gtest/gtest.h>
 
+#include "build_settings.h"
+#include "engine/application.h"
 #include "engine/headless_driver.h"
 #include "engine/log.h"
+#include "engine/resources.h"
 #include "engine/ui.h"
 #include "platform/services/local_game_services.h"
 #include "platform/services/services_screen.h"
+#include "progress/localization_manager.h"
 #include "tests/support/temp_folder.h"
 
 namespace services {
 namespace {
 
 const GameServicesCatalog kCatalog{
-    {{"board", "Cleared stages", 300}},
-    {{"first", "Level 1: first clear", 0}, {"all", "Level 1: all 50 stages", 50}, {"every", "All 300 stages", 0}},
+    {{"board", "Cleared stages", 300, "クリアしたステージ数"}},
+    {{"first", "Level 1: first clear", 0, "レベル1: 初クリア"},
+     {"all", "Level 1: all 50 stages", 50, "レベル1: 全50ステージ"},
+     {"every", "All 300 stages", 0, "全300ステージ"}},
 };
 
 class ServicesScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Log::SetQuiet(true);
+    // The screens read the game's English table, as they do in an English game.
+    engine::Application::SetLanguageOverride(engine::SystemLanguage::English);
+    engine::Resources::SetRoots({build_settings::kGeneratedResources, build_settings::kSourceResources});
+    driver.world().CreateObject("LocalizationManager")->AddComponent<progress::LocalizationManager>();
+    services.SetTextLookup(&progress::LocalizationManager::TextOrKey);
     services.Authenticate({});
   }
-  void TearDown() override { engine::Log::SetQuiet(false); }
+  void TearDown() override {
+    engine::Application::SetLanguageOverride(std::nullopt);
+    engine::Log::SetQuiet(false);
+  }
 
   bool IsOpen(const std::string& name) { return driver.Find(name) != nullptr; }
 
