@@ -80,20 +80,21 @@ class TimeAway : public AppInitializerTest, public ::testing::WithParamInterface
 
 TEST_P(TimeAway, APauseAndResumeCountWholeSecondsOffTheCountdownAndMoveTheStageClock) {
   AppInitializer::Initialize();
-  SaveController::player.waitDelta = 1000;
+  // A short wait, so a clock set back grows it within the full wait of every build.
+  SaveController::player.waitDelta = 30;
   SaveController::player.startTime = kExit - 5min;
 
   driver.world().Pause(true);
   now = kExit + GetParam().away;
   driver.world().Pause(false);
 
-  EXPECT_EQ(SaveController::player.waitDelta, 1000 - GetParam().lostSeconds);
+  EXPECT_EQ(SaveController::player.waitDelta, 30 - GetParam().lostSeconds);
   EXPECT_EQ(SaveController::player.startTime, kExit - 5min + GetParam().away);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TimeAway,
                          ::testing::Values(AwayCase{"NinetySeconds", 90s, 90}, AwayCase{"JustUnderAMinute", 59900ms, 59},
-                                           AwayCase{"ClockSetBackAnHour", -1h, -3600}),
+                                           AwayCase{"ClockSetBackAMinute", -1min, -60}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AppInitializerTest, APauseStoresTheExitTimeInTheSaveFile) {
