@@ -52,7 +52,10 @@ std::optional<std::string> FromTable(const std::string& key) {
   }
 }
 
-std::string Filled(std::string text, const std::vector<std::string>& args) {
+
+}  // namespace
+
+std::string FillPlaceholders(std::string text, const std::vector<std::string>& args) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string placeholder = "{" + std::to_string(i) + "}";
     for (std::size_t at = text.find(placeholder); at != std::string::npos;
@@ -61,8 +64,6 @@ std::string Filled(std::string text, const std::vector<std::string>& args) {
   }
   return text;
 }
-
-}  // namespace
 
 std::string BuiltInText(const std::string& key) {
   const auto found = BuiltIns().find(key);
@@ -77,7 +78,7 @@ std::string PlayerText(const std::string& key, const std::vector<std::string>& a
     const std::string builtIn = BuiltInText(key);
     text = builtIn.empty() ? key : builtIn;
   }
-  return Filled(*text, args);
+  return FillPlaceholders(*text, args);
 }
 
 }  // namespace progress
