@@ -8,9 +8,6 @@
 namespace engine {
 namespace {
 
-// Clock sums of fixed steps carry rounding; a wait this close counts as due.
-constexpr double kEpsilon = 1e-6;
-
 // Real seconds until a game-time moment, at the clock's time scale.
 double GameToReal(double gameSeconds, float timeScale) {
   if (gameSeconds <= 0) return 0;
@@ -39,8 +36,8 @@ void Activity::BeginStep() {
   animating_ = false;
   input_ = false;
   // This step is the one a reached wake asked for.
-  if (clock_.time() + kEpsilon >= wakeGame_) wakeGame_ = FrameDemand::kForever;
-  if (clock_.realtime() + kEpsilon >= wakeReal_) wakeReal_ = FrameDemand::kForever;
+  if (clock_.time() + kClockEpsilon >= wakeGame_) wakeGame_ = FrameDemand::kForever;
+  if (clock_.realtime() + kClockEpsilon >= wakeReal_) wakeReal_ = FrameDemand::kForever;
 }
 
 double World::SecondsToNextTimedThing() const {
@@ -62,7 +59,7 @@ double World::SecondsToNextTimedThing() const {
   for (const PendingInvoke& p : invokes_) next = std::min(next, GameToReal(p.due - clock.time(), scale));
   next = std::min(next, GameToReal(activity.wakeGame_ - clock.time(), scale));
   next = std::min(next, std::max(0.0, activity.wakeReal_ - clock.realtime()));
-  return next < kEpsilon ? 0 : next;
+  return next < kClockEpsilon ? 0 : next;
 }
 
 FrameDemand World::Demand() {

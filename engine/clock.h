@@ -5,6 +5,10 @@
 
 namespace engine {
 
+// Clock sums of fixed steps carry rounding (81 steps of 1/60 s is not exactly
+// 1.35 s); a moment this close to the clock counts as reached.
+inline constexpr double kClockEpsilon = 1e-6;
+
 class Clock {
  public:
   static constexpr double kDefaultStep = 1.0 / 60.0;

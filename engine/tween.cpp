@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/clock.h"
 #include "engine/game_object.h"
 
 namespace engine {
 namespace {
-constexpr double kEpsilon = 1e-6;
-
 float Pick(unsigned axes, unsigned axis, float from, float to, float e) {
   return (axes & axis) ? from + (to - from) * e : from;
 }
@@ -130,12 +129,12 @@ void TweenManager::Advance(float dt) {
     }
     if (!go->activeInHierarchy()) continue;
     tweens_[i].elapsed += dt;
-    if (tweens_[i].elapsed + kEpsilon < tweens_[i].options.delay) continue;
+    if (tweens_[i].elapsed + kClockEpsilon < tweens_[i].options.delay) continue;
     if (!tweens_[i].started) Begin(tweens_[i]);
     const float duration = tweens_[i].options.time;
     double run = tweens_[i].elapsed - tweens_[i].options.delay;
     float t = duration <= 0 ? 1.0f : static_cast<float>(std::min(1.0, run / duration));
-    if (run + kEpsilon >= duration) t = 1.0f;
+    if (run + kClockEpsilon >= duration) t = 1.0f;
     const bool finished = t >= 1.0f;
     Active& tw = tweens_[i];
     const bool forward = tw.forward;

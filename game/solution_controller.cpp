@@ -83,18 +83,19 @@ void SolutionController::PushShowSolutions() {
   StartRoutine(ShowSolutions());
 }
 
-engine::Routine SolutionController::ShowSolutions() {
-  auto fadeShade = [this](float from, float to) {
-    if (!dragCont || !dragCont->shadow) return;
-    engine::TweenOptions fade{.time = kShadeTime};
-    fade.onUpdate = [this](float alpha) {
-      if (dragCont && dragCont->shadow) dragCont->shadow->color.a = alpha;
-    };
-    world().tweens.Value(gameObject(), from, to, fade);
+void SolutionController::FadeShade(float from, float to) {
+  if (!dragCont || !dragCont->shadow) return;
+  engine::TweenOptions fade{.time = kShadeTime};
+  fade.onUpdate = [this](float alpha) {
+    if (dragCont && dragCont->shadow) dragCont->shadow->color.a = alpha;
   };
+  world().tweens.Value(gameObject(), from, to, fade);
+}
+
+engine::Routine SolutionController::ShowSolutions() {
   if (clearDialog) clearDialog->SetActive(false);
   // The shade lifts but keeps catching presses, so nothing on the board reacts meanwhile.
-  fadeShade(board::kDialogShadeAlpha, 0);
+  FadeShade(board::kDialogShadeAlpha, 0);
   std::vector<engine::GameObject*> hidden;
   for (engine::Transform* child : dragCont->transform().children()) {
     if (!child->gameObject()->activeSelf()) continue;
@@ -117,7 +118,7 @@ engine::Routine SolutionController::ShowSolutions() {
   if (solutionCaptionObj) solutionCaptionObj->SetActive(false);
   for (engine::GameObject* go : hidden)
     if (world().IsAlive(go)) go->SetActive(true);
-  fadeShade(0, board::kDialogShadeAlpha);
+  FadeShade(0, board::kDialogShadeAlpha);
   co_await engine::WaitForSeconds{kShadeTime};
   showing_ = false;
   if (clearDialog) clearDialog->SetActive(true);

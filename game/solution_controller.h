@@ -53,6 +53,8 @@ class SolutionController : public engine::Component {
  private:
   void RefreshClearLine();
   engine::Routine ShowSolutions();
+  // Tween the board's shade from one alpha to another.
+  void FadeShade(float from, float to);
   // Lay one end state out over the board, as matches that take no presses.
   void LayOut(const board::Bits& figure);
   void ClearView();

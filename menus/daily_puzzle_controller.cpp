@@ -8,13 +8,6 @@
 #include "progress/daily_record.h"
 
 namespace menus {
-namespace {
-
-void SetText(engine::Text* text, const std::string& value) {
-  if (text) text->text = value;
-}
-
-}  // namespace
 
 void DailyPuzzleController::Awake() {
   DailySelection::playing.reset();

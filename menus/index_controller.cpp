@@ -22,10 +22,6 @@ using presentation::SEtype;
 using presentation::SoundController;
 using progress::SaveController;
 
-void SetText(engine::Text* text, const std::string& value) {
-  if (text) text->text = value;
-}
-
 }  // namespace
 
 const int IndexController::kPresentWait = progress::Player::kPresentWait;

@@ -1,5 +1,6 @@
 #include "menus/menu_texts.h"
 
+#include "engine/ui.h"
 #include "progress/localization_manager.h"
 
 namespace menus {
@@ -14,6 +15,10 @@ std::string Localized(const std::string& key, const std::string& argument) {
   for (std::size_t at = text.find("{0}"); at != std::string::npos; at = text.find("{0}", at + argument.size()))
     text.replace(at, 3, argument);
   return text;
+}
+
+void SetText(engine::Text* text, const std::string& value) {
+  if (text) text->text = value;
 }
 
 }  // namespace menus

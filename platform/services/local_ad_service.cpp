@@ -83,8 +83,7 @@ class LocalAd : public Base, public std::enable_shared_from_this<LocalAd<Base>> 
     });
   }
   void Destroy() override { state_ = State::Destroyed; }
-  // Overrides the interstitial's and the video's (a banner has none).
-  bool IsLoaded() const { return state_ == State::Loaded; }
+  bool Loaded() const { return state_ == State::Loaded; }
 
  protected:
   virtual void AfterLoaded() {}
@@ -125,6 +124,7 @@ class LocalAd : public Base, public std::enable_shared_from_this<LocalAd<Base>> 
 class LocalInterstitial : public LocalAd<framework::InterstitialAd> {
  public:
   using LocalAd::LocalAd;
+  bool IsLoaded() const override { return Loaded(); }
   void Show() override {
     if (!CanShow()) return;
     ReportOpened();
@@ -135,6 +135,7 @@ class LocalInterstitial : public LocalAd<framework::InterstitialAd> {
 class LocalRewarded : public LocalAd<framework::RewardedAd> {
  public:
   using LocalAd::LocalAd;
+  bool IsLoaded() const override { return Loaded(); }
   void Show() override {
     if (!CanShow()) return;
     ReportOpened();

@@ -73,16 +73,16 @@ TEST(FigureDiagnosis, AFigureThatMeetsItsGoalHasNoFault) {
   EXPECT_EQ(DiagnoseFigure(equation, equation.initial).fault, FigureFault::None);
 }
 
-struct EquationCase {
+struct UntrueEquationCase {
   std::string text;
   std::string left;
   std::string right;
 };
 
-class UntrueEquation : public ::testing::TestWithParam<EquationCase> {};
+class UntrueEquation : public ::testing::TestWithParam<UntrueEquationCase> {};
 
 TEST_P(UntrueEquation, NamesBothSides) {
-  const EquationCase& c = GetParam();
+  const UntrueEquationCase& c = GetParam();
   const Stage stage = MakeStage(kFormDigit, kOperationMove, 1, 0, 0, 0, {EquationRow(c.text)});
   const FigureDiagnosis d = DiagnoseFigure(stage, stage.initial);
   EXPECT_EQ(d.fault, FigureFault::UntrueEquation);
@@ -91,11 +91,11 @@ TEST_P(UntrueEquation, NamesBothSides) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Equations, UntrueEquation,
-                         ::testing::Values(EquationCase{"3+4=8", "7", "8"}, EquationCase{"5-7=2", "-2", "2"},
-                                           EquationCase{"12-5=8", "7", "8"}, EquationCase{"3x4=11", "12", "11"},
-                                           EquationCase{"8/2=5", "4", "5"},
-                                           EquationCase{"7/2=3", "7 \u00F7 2", "3"},
-                                           EquationCase{"8/0=0", "8 \u00F7 0", "0"}));
+                         ::testing::Values(UntrueEquationCase{"3+4=8", "7", "8"}, UntrueEquationCase{"5-7=2", "-2", "2"},
+                                           UntrueEquationCase{"12-5=8", "7", "8"}, UntrueEquationCase{"3x4=11", "12", "11"},
+                                           UntrueEquationCase{"8/2=5", "4", "5"},
+                                           UntrueEquationCase{"7/2=3", "7 \u00F7 2", "3"},
+                                           UntrueEquationCase{"8/0=0", "8 \u00F7 0", "0"}));
 
 TEST(FigureDiagnosis, AnEquationPositionThatIsNoDigitIsNamedBeforeTheSides) {
   std::uint64_t row = EquationRow("3+4=7");

@@ -14,7 +14,7 @@
 namespace services {
 namespace {
 
-const GameServicesCatalog kCatalog{
+const GameServicesCatalog kScreenCatalog{
     {{"board", "Cleared stages", 300, "クリアしたステージ数"}},
     {{"first", "Level 1: first clear", 0, "レベル1: 初クリア"},
      {"all", "Level 1: all 50 stages", 50, "レベル1: 全50ステージ"},
@@ -41,7 +41,7 @@ class ServicesScreenTest : public ::testing::Test {
 
   TempFolder folder{"services_screen"};
   engine::HeadlessDriver driver;
-  LocalGameServices services{kCatalog, (folder / "services.json").string()};
+  LocalGameServices services{kScreenCatalog, (folder / "services.json").string()};
 };
 
 TEST_F(ServicesScreenTest, TheLeaderboardShowsThePlayersBestOutOf300) {

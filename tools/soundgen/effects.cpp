@@ -10,9 +10,6 @@
 namespace soundgen {
 namespace {
 
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
-
-double Ramp(double t, double attack) { return t < attack ? t / attack : 1.0; }
 
 // A bright little fanfare: a quick rising C major arpeggio onto a held top C.
 Signal Clear() {

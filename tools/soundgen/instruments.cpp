@@ -12,7 +12,6 @@
 namespace soundgen {
 namespace {
 
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
 // Partials above this are left out: they would fold back as harsh aliases.
 constexpr double kHighestPartial = 18000.0;
 
@@ -35,8 +34,6 @@ struct Adsr {
     return Held(gate) * std::max(0.0, 1.0 - (t - gate) / release);
   }
 };
-
-double Ramp(double t, double attack) { return t < attack ? t / attack : 1.0; }
 
 // A struck voice rings for its own decay, not for the written length.
 double RingLength(double seconds, double extra, double cap) { return std::min(seconds + extra, cap); }

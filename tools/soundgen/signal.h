@@ -1,12 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <numbers>
 #include <vector>
 
 namespace soundgen {
 
 // Every clip the game ships is mono 16-bit PCM at this rate.
 inline constexpr int kSampleRate = 44100;
+
+inline constexpr double kTwoPi = 2.0 * std::numbers::pi;
+
+// A linear rise from silence to full over `attack` seconds, then full.
+inline double Ramp(double t, double attack) { return t < attack ? t / attack : 1.0; }
 
 // Samples in full scale -1..1 while a sound is being built.
 using Signal = std::vector<float>;
