@@ -44,6 +44,8 @@ long Unmatched(const SDL_Surface* a, const SDL_Surface* b, int tolerance) {
   long far = 0;
   for (int y = 0; y < a->h; ++y)
     for (int x = 0; x < a->w; ++x) {
+      // Most pixels match in place; only the others need their neighbours looked at.
+      if (Distance(PixelAt(a, x, y), PixelAt(b, x, y)) <= tolerance) continue;
       int best = 255;
       for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx) {
