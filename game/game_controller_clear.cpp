@@ -9,7 +9,7 @@
 #include "game/game_controller.h"
 #include "game/screen_texts.h"
 #include "game/solution_controller.h"
-#include "game/text_format.h"
+#include "progress/player_texts.h"
 #include "menus/level_controller.h"
 #include "menus/stage_controller.h"
 #include "presentation/sound_controller.h"
@@ -31,7 +31,7 @@ bool Contains(const std::array<int, N>& list, int value) {
   return std::find(list.begin(), list.end(), value) != list.end();
 }
 
-std::string WithNumber(const std::string& key, int number) { return FormatText(Localized(key), {std::to_string(number)}); }
+std::string WithNumber(const std::string& key, int number) { return progress::FillPlaceholders(Localized(key), {std::to_string(number)}); }
 
 }  // namespace
 

@@ -6,7 +6,7 @@
 #include "game/screen_texts.h"
 #include "game/stage_loading.h"
 #include "game/stage_texts.h"
-#include "game/text_format.h"
+#include "progress/player_texts.h"
 #include "menus/daily_selection.h"
 #include "menus/level_controller.h"
 #include "menus/stage_controller.h"
@@ -59,7 +59,7 @@ void GameController::OpenDailyClearDialog() {
   // The day's puzzle has no next stage: the dialog tells the days instead.
   if (clearNextButton) clearNextButton->gameObject()->SetActive(false);
   SetChildText(clearDialogNoAd, "clearDailyText",
-               FormatText(Localized("daily_clear_run"),
+               progress::FillPlaceholders(Localized("daily_clear_run"),
                           {std::to_string(daily.daysSolved), std::to_string(daily.currentRun)}));
 }
 

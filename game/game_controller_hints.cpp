@@ -3,7 +3,7 @@
 #include "game/game_controller.h"
 #include "game/hint_badge.h"
 #include "game/screen_texts.h"
-#include "game/text_format.h"
+#include "progress/player_texts.h"
 #include "presentation/sound_controller.h"
 #include "progress/save_controller.h"
 
@@ -88,7 +88,7 @@ void GameController::ShowHintDialog0() {
   SetText(hintSupplyCount, std::to_string(hints));
   SetText(hintSupplyCount2, std::to_string(hints));
   SetText(hint_title0, Localized("review_title5"));
-  SetText(hint_msg0, FormatText(Localized("review_msg5"), {std::to_string(hints)}));
+  SetText(hint_msg0, progress::FillPlaceholders(Localized("review_msg5"), {std::to_string(hints)}));
   Present(hintDialog0, Layer::Shadow0);
 }
 
@@ -100,7 +100,7 @@ void GameController::ShowHintDialog() {
   SetText(hintSupplyCount, std::to_string(hints));
   SetText(hintSupplyCount2, std::to_string(hints));
   SetText(hint_title, Localized("review_title5"));
-  SetText(hint_msg, FormatText(Localized("review_msg5"), {std::to_string(hints)}));
+  SetText(hint_msg, progress::FillPlaceholders(Localized("review_msg5"), {std::to_string(hints)}));
   Present(hintDialog, Layer::Shadow3);
 }
 

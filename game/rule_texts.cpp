@@ -1,6 +1,6 @@
 #include "game/rule_texts.h"
 
-#include "game/text_format.h"
+#include "progress/player_texts.h"
 
 namespace game {
 namespace {
@@ -27,15 +27,15 @@ RuleTexts BuildRuleTexts(const board::Stage& stage, bool japanese, const std::op
 
   RuleTexts texts;
   texts.title = text("game_progress");
-  texts.kind = FormatText(text("gamerule_msg1"), {form});
+  texts.kind = progress::FillPlaceholders(text("gamerule_msg1"), {form});
   texts.goal = stage.form == board::kFormDigit
                    ? text("gamerule_msg22")
-                   : FormatText(text("gamerule_msg21"), {std::to_string(stage.result_num), form});
+                   : progress::FillPlaceholders(text("gamerule_msg21"), {std::to_string(stage.result_num), form});
   // A title text without a second piece keeps the localized goal line.
   if (titleResource)
     if (auto goal = SecondPiece(*titleResource)) texts.goal = *goal;
   const std::string count = std::to_string(stage.ope_num);
-  texts.task = FormatText(text("gamerule_msg3"), japanese ? std::vector{count, operation}
+  texts.task = progress::FillPlaceholders(text("gamerule_msg3"), japanese ? std::vector{count, operation}
                                                           : std::vector{operation, count});
   return texts;
 }

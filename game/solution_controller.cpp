@@ -6,7 +6,7 @@
 #include "engine/physics.h"
 #include "engine/world.h"
 #include "game/screen_texts.h"
-#include "game/text_format.h"
+#include "progress/player_texts.h"
 #include "presentation/sound_controller.h"
 
 namespace game {
@@ -69,7 +69,7 @@ void SolutionController::RefreshClearLine() {
     const int number = SolutionNumber(*solutions_, *playerFigure_);
     const int count = static_cast<int>(solutions_->endStates.size());
     // A figure the search did not list (it never should be) still gets the count.
-    line += "\n" + FormatText(Localized("clear_solution_of"),
+    line += "\n" + progress::FillPlaceholders(Localized("clear_solution_of"),
                               {number > 0 ? std::to_string(number) : "?", std::to_string(count)});
   }
   SetText(clearSolutionText, line);
@@ -108,7 +108,7 @@ engine::Routine SolutionController::ShowSolutions() {
     if (i + 1 == number) continue;
     LayOut(solutions_->endStates[i]);
     SetText(solutionCaption,
-            FormatText(Localized("clear_solution_of"), {std::to_string(i + 1), std::to_string(count)}));
+            progress::FillPlaceholders(Localized("clear_solution_of"), {std::to_string(i + 1), std::to_string(count)}));
     if (solutionCaptionObj) solutionCaptionObj->SetActive(true);
     SoundController::PlaySE(SEtype::Move);
     co_await engine::WaitForSeconds{secondsPerSolution};

@@ -1,6 +1,6 @@
 #include "game/stage_texts.h"
 
-#include "game/text_format.h"
+#include "progress/player_texts.h"
 
 namespace game {
 
@@ -27,14 +27,14 @@ StageTexts BuildStageTexts(const board::Stage& stage, bool japanese, const std::
   if (titleResource) {
     texts.title = titleResource->substr(0, titleResource->find(','));
   } else if (stage.form == board::kFormDigit) {
-    texts.title = FormatText(text("game_title2"), japanese ? std::vector{count, operation}
+    texts.title = progress::FillPlaceholders(text("game_title2"), japanese ? std::vector{count, operation}
                                                            : std::vector{operation, count});
   } else {
     const std::string shapes = std::to_string(stage.result_num);
-    texts.title = FormatText(text("game_title1"), japanese ? std::vector{count, operation, shapes, form}
+    texts.title = progress::FillPlaceholders(text("game_title1"), japanese ? std::vector{count, operation, shapes, form}
                                                            : std::vector{operation, count, shapes, form});
   }
-  texts.alert = FormatText(text("game_alert"), japanese ? std::vector{count, refusal} : std::vector{refusal, count});
+  texts.alert = progress::FillPlaceholders(text("game_alert"), japanese ? std::vector{count, refusal} : std::vector{refusal, count});
   return texts;
 }
 

@@ -55,14 +55,28 @@ std::optional<std::string> FromTable(const std::string& key) {
 
 }  // namespace
 
-std::string FillPlaceholders(std::string text, const std::vector<std::string>& args) {
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string placeholder = "{" + std::to_string(i) + "}";
-    for (std::size_t at = text.find(placeholder); at != std::string::npos;
-         at = text.find(placeholder, at + args[i].size()))
-      text.replace(at, placeholder.size(), args[i]);
+std::string FillPlaceholders(const std::string& pattern, const std::vector<std::string>& args) {
+  // One pass over the pattern: an argument's own text is never searched for placeholders.
+  std::string out;
+  out.reserve(pattern.size());
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    if (pattern[i] == '{') {
+      const std::size_t close = pattern.find('}', i + 1);
+      if (close != std::string::npos && close > i + 1 && close - i - 1 < 4) {
+        const std::string digits = pattern.substr(i + 1, close - i - 1);
+        if (digits.find_first_not_of("0123456789") == std::string::npos) {
+          const std::size_t index = std::stoul(digits);
+          if (index < args.size()) {
+            out += args[index];
+            i = close;
+            continue;
+          }
+        }
+      }
+    }
+    out += pattern[i];
   }
-  return text;
+  return out;
 }
 
 std::string BuiltInText(const std::string& key) {

@@ -13,8 +13,9 @@ namespace progress {
 // itself as a last resort. Each "{0}", "{1}"... is replaced by args.
 std::string PlayerText(const std::string& key, const std::vector<std::string>& args = {});
 
-// Return text with each "{0}", "{1}"... replaced by args[0], args[1]...
-std::string FillPlaceholders(std::string text, const std::vector<std::string>& args);
+// Return pattern with each "{0}", "{1}"... replaced by args[0], args[1]...; a placeholder
+// without an argument stays as written, and an argument's own braces are left alone.
+std::string FillPlaceholders(const std::string& pattern, const std::vector<std::string>& args);
 
 // Return the built-in text of key in the player's language (empty when the
 // key has none): what the player reads when the text table itself is broken.

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "game/stage_texts.h"
-#include "game/text_format.h"
+#include "progress/player_texts.h"
 
 namespace game_test {
 namespace {
 
 using board::Stage;
 
-TEST(FormatText, PutsEachArgumentInPlaceOfItsNumber) {
+TEST(FillPlaceholders, PutsEachArgumentInPlaceOfItsNumber) {
   struct Case {
     const char* pattern;
     std::vector<std::string> args;
@@ -20,8 +20,10 @@ TEST(FormatText, PutsEachArgumentInPlaceOfItsNumber) {
       {"{0}{0}", {"a"}, "aa"},
       {"{2} stays", {"a"}, "{2} stays"},
       {"{x} {} {", {"a"}, "{x} {} {"},
+      // An argument that looks like a placeholder is the player's text, not a pattern.
+      {"{0} and {1}", {"{1}", "b"}, "{1} and b"},
   };
-  for (const Case& c : cases) EXPECT_EQ(game::FormatText(c.pattern, c.args), c.expected) << c.pattern;
+  for (const Case& c : cases) EXPECT_EQ(progress::FillPlaceholders(c.pattern, c.args), c.expected) << c.pattern;
 }
 
 // Every text is its key, formats show where each argument went.
