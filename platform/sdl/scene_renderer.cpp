@@ -18,6 +18,9 @@ float AxisLength(float a, float b) { return std::hypot(a, b); }
 // above the table.
 constexpr float kShadowDx = 0.035f, kShadowDy = -0.055f, kShadowAlpha = 0.3f;
 
+// Rows in the band of a plain table's colour that is copied down the picture.
+constexpr int kTableBandRows = 32;
+
 }  // namespace
 
 struct SceneRenderer::Frame {
@@ -112,23 +115,26 @@ void SceneRenderer::DrawBackdrop(const Frame& frame, const engine::Color* table)
   // The felt, or the scene's plain table, only changes with the picture's
   // size (and the table's colour), so it is painted once into a texture and
   // copied each frame. The texture has a spare first column that the copy
-  // skips: SDL copies rows that line up on 16 bytes with stores that bypass
-  // the cache, and every picture blended over the backdrop afterwards would
-  // wait on memory for the pixels under it.
+  // skips: SDL copies (and fills) rows that line up on 16 bytes with stores
+  // that bypass the cache, and every picture blended over the backdrop
+  // afterwards would wait on memory for the pixels under it. A plain table
+  // is a band of rows copied down the picture: a band stays in the cache
+  // where a whole picture's worth of source would be read from memory.
   const int w = frame.view.w, h = frame.view.h;
+  const int rows = table ? std::min(h, kTableBandRows) : h;
   Backdrop& b = table ? tableBackdrop_ : feltBackdrop_;
   const Uint32 color = table ? (0xff000000u | (ColorByte(table->r) << 16) | (ColorByte(table->g) << 8) |
                                 ColorByte(table->b))
                              : 0;
-  if (!b.texture || b.w != w || b.h != h || b.color != color) {
-    if (!b.texture || b.w != w || b.h != h) {
+  if (!b.texture || b.w != w || b.h != rows || b.color != color) {
+    if (!b.texture || b.w != w || b.h != rows) {
       if (b.texture) SDL_DestroyTexture(b.texture);
-      b.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w + 1, h);
+      b.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w + 1, rows);
       // Opaque: copied without blending.
       if (b.texture) SDL_SetTextureBlendMode(b.texture, SDL_BLENDMODE_NONE);
     }
     b.w = w;
-    b.h = h;
+    b.h = rows;
     b.color = color;
     if (b.texture) {
       SDL_Texture* drawingInto = SDL_GetRenderTarget(renderer_);
@@ -147,10 +153,14 @@ void SceneRenderer::DrawBackdrop(const Frame& frame, const engine::Color* table)
       if (clipped) SDL_RenderSetClipRect(renderer_, &clip);
     }
   }
-  const SDL_Rect src{1, 0, w, h}, dst{frame.view.x, frame.view.y, w, h};
   if (b.texture) {
-    SDL_RenderCopy(renderer_, b.texture, &src, &dst);
+    for (int y = 0; y < h; y += rows) {
+      const int n = std::min(rows, h - y);
+      const SDL_Rect src{1, table ? 0 : y, w, n}, dst{frame.view.x, frame.view.y + y, w, n};
+      SDL_RenderCopy(renderer_, b.texture, &src, &dst);
+    }
   } else if (table) {
+    const SDL_Rect dst{frame.view.x, frame.view.y, w, h};
     SDL_SetRenderDrawColor(renderer_, ColorByte(table->r), ColorByte(table->g), ColorByte(table->b), 255);
     SDL_RenderFillRect(renderer_, &dst);
   } else {
