@@ -20,6 +20,9 @@ constexpr int kMargin = 2, kShadowMargin = 6;
 constexpr float kShadowAlpha = 0.3f;
 // Turns are painted in steps of 1/kAngleSteps degree.
 constexpr int kAngleSteps = 8;
+// An opaque inside is copied on its own from this many pixels: below it the
+// four more copies around it cost more than blending it saves.
+constexpr int kMinInside = 4096;
 
 int Quantized(float v, float steps) { return static_cast<int>(std::lround(v * steps)); }
 
@@ -38,10 +41,79 @@ void Unpremultiply(SDL_Surface* s) {
   }
 }
 
+// The largest rectangle of opaque pixels of s (empty when it has none).
+SDL_Rect LargestOpaqueRect(const SDL_Surface* s) {
+  SDL_Rect best{0, 0, 0, 0};
+  // Per column, how many opaque pixels end at the current row; each row's
+  // largest rectangle standing on it, from a stack of rising heights.
+  std::vector<int> height(s->w + 1, 0), stack;
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x) height[x] = (row[x] >> 24) == 255 ? height[x] + 1 : 0;
+    stack.clear();
+    for (int x = 0; x <= s->w; ++x) {
+      while (!stack.empty() && height[stack.back()] >= height[x]) {
+        const int h = height[stack.back()];
+        stack.pop_back();
+        const int left = stack.empty() ? 0 : stack.back() + 1;
+        if (h * (x - left) > best.w * best.h) best = {left, y - h + 1, x - left, h};
+      }
+      stack.push_back(x);
+    }
+  }
+  return best;
+}
+
 }  // namespace
+
+void ArtCache::FindInside(Entry& entry, const SDL_Surface* painting) {
+  const SDL_Rect r = LargestOpaqueRect(painting);
+  if (r.w * r.h < kMinInside) return;
+  SDL_Surface* inside = SDL_CreateRGBSurfaceWithFormat(0, OffsetCopyWidth(r.w), r.h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!inside) return;
+  SDL_Surface* source = const_cast<SDL_Surface*>(painting);
+  SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+  SDL_GetSurfaceBlendMode(source, &mode);
+  SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+  SDL_Rect from = r, to{1, 0, r.w, r.h};
+  SDL_BlitSurface(source, &from, inside, &to);
+  SDL_SetSurfaceBlendMode(source, mode);
+  entry.inside = SDL_CreateTextureFromSurface(renderer_, inside);
+  SDL_FreeSurface(inside);
+  if (!entry.inside) return;
+  SDL_SetTextureBlendMode(entry.inside, SDL_BLENDMODE_NONE);
+  entry.insideRect = r;
+}
+
+size_t ArtCache::insideCount() const {
+  return std::count_if(textures_.begin(), textures_.end(), [](const auto& kv) { return kv.second.inside != nullptr; });
+}
+
+bool ArtCache::Copy(const Entry& entry, float x, float y) {
+  if (!entry.inside || !insideApart_) {
+    const SDL_FRect dst{x, y, static_cast<float>(entry.w), static_cast<float>(entry.h)};
+    return SDL_RenderCopyF(renderer_, entry.texture, nullptr, &dst) == 0;
+  }
+  // Blended around the opaque inside, which is copied as it is.
+  const SDL_Rect& r = entry.insideRect;
+  const SDL_Rect around[] = {{0, 0, entry.w, r.y},
+                             {0, r.y + r.h, entry.w, entry.h - r.y - r.h},
+                             {0, r.y, r.x, r.h},
+                             {r.x + r.w, r.y, entry.w - r.x - r.w, r.h}};
+  bool ok = true;
+  for (const SDL_Rect& part : around) {
+    if (part.w <= 0 || part.h <= 0) continue;
+    const SDL_FRect dst{x + part.x, y + part.y, static_cast<float>(part.w), static_cast<float>(part.h)};
+    ok = SDL_RenderCopyF(renderer_, entry.texture, &part, &dst) == 0 && ok;
+  }
+  const SDL_Rect src{1, 0, r.w, r.h};
+  const SDL_FRect dst{x + r.x, y + r.y, static_cast<float>(r.w), static_cast<float>(r.h)};
+  return SDL_RenderCopyF(renderer_, entry.inside, &src, &dst) == 0 && ok;
+}
 
 void ArtCache::Release(Entry& entry) {
   SDL_DestroyTexture(entry.texture);
+  if (entry.inside) SDL_DestroyTexture(entry.inside);
   if (entry.pixels) SDL_FreeSurface(entry.pixels);
   entry = {};
 }
@@ -118,6 +190,7 @@ ArtCache::Entry* ArtCache::Paint(const Key& key, const std::string& sprite, floa
   ++paints_;
   Entry& entry = textures_[key];
   entry = {texture, surface, tw, th, cx, cy, frame_};
+  FindInside(entry, surface);
   return &entry;
 }
 
@@ -237,9 +310,7 @@ bool ArtCache::Draw(const std::string& sprite, float w, float h, engine::Color c
 
   const engine::Vec3 centre = toPixels.Apply({0, 0, 0});
   // Whole pixels, rounded rather than cut, keep the copy where the shape is.
-  const SDL_FRect dst{std::round(centre.x - entry->cx), std::round(centre.y - entry->cy), static_cast<float>(entry->w),
-                      static_cast<float>(entry->h)};
-  return SDL_RenderCopyF(renderer_, entry->texture, nullptr, &dst) == 0;
+  return Copy(*entry, std::round(centre.x - entry->cx), std::round(centre.y - entry->cy));
 }
 
 }  // namespace platform_sdl

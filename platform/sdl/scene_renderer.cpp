@@ -114,12 +114,12 @@ bool SceneRenderer::CoversPicture(const engine::SpriteRenderer& s, const Frame& 
 void SceneRenderer::DrawBackdrop(const Frame& frame, const engine::Color* table) {
   // The felt, or the scene's plain table, only changes with the picture's
   // size (and the table's colour), so it is painted once into a texture and
-  // copied each frame. The texture has a spare first column that the copy
-  // skips: SDL copies (and fills) rows that line up on 16 bytes with stores
-  // that bypass the cache, and every picture blended over the backdrop
-  // afterwards would wait on memory for the pixels under it. A plain table
-  // is a band of rows copied down the picture: a band stays in the cache
-  // where a whole picture's worth of source would be read from memory.
+  // copied each frame from the texture's second column (see OffsetCopyWidth):
+  // SDL clears and copies whole rows with stores that bypass the cache, and
+  // every picture blended over the backdrop afterwards would wait on memory
+  // for the pixels under it. A plain table is a band of rows copied down the
+  // picture: a band stays in the cache where a whole picture's worth of
+  // source would be read from memory.
   const int w = frame.view.w, h = frame.view.h;
   const int rows = table ? std::min(h, kTableBandRows) : h;
   Backdrop& b = table ? tableBackdrop_ : feltBackdrop_;
@@ -129,7 +129,8 @@ void SceneRenderer::DrawBackdrop(const Frame& frame, const engine::Color* table)
   if (!b.texture || b.w != w || b.h != rows || b.color != color) {
     if (!b.texture || b.w != w || b.h != rows) {
       if (b.texture) SDL_DestroyTexture(b.texture);
-      b.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w + 1, rows);
+      b.texture =
+          SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, OffsetCopyWidth(w), rows);
       // Opaque: copied without blending.
       if (b.texture) SDL_SetTextureBlendMode(b.texture, SDL_BLENDMODE_NONE);
     }

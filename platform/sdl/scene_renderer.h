@@ -59,7 +59,7 @@ class SceneRenderer {
   bool artCached_ = true;
   int outW_ = 0, outH_ = 0;  // the output size the cached art was painted for
   struct Backdrop {
-    SDL_Texture* texture = nullptr;  // the picture's width and a spare column; its height or a band
+    SDL_Texture* texture = nullptr;  // the picture's width (see OffsetCopyWidth); its height or a band
     int w = 0, h = 0;
     Uint32 color = 0;  // a plain table's
   };

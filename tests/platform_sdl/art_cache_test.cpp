@@ -118,6 +118,41 @@ TEST_F(CachedArt, GivesThePictureOfPaintingEachTimeOnEveryForm) {
   }
 }
 
+// A large picture's opaque inside is copied apart from its blended rim; the
+// two must meet without a seam wherever the picture lands on the pixels.
+TEST_F(CachedArt, CopiesOpaqueInsidesApartWithoutChangingAPixel) {
+  struct Case {
+    const char* what;
+    int level, stage;  // a settled screen, or (level 0, stage 1) one large picture
+    const char* sprite;
+    float w, h, x;
+  };
+  const Case cases[] = {{"title", 0, 0, nullptr, 0, 0, 0},
+                        {"squares", 6, 43, nullptr, 0, 0, 0},
+                        {"number", 6, 16, nullptr, 0, 0, 0},
+                        {"panel", 0, 1, "rounded", 4, 2, 0},
+                        {"shifted panel", 0, 1, "rounded", 3.3f, 1.7f, 0.013f},
+                        {"thick match", 0, 1, "match", 3, 6, 0.021f}};
+  for (const Case& c : cases) {
+    engine::World picture;
+    if (c.sprite) {
+      picture.CreateObject("table")->AddComponent<engine::SpriteRenderer>("rect", 20, 20)->color = {0, 0, 0, 1};
+      engine::GameObject* go = picture.CreateObject(c.what);
+      go->transform.localPosition = {c.x, 0.3f, 0};
+      go->AddComponent<engine::SpriteRenderer>(c.sprite, c.w, c.h)->color = {0.9f, 0.6f, 0.3f, 1};
+    }
+    const engine::World& world = c.sprite ? picture : Settled(c.level, c.stage);
+    for (auto [w, h] : {std::pair{540, 960}, std::pair{720, 400}}) {
+      Picture apart(w, h), whole(w, h);
+      whole.scene().art().SetInsideApart(false);
+      apart.Render(world);
+      whole.Render(world);
+      EXPECT_GT(apart.scene().art().insideCount(), 0) << c.what << " at " << w << "x" << h;
+      EXPECT_EQ(Compare(apart.surface(), whole.surface()).mean, 0) << c.what << " at " << w << "x" << h;
+    }
+  }
+}
+
 TEST_F(CachedArt, IsPaintedAgainWhenTheOutputChangesSizeAndOnlyCopiedWhileItStays) {
   engine::World& world = Settled(6, 43);
   // One renderer whose output shrinks and grows, as a resized window's does:
