@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
+#include "platform/sdl/copy_plan.h"
 #include "platform/sdl/mesh_drawing.h"
 #include "platform/sdl/sprite_art.h"
 
@@ -21,7 +23,7 @@ constexpr float kShadowAlpha = 0.3f;
 // Turns are painted in steps of 1/kAngleSteps degree.
 constexpr int kAngleSteps = 8;
 // An opaque inside is copied on its own from this many pixels: below it the
-// four more copies around it cost more than blending it saves.
+// copies around it cost more than blending it saves.
 constexpr int kMinInside = 4096;
 
 int Quantized(float v, float steps) { return static_cast<int>(std::lround(v * steps)); }
@@ -41,48 +43,28 @@ void Unpremultiply(SDL_Surface* s) {
   }
 }
 
-// The largest rectangle of opaque pixels of s (empty when it has none).
-SDL_Rect LargestOpaqueRect(const SDL_Surface* s) {
-  SDL_Rect best{0, 0, 0, 0};
-  // Per column, how many opaque pixels end at the current row; each row's
-  // largest rectangle standing on it, from a stack of rising heights.
-  std::vector<int> height(s->w + 1, 0), stack;
-  for (int y = 0; y < s->h; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-    for (int x = 0; x < s->w; ++x) height[x] = (row[x] >> 24) == 255 ? height[x] + 1 : 0;
-    stack.clear();
-    for (int x = 0; x <= s->w; ++x) {
-      while (!stack.empty() && height[stack.back()] >= height[x]) {
-        const int h = height[stack.back()];
-        stack.pop_back();
-        const int left = stack.empty() ? 0 : stack.back() + 1;
-        if (h * (x - left) > best.w * best.h) best = {left, y - h + 1, x - left, h};
-      }
-      stack.push_back(x);
-    }
-  }
-  return best;
-}
-
 }  // namespace
 
-void ArtCache::FindInside(Entry& entry, const SDL_Surface* painting) {
-  const SDL_Rect r = LargestOpaqueRect(painting);
-  if (r.w * r.h < kMinInside) return;
+void ArtCache::Plan(Entry& entry, const SDL_Surface* painting) {
+  entry.plan = PlanCopy(painting, kMinInside);
+  const SDL_Rect r = entry.plan.inside;
+  if (r.w == 0) return;
   SDL_Surface* inside = SDL_CreateRGBSurfaceWithFormat(0, OffsetCopyWidth(r.w), r.h, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!inside) return;
-  SDL_Surface* source = const_cast<SDL_Surface*>(painting);
-  SDL_BlendMode mode = SDL_BLENDMODE_NONE;
-  SDL_GetSurfaceBlendMode(source, &mode);
-  SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
-  SDL_Rect from = r, to{1, 0, r.w, r.h};
-  SDL_BlitSurface(source, &from, inside, &to);
-  SDL_SetSurfaceBlendMode(source, mode);
-  entry.inside = SDL_CreateTextureFromSurface(renderer_, inside);
-  SDL_FreeSurface(inside);
-  if (!entry.inside) return;
-  SDL_SetTextureBlendMode(entry.inside, SDL_BLENDMODE_NONE);
-  entry.insideRect = r;
+  if (inside) {
+    SDL_Surface* source = const_cast<SDL_Surface*>(painting);
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_GetSurfaceBlendMode(source, &mode);
+    SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_Rect from = r, to{1, 0, r.w, r.h};
+    SDL_BlitSurface(source, &from, inside, &to);
+    SDL_SetSurfaceBlendMode(source, mode);
+    entry.inside = SDL_CreateTextureFromSurface(renderer_, inside);
+    SDL_FreeSurface(inside);
+  }
+  if (entry.inside)
+    SDL_SetTextureBlendMode(entry.inside, SDL_BLENDMODE_NONE);
+  else
+    entry.plan = PlanCopy(painting, std::numeric_limits<int>::max());
 }
 
 size_t ArtCache::insideCount() const {
@@ -90,25 +72,22 @@ size_t ArtCache::insideCount() const {
 }
 
 bool ArtCache::Copy(const Entry& entry, float x, float y) {
-  if (!entry.inside || !insideApart_) {
+  if (!planned_) {
     const SDL_FRect dst{x, y, static_cast<float>(entry.w), static_cast<float>(entry.h)};
     return SDL_RenderCopyF(renderer_, entry.texture, nullptr, &dst) == 0;
   }
-  // Blended around the opaque inside, which is copied as it is.
-  const SDL_Rect& r = entry.insideRect;
-  const SDL_Rect around[] = {{0, 0, entry.w, r.y},
-                             {0, r.y + r.h, entry.w, entry.h - r.y - r.h},
-                             {0, r.y, r.x, r.h},
-                             {r.x + r.w, r.y, entry.w - r.x - r.w, r.h}};
   bool ok = true;
-  for (const SDL_Rect& part : around) {
-    if (part.w <= 0 || part.h <= 0) continue;
+  for (const SDL_Rect& part : entry.plan.blended) {
     const SDL_FRect dst{x + part.x, y + part.y, static_cast<float>(part.w), static_cast<float>(part.h)};
     ok = SDL_RenderCopyF(renderer_, entry.texture, &part, &dst) == 0 && ok;
   }
-  const SDL_Rect src{1, 0, r.w, r.h};
-  const SDL_FRect dst{x + r.x, y + r.y, static_cast<float>(r.w), static_cast<float>(r.h)};
-  return SDL_RenderCopyF(renderer_, entry.inside, &src, &dst) == 0 && ok;
+  if (entry.inside) {
+    const SDL_Rect& r = entry.plan.inside;
+    const SDL_Rect src{1, 0, r.w, r.h};
+    const SDL_FRect dst{x + r.x, y + r.y, static_cast<float>(r.w), static_cast<float>(r.h)};
+    ok = SDL_RenderCopyF(renderer_, entry.inside, &src, &dst) == 0 && ok;
+  }
+  return ok;
 }
 
 void ArtCache::Release(Entry& entry) {
@@ -189,8 +168,8 @@ ArtCache::Entry* ArtCache::Paint(const Key& key, const std::string& sprite, floa
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   ++paints_;
   Entry& entry = textures_[key];
-  entry = {texture, surface, tw, th, cx, cy, frame_};
-  FindInside(entry, surface);
+  entry = {texture, surface, tw, th, cx, cy, frame_, {}, nullptr};
+  Plan(entry, surface);
   return &entry;
 }
 
@@ -206,11 +185,15 @@ ArtCache::Entry* ArtCache::Fade(const Key& key, const Entry& opaque) {
     }
   }
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, faded);
-  SDL_FreeSurface(faded);
-  if (!texture) return nullptr;
+  if (!texture) {
+    SDL_FreeSurface(faded);
+    return nullptr;
+  }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   Entry& entry = textures_[key];
-  entry = {texture, nullptr, opaque.w, opaque.h, opaque.cx, opaque.cy, frame_};
+  entry = {texture, nullptr, opaque.w, opaque.h, opaque.cx, opaque.cy, frame_, {}, nullptr};
+  Plan(entry, faded);
+  SDL_FreeSurface(faded);
   return &entry;
 }
 

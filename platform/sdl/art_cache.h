@@ -13,6 +13,7 @@
 #include <tuple>
 
 #include "engine/math.h"
+#include "platform/sdl/copy_plan.h"
 
 namespace platform_sdl {
 
@@ -40,9 +41,9 @@ class ArtCache {
   size_t size() const { return textures_.size(); }
   // Textures painted since the cache was made.
   long paintCount() const { return paints_; }
-  // Copy each picture blended whole instead of its large opaque inside
-  // apart (the slow way, kept to check the split copy against).
-  void SetInsideApart(bool apart) { insideApart_ = apart; }
+  // Copy each picture whole and blended instead of in the parts of its plan
+  // (the slow way, kept to check the parts against).
+  void SetPlannedCopies(bool planned) { planned_ = planned; }
   // Pictures held with an opaque inside of their own.
   size_t insideCount() const;
 
@@ -57,11 +58,9 @@ class ArtCache {
     int w = 0, h = 0;
     float cx = 0, cy = 0;  // where the picture's centre is in the texture
     long lastUsed = 0;
-    // The picture's largest opaque rectangle, when it is worth copying
-    // without blending: its pixels (from the second column on, see
-    // OffsetCopyWidth), and where it is in the texture.
+    CopyPlan plan;  // the parts of the texture copied
+    // The plan's opaque inside, from its second column on (see OffsetCopyWidth).
     SDL_Texture* inside = nullptr;
-    SDL_Rect insideRect{};
   };
   // Paint the picture (with its shadow when shadowOffset is given), or only
   // its shadow.
@@ -75,8 +74,8 @@ class ArtCache {
   // The faded copy of an unfaded painting.
   Entry* Fade(const Key& key, const Entry& opaque);
   void Release(Entry& entry);
-  // Give entry its opaque inside, when it has a large one.
-  void FindInside(Entry& entry, const SDL_Surface* painting);
+  // Plan how entry is copied, from its painting.
+  void Plan(Entry& entry, const SDL_Surface* painting);
   // Copy entry with its top left corner at (x, y) of the output.
   bool Copy(const Entry& entry, float x, float y);
 
@@ -89,7 +88,7 @@ class ArtCache {
   std::map<const void*, Seen> seen_;  // the turn each picture was drawn at, and when
   long frame_ = 0;
   long paints_ = 0;
-  bool insideApart_ = true;
+  bool planned_ = true;
 };
 
 }  // namespace platform_sdl

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "engine/log.h"
@@ -107,7 +108,7 @@ TextPainter::CachedText* TextPainter::Prepare(const engine::Text& text, int pixe
   if (!texture) return nullptr;
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   CachedText& cached = textures_[fadedKey];
-  cached = {texture, nullptr, unfaded->w, unfaded->h, frame_};
+  cached = {texture, nullptr, unfaded->w, unfaded->h, frame_, unfaded->plan};
   return &cached;
 }
 
@@ -154,7 +155,9 @@ TextPainter::CachedText* TextPainter::LayOut(const engine::Text& text, int pixel
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   CachedText& cached = textures_[key];
-  cached = {texture, block, width, height, frame_};
+  // Glyphs have no large opaque insides; the plan leaves out the clear rows
+  // and the clear ends of short lines.
+  cached = {texture, block, width, height, frame_, PlanCopy(block, std::numeric_limits<int>::max())};
   return &cached;
 }
 
@@ -172,8 +175,11 @@ void TextPainter::Draw(const engine::Text& text, const TextPlacement& where) {
                       static_cast<float>(cached->h)};
   if (where.rotation == 0) {
     // Upright text on whole pixels: a plain copy, and its strokes stay sharp.
-    const SDL_FRect at{std::round(dst.x), std::round(dst.y), dst.w, dst.h};
-    SDL_RenderCopyF(renderer_, cached->texture, nullptr, &at);
+    const float x = std::round(dst.x), y = std::round(dst.y);
+    for (const SDL_Rect& part : cached->plan.blended) {
+      const SDL_FRect at{x + part.x, y + part.y, static_cast<float>(part.w), static_cast<float>(part.h)};
+      SDL_RenderCopyF(renderer_, cached->texture, &part, &at);
+    }
     return;
   }
   const SDL_FPoint pivot{-left, -top};

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/ui.h"
+#include "platform/sdl/copy_plan.h"
 #include "platform/sdl/font_locator.h"
 
 namespace platform_sdl {
@@ -48,6 +49,7 @@ class TextPainter {
     SDL_Surface* pixels = nullptr;  // the unfaded layout, kept to fade from
     int w = 0, h = 0;
     long lastUsed = 0;
+    CopyPlan plan;  // the parts of the texture an upright copy takes
   };
   // The text laid out at opacity (0-255).
   CachedText* Prepare(const engine::Text& text, int pixelSize, int wrapWidth, Uint8 opacity);

@@ -118,9 +118,10 @@ TEST_F(CachedArt, GivesThePictureOfPaintingEachTimeOnEveryForm) {
   }
 }
 
-// A large picture's opaque inside is copied apart from its blended rim; the
-// two must meet without a seam wherever the picture lands on the pixels.
-TEST_F(CachedArt, CopiesOpaqueInsidesApartWithoutChangingAPixel) {
+// A picture is copied in parts: bands cut to what they hold, and a large
+// picture's opaque inside apart from its blended rim. They must meet without
+// a seam wherever the picture lands on the pixels.
+TEST_F(CachedArt, CopiesInPartsWithoutChangingAPixel) {
   struct Case {
     const char* what;
     int level, stage;  // a settled screen, or (level 0, stage 1) one large picture
@@ -129,6 +130,7 @@ TEST_F(CachedArt, CopiesOpaqueInsidesApartWithoutChangingAPixel) {
   };
   const Case cases[] = {{"title", 0, 0, nullptr, 0, 0, 0},
                         {"squares", 6, 43, nullptr, 0, 0, 0},
+                        {"triangles", 5, 9, nullptr, 0, 0, 0},
                         {"number", 6, 16, nullptr, 0, 0, 0},
                         {"panel", 0, 1, "rounded", 4, 2, 0},
                         {"shifted panel", 0, 1, "rounded", 3.3f, 1.7f, 0.013f},
@@ -144,7 +146,7 @@ TEST_F(CachedArt, CopiesOpaqueInsidesApartWithoutChangingAPixel) {
     const engine::World& world = c.sprite ? picture : Settled(c.level, c.stage);
     for (auto [w, h] : {std::pair{540, 960}, std::pair{720, 400}}) {
       Picture apart(w, h), whole(w, h);
-      whole.scene().art().SetInsideApart(false);
+      whole.scene().art().SetPlannedCopies(false);
       apart.Render(world);
       whole.Render(world);
       EXPECT_GT(apart.scene().art().insideCount(), 0) << c.what << " at " << w << "x" << h;
