@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
+#include "platform/sdl/copy_plan.h"
 #include "platform/sdl/mesh_drawing.h"
 #include "platform/sdl/sprite_art.h"
 
@@ -20,6 +22,9 @@ constexpr int kMargin = 2, kShadowMargin = 6;
 constexpr float kShadowAlpha = 0.3f;
 // Turns are painted in steps of 1/kAngleSteps degree.
 constexpr int kAngleSteps = 8;
+// An opaque inside is copied on its own from this many pixels: below it the
+// copies around it cost more than blending it saves.
+constexpr int kMinInside = 4096;
 
 int Quantized(float v, float steps) { return static_cast<int>(std::lround(v * steps)); }
 
@@ -40,8 +45,54 @@ void Unpremultiply(SDL_Surface* s) {
 
 }  // namespace
 
+void ArtCache::Plan(Entry& entry, const SDL_Surface* painting) {
+  entry.plan = PlanCopy(painting, kMinInside);
+  const SDL_Rect r = entry.plan.inside;
+  if (r.w == 0) return;
+  SDL_Surface* inside = SDL_CreateRGBSurfaceWithFormat(0, OffsetCopyWidth(r.w), r.h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (inside) {
+    SDL_Surface* source = const_cast<SDL_Surface*>(painting);
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_GetSurfaceBlendMode(source, &mode);
+    SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_Rect from = r, to{1, 0, r.w, r.h};
+    SDL_BlitSurface(source, &from, inside, &to);
+    SDL_SetSurfaceBlendMode(source, mode);
+    entry.inside = SDL_CreateTextureFromSurface(renderer_, inside);
+    SDL_FreeSurface(inside);
+  }
+  if (entry.inside)
+    SDL_SetTextureBlendMode(entry.inside, SDL_BLENDMODE_NONE);
+  else
+    entry.plan = PlanCopy(painting, std::numeric_limits<int>::max());
+}
+
+size_t ArtCache::insideCount() const {
+  return std::count_if(textures_.begin(), textures_.end(), [](const auto& kv) { return kv.second.inside != nullptr; });
+}
+
+bool ArtCache::Copy(const Entry& entry, float x, float y) {
+  if (!planned_) {
+    const SDL_FRect dst{x, y, static_cast<float>(entry.w), static_cast<float>(entry.h)};
+    return SDL_RenderCopyF(renderer_, entry.texture, nullptr, &dst) == 0;
+  }
+  bool ok = true;
+  for (const SDL_Rect& part : entry.plan.blended) {
+    const SDL_FRect dst{x + part.x, y + part.y, static_cast<float>(part.w), static_cast<float>(part.h)};
+    ok = SDL_RenderCopyF(renderer_, entry.texture, &part, &dst) == 0 && ok;
+  }
+  if (entry.inside) {
+    const SDL_Rect& r = entry.plan.inside;
+    const SDL_Rect src{1, 0, r.w, r.h};
+    const SDL_FRect dst{x + r.x, y + r.y, static_cast<float>(r.w), static_cast<float>(r.h)};
+    ok = SDL_RenderCopyF(renderer_, entry.inside, &src, &dst) == 0 && ok;
+  }
+  return ok;
+}
+
 void ArtCache::Release(Entry& entry) {
   SDL_DestroyTexture(entry.texture);
+  if (entry.inside) SDL_DestroyTexture(entry.inside);
   if (entry.pixels) SDL_FreeSurface(entry.pixels);
   entry = {};
 }
@@ -117,7 +168,8 @@ ArtCache::Entry* ArtCache::Paint(const Key& key, const std::string& sprite, floa
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   ++paints_;
   Entry& entry = textures_[key];
-  entry = {texture, surface, tw, th, cx, cy, frame_};
+  entry = {texture, surface, tw, th, cx, cy, frame_, {}, nullptr};
+  Plan(entry, surface);
   return &entry;
 }
 
@@ -133,11 +185,15 @@ ArtCache::Entry* ArtCache::Fade(const Key& key, const Entry& opaque) {
     }
   }
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, faded);
-  SDL_FreeSurface(faded);
-  if (!texture) return nullptr;
+  if (!texture) {
+    SDL_FreeSurface(faded);
+    return nullptr;
+  }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   Entry& entry = textures_[key];
-  entry = {texture, nullptr, opaque.w, opaque.h, opaque.cx, opaque.cy, frame_};
+  entry = {texture, nullptr, opaque.w, opaque.h, opaque.cx, opaque.cy, frame_, {}, nullptr};
+  Plan(entry, faded);
+  SDL_FreeSurface(faded);
   return &entry;
 }
 
@@ -237,9 +293,7 @@ bool ArtCache::Draw(const std::string& sprite, float w, float h, engine::Color c
 
   const engine::Vec3 centre = toPixels.Apply({0, 0, 0});
   // Whole pixels, rounded rather than cut, keep the copy where the shape is.
-  const SDL_FRect dst{std::round(centre.x - entry->cx), std::round(centre.y - entry->cy), static_cast<float>(entry->w),
-                      static_cast<float>(entry->h)};
-  return SDL_RenderCopyF(renderer_, entry->texture, nullptr, &dst) == 0;
+  return Copy(*entry, std::round(centre.x - entry->cx), std::round(centre.y - entry->cy));
 }
 
 }  // namespace platform_sdl

@@ -13,6 +13,7 @@
 #include <tuple>
 
 #include "engine/math.h"
+#include "platform/sdl/copy_plan.h"
 
 namespace platform_sdl {
 
@@ -40,6 +41,11 @@ class ArtCache {
   size_t size() const { return textures_.size(); }
   // Textures painted since the cache was made.
   long paintCount() const { return paints_; }
+  // Copy each picture whole and blended instead of in the parts of its plan
+  // (the slow way, kept to check the parts against).
+  void SetPlannedCopies(bool planned) { planned_ = planned; }
+  // Pictures held with an opaque inside of their own.
+  size_t insideCount() const;
 
  private:
   // sprite, local size, pixel scale per axis, turn, mirrored, colour,
@@ -52,6 +58,9 @@ class ArtCache {
     int w = 0, h = 0;
     float cx = 0, cy = 0;  // where the picture's centre is in the texture
     long lastUsed = 0;
+    CopyPlan plan;  // the parts of the texture copied
+    // The plan's opaque inside, from its second column on (see OffsetCopyWidth).
+    SDL_Texture* inside = nullptr;
   };
   // Paint the picture (with its shadow when shadowOffset is given), or only
   // its shadow.
@@ -65,6 +74,10 @@ class ArtCache {
   // The faded copy of an unfaded painting.
   Entry* Fade(const Key& key, const Entry& opaque);
   void Release(Entry& entry);
+  // Plan how entry is copied, from its painting.
+  void Plan(Entry& entry, const SDL_Surface* painting);
+  // Copy entry with its top left corner at (x, y) of the output.
+  bool Copy(const Entry& entry, float x, float y);
 
   SDL_Renderer* renderer_;
   std::map<Key, Entry> textures_;
@@ -75,6 +88,7 @@ class ArtCache {
   std::map<const void*, Seen> seen_;  // the turn each picture was drawn at, and when
   long frame_ = 0;
   long paints_ = 0;
+  bool planned_ = true;
 };
 
 }  // namespace platform_sdl

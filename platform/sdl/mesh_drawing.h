@@ -17,4 +17,11 @@ void RenderMesh(SDL_Renderer* renderer, const Mesh& mesh, const engine::Affine2&
 
 Uint8 ColorByte(float v);
 
+// The width of a texture that holds w opaque columns from its second one on,
+// to be copied without blending. SDL copies rows that start on 16 bytes with
+// stores that bypass the cache (whatever is blended there next then waits on
+// memory) and rows of a pitch of 8 bytes a word at a time; from the second
+// column of an odd width it takes the plain memory copy.
+inline int OffsetCopyWidth(int w) { return w % 2 == 0 ? w + 1 : w + 2; }
+
 }  // namespace platform_sdl

@@ -18,6 +18,9 @@ float AxisLength(float a, float b) { return std::hypot(a, b); }
 // above the table.
 constexpr float kShadowDx = 0.035f, kShadowDy = -0.055f, kShadowAlpha = 0.3f;
 
+// Rows in the band of a plain table's colour that is copied down the picture.
+constexpr int kTableBandRows = 32;
+
 }  // namespace
 
 struct SceneRenderer::Frame {
@@ -52,24 +55,25 @@ void SceneRenderer::Render(const engine::World& world) {
 
   const std::vector<DrawItem> items = CollectDrawList(world);
   // A scene that lays its own opaque table over the whole picture hides the
-  // felt; with no bars beside the picture the table is the clear colour, or
-  // the felt covers everything, so the output is filled once.
+  // felt: the table is then the backdrop. Bars beside the picture only show
+  // when the output is not 9:16.
   const engine::SpriteRenderer* table =
       !items.empty() && items.front().sprite && CoversPicture(*items.front().sprite, frame) ? items.front().sprite
                                                                                              : nullptr;
   const bool noBars = frame.view.x == 0 && frame.view.y == 0 && frame.view.w == outW && frame.view.h == outH;
-  const engine::Color clear = table && noBars ? table->color : kBars;
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, ColorByte(clear.r), ColorByte(clear.g), ColorByte(clear.b), 255);
-  if (table || !noBars) SDL_RenderClear(renderer_);
+  if (!noBars) {
+    SDL_SetRenderDrawColor(renderer_, ColorByte(kBars.r), ColorByte(kBars.g), ColorByte(kBars.b), 255);
+    SDL_RenderClear(renderer_);
+  }
   const SDL_Rect clip{frame.view.x, frame.view.y, frame.view.w, frame.view.h};
   SDL_RenderSetClipRect(renderer_, &clip);
-  if (!table) DrawBackground(frame);
+  DrawBackdrop(frame, table ? &table->color : nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 
   for (const DrawItem& item : items) {
-    if (item.sprite && item.sprite == table && noBars) continue;
+    if (item.sprite && item.sprite == table) continue;
     if (const auto* s = item.sprite) {
       const engine::Affine2 m = s->transform().WorldMatrix();
       if (s->sprite == "match") {
@@ -107,30 +111,62 @@ bool SceneRenderer::CoversPicture(const engine::SpriteRenderer& s, const Frame& 
          centre.y - hh <= frame.view.y && centre.y + hh >= frame.view.y + frame.view.h;
 }
 
-void SceneRenderer::DrawBackground(const Frame& frame) {
-  // The felt only changes with the picture's size, so it is painted once
-  // into a texture and copied each frame (cheap even for the software
-  // renderer, which fills shaded triangles slowly).
+void SceneRenderer::DrawBackdrop(const Frame& frame, const engine::Color* table) {
+  // The felt, or the scene's plain table, only changes with the picture's
+  // size (and the table's colour), so it is painted once into a texture and
+  // copied each frame from the texture's second column (see OffsetCopyWidth):
+  // SDL clears and copies whole rows with stores that bypass the cache, and
+  // every picture blended over the backdrop afterwards would wait on memory
+  // for the pixels under it. A plain table is a band of rows copied down the
+  // picture: a band stays in the cache where a whole picture's worth of
+  // source would be read from memory.
   const int w = frame.view.w, h = frame.view.h;
-  if (!felt_ || feltW_ != w || feltH_ != h) {
-    if (felt_) SDL_DestroyTexture(felt_);
-    feltW_ = w;
-    feltH_ = h;
-    felt_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (felt_) {
+  const int rows = table ? std::min(h, kTableBandRows) : h;
+  Backdrop& b = table ? tableBackdrop_ : feltBackdrop_;
+  const Uint32 color = table ? (0xff000000u | (ColorByte(table->r) << 16) | (ColorByte(table->g) << 8) |
+                                ColorByte(table->b))
+                             : 0;
+  if (!b.texture || b.w != w || b.h != rows || b.color != color) {
+    if (!b.texture || b.w != w || b.h != rows) {
+      if (b.texture) SDL_DestroyTexture(b.texture);
+      b.texture =
+          SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, OffsetCopyWidth(w), rows);
       // Opaque: copied without blending.
-      SDL_SetTextureBlendMode(felt_, SDL_BLENDMODE_NONE);
+      if (b.texture) SDL_SetTextureBlendMode(b.texture, SDL_BLENDMODE_NONE);
+    }
+    b.w = w;
+    b.h = rows;
+    b.color = color;
+    if (b.texture) {
       SDL_Texture* drawingInto = SDL_GetRenderTarget(renderer_);
-      SDL_SetRenderTarget(renderer_, felt_);
-      PaintFelt(frame.pixelsPerUnit, w, h);
+      SDL_Rect clip;
+      const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+      SDL_RenderGetClipRect(renderer_, &clip);
+      SDL_SetRenderTarget(renderer_, b.texture);
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      if (table) {
+        SDL_SetRenderDrawColor(renderer_, ColorByte(table->r), ColorByte(table->g), ColorByte(table->b), 255);
+        SDL_RenderClear(renderer_);
+      } else {
+        PaintFelt(frame.pixelsPerUnit, w, h, 1, 0);
+      }
       SDL_SetRenderTarget(renderer_, drawingInto);
+      if (clipped) SDL_RenderSetClipRect(renderer_, &clip);
     }
   }
-  const SDL_Rect dst{frame.view.x, frame.view.y, w, h};
-  if (felt_)
-    SDL_RenderCopy(renderer_, felt_, nullptr, &dst);
-  else
+  if (b.texture) {
+    for (int y = 0; y < h; y += rows) {
+      const int n = std::min(rows, h - y);
+      const SDL_Rect src{1, table ? 0 : y, w, n}, dst{frame.view.x, frame.view.y + y, w, n};
+      SDL_RenderCopy(renderer_, b.texture, &src, &dst);
+    }
+  } else if (table) {
+    const SDL_Rect dst{frame.view.x, frame.view.y, w, h};
+    SDL_SetRenderDrawColor(renderer_, ColorByte(table->r), ColorByte(table->g), ColorByte(table->b), 255);
+    SDL_RenderFillRect(renderer_, &dst);
+  } else {
     PaintFelt(frame.pixelsPerUnit, w, h, frame.view.x, frame.view.y);
+  }
 }
 
 void SceneRenderer::PaintFelt(float pixelsPerUnit, int w, int h, int x, int y) {
@@ -153,10 +189,13 @@ void SceneRenderer::PaintFelt(float pixelsPerUnit, int w, int h, int x, int y) {
 }
 
 void SceneRenderer::ForgetTargets() {
-  if (felt_) SDL_DestroyTexture(felt_);
+  for (Backdrop* b : {&feltBackdrop_, &tableBackdrop_}) {
+    if (b->texture) SDL_DestroyTexture(b->texture);
+    *b = {};
+  }
   if (scratch_) SDL_DestroyTexture(scratch_);
-  felt_ = scratch_ = nullptr;
-  feltW_ = feltH_ = scratchW_ = scratchH_ = 0;
+  scratch_ = nullptr;
+  scratchW_ = scratchH_ = 0;
   art_.Clear();
 }
 

@@ -41,7 +41,8 @@ class SceneRenderer {
 
  private:
   struct Frame;
-  void DrawBackground(const Frame& frame);
+  // The felt, or the scene's own opaque table (in its colour) when it has one.
+  void DrawBackdrop(const Frame& frame, const engine::Color* table);
   bool CoversPicture(const engine::SpriteRenderer& s, const Frame& frame) const;
   void PaintFelt(float pixelsPerUnit, int w, int h, int x = 0, int y = 0);
   void DrawMesh(const Mesh& mesh, const engine::Affine2& toPixels, float alpha);
@@ -57,8 +58,12 @@ class SceneRenderer {
   ArtCache art_;
   bool artCached_ = true;
   int outW_ = 0, outH_ = 0;  // the output size the cached art was painted for
-  SDL_Texture* felt_ = nullptr;  // the table, at the picture's size
-  int feltW_ = 0, feltH_ = 0;
+  struct Backdrop {
+    SDL_Texture* texture = nullptr;  // the picture's width (see OffsetCopyWidth); its height or a band
+    int w = 0, h = 0;
+    Uint32 color = 0;  // a plain table's
+  };
+  Backdrop feltBackdrop_, tableBackdrop_;
   SDL_Texture* scratch_ = nullptr;  // offscreen space for translucent layered pictures
   int scratchW_ = 0, scratchH_ = 0;
   std::vector<SDL_Vertex> vertices_;

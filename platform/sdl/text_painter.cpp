@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "engine/log.h"
@@ -31,8 +32,14 @@ std::string CacheKey(const engine::Text& text, int pixelSize, int wrapWidth) {
 
 TextPainter::TextPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
 
+void TextPainter::Release(CachedText& cached) {
+  SDL_DestroyTexture(cached.texture);
+  if (cached.pixels) SDL_FreeSurface(cached.pixels);
+  cached = {};
+}
+
 TextPainter::~TextPainter() {
-  for (auto& [key, cached] : textures_) SDL_DestroyTexture(cached.texture);
+  for (auto& [key, cached] : textures_) Release(cached);
   for (auto& [key, font] : fonts_) TTF_CloseFont(font);
 }
 
@@ -70,12 +77,43 @@ TTF_Font* TextPainter::FontAt(int pixelSize, bool bold) {
   return font;
 }
 
-TextPainter::CachedText* TextPainter::Prepare(const engine::Text& text, int pixelSize, int wrapWidth) {
+TextPainter::CachedText* TextPainter::Prepare(const engine::Text& text, int pixelSize, int wrapWidth,
+                                              Uint8 opacity) {
   const std::string key = CacheKey(text, pixelSize, wrapWidth);
-  if (auto it = textures_.find(key); it != textures_.end()) {
+  // Faded layouts are kept under their opacity before the unfaded one's key.
+  const std::string fadedKey = opacity == 255 ? key : 'a' + std::to_string(opacity) + '|' + key;
+  if (auto it = textures_.find(fadedKey); it != textures_.end()) {
     it->second.lastUsed = frame_;
     return &it->second;
   }
+  CachedText* unfaded = nullptr;
+  if (auto it = textures_.find(key); it != textures_.end()) {
+    unfaded = &it->second;
+    unfaded->lastUsed = frame_;
+  } else {
+    unfaded = LayOut(text, pixelSize, key, wrapWidth);
+  }
+  if (!unfaded || opacity == 255) return unfaded;
+  SDL_Surface* faded = SDL_DuplicateSurface(unfaded->pixels);
+  if (!faded) return nullptr;
+  for (int y = 0; y < faded->h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(faded->pixels) + y * faded->pitch);
+    for (int x = 0; x < faded->w; ++x) {
+      const Uint32 a = ((row[x] >> 24) * opacity + 127) / 255;
+      row[x] = (a << 24) | (row[x] & 0xffffffu);
+    }
+  }
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, faded);
+  SDL_FreeSurface(faded);
+  if (!texture) return nullptr;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  CachedText& cached = textures_[fadedKey];
+  cached = {texture, nullptr, unfaded->w, unfaded->h, frame_, unfaded->plan};
+  return &cached;
+}
+
+TextPainter::CachedText* TextPainter::LayOut(const engine::Text& text, int pixelSize, const std::string& key,
+                                             int wrapWidth) {
   TTF_Font* font = FontAt(pixelSize, text.bold);
   if (!font) return nullptr;
 
@@ -111,11 +149,15 @@ TextPainter::CachedText* TextPainter::Prepare(const engine::Text& text, int pixe
     SDL_FreeSurface(s);
   }
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, block);
-  SDL_FreeSurface(block);
-  if (!texture) return nullptr;
+  if (!texture) {
+    SDL_FreeSurface(block);
+    return nullptr;
+  }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   CachedText& cached = textures_[key];
-  cached = {texture, width, height, frame_};
+  // Glyphs have no large opaque insides; the plan leaves out the clear rows
+  // and the clear ends of short lines.
+  cached = {texture, block, width, height, frame_, PlanCopy(block, std::numeric_limits<int>::max())};
   return &cached;
 }
 
@@ -123,10 +165,9 @@ void TextPainter::Draw(const engine::Text& text, const TextPlacement& where) {
   if (text.text.empty() || where.pixelSize < 1) return;
   const int pixelSize = static_cast<int>(std::lround(std::min<float>(where.pixelSize, kMaxPixelSize)));
   const int wrapWidth = where.boxWidth > 0 ? static_cast<int>(std::lround(where.boxWidth)) : 0;
-  CachedText* cached = Prepare(text, pixelSize, wrapWidth);
+  CachedText* cached = Prepare(text, pixelSize, wrapWidth, ColorByte(text.color.a));
   if (!cached) return;
 
-  SDL_SetTextureAlphaMod(cached->texture, ColorByte(text.color.a));
   const float boxWidth = static_cast<float>(std::max(wrapWidth, 0));
   const float left = AlignedLeft(text.align, static_cast<int>(boxWidth), cached->w) - boxWidth / 2;
   const float top = -cached->h / 2.0f;
@@ -134,8 +175,11 @@ void TextPainter::Draw(const engine::Text& text, const TextPlacement& where) {
                       static_cast<float>(cached->h)};
   if (where.rotation == 0) {
     // Upright text on whole pixels: a plain copy, and its strokes stay sharp.
-    const SDL_FRect at{std::round(dst.x), std::round(dst.y), dst.w, dst.h};
-    SDL_RenderCopyF(renderer_, cached->texture, nullptr, &at);
+    const float x = std::round(dst.x), y = std::round(dst.y);
+    for (const SDL_Rect& part : cached->plan.blended) {
+      const SDL_FRect at{x + part.x, y + part.y, static_cast<float>(part.w), static_cast<float>(part.h)};
+      SDL_RenderCopyF(renderer_, cached->texture, &part, &at);
+    }
     return;
   }
   const SDL_FPoint pivot{-left, -top};
@@ -146,7 +190,7 @@ void TextPainter::EndFrame() {
   ++frame_;
   for (auto it = textures_.begin(); it != textures_.end();) {
     if (frame_ - it->second.lastUsed > kKeepFrames) {
-      SDL_DestroyTexture(it->second.texture);
+      Release(it->second);
       it = textures_.erase(it);
     } else {
       ++it;

@@ -1,6 +1,7 @@
 // Texts drawn with SDL_ttf in a font that covers Japanese. Each text is laid
-// out once into a texture (white, tinted when drawn) and kept while it is on
-// screen.
+// out once into a texture in its colour and kept while it is on screen; a
+// faded text is made from the pixels of its unfaded layout (the software
+// renderer fades a copy ten times slower than it blends one).
 #pragma once
 
 #include <SDL.h>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "engine/ui.h"
+#include "platform/sdl/copy_plan.h"
 #include "platform/sdl/font_locator.h"
 
 namespace platform_sdl {
@@ -44,10 +46,15 @@ class TextPainter {
  private:
   struct CachedText {
     SDL_Texture* texture = nullptr;
+    SDL_Surface* pixels = nullptr;  // the unfaded layout, kept to fade from
     int w = 0, h = 0;
     long lastUsed = 0;
+    CopyPlan plan;  // the parts of the texture an upright copy takes
   };
-  CachedText* Prepare(const engine::Text& text, int pixelSize, int wrapWidth);
+  // The text laid out at opacity (0-255).
+  CachedText* Prepare(const engine::Text& text, int pixelSize, int wrapWidth, Uint8 opacity);
+  CachedText* LayOut(const engine::Text& text, int pixelSize, const std::string& key, int wrapWidth);
+  void Release(CachedText& cached);
 
   SDL_Renderer* renderer_;
   bool looked_ = false;

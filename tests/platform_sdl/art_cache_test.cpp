@@ -120,6 +120,46 @@ TEST_F(CachedArt, GivesThePictureOfPaintingEachTimeOnEveryForm) {
   }
 }
 
+// A picture is copied in parts: bands cut to what they hold, and a large
+// picture's opaque inside apart from its blended rim. They must meet without
+// a seam wherever the picture lands on the pixels.
+TEST_F(CachedArt, CopiesInPartsWithoutChangingAPixel) {
+  struct Case {
+    const char* what;
+    int level, stage;    // a settled screen (0, 0: the title) when there is no sprite,
+    const char* sprite;  // or one large picture of w x h units, x to the right
+    float w, h, x;
+  };
+  const Case cases[] = {{"title", 0, 0, nullptr, 0, 0, 0},
+                        {"squares", 6, 43, nullptr, 0, 0, 0},
+                        {"triangles", 5, 9, nullptr, 0, 0, 0},
+                        {"number", 6, 16, nullptr, 0, 0, 0},
+                        {"panel", 0, 0, "rounded", 4, 2, 0},
+                        {"shifted panel", 0, 0, "rounded", 3.3f, 1.7f, 0.013f},
+                        {"thick match", 0, 0, "match", 3, 6, 0.021f}};
+  for (const Case& c : cases) {
+    // Made only for its case: worlds stack as the current one, and one made
+    // under a settled screen's would be left current when that one goes.
+    std::unique_ptr<engine::World> picture;
+    if (c.sprite) {
+      picture = std::make_unique<engine::World>();
+      picture->CreateObject("table")->AddComponent<engine::SpriteRenderer>("rect", 20, 20)->color = {0, 0, 0, 1};
+      engine::GameObject* go = picture->CreateObject(c.what);
+      go->transform.localPosition = {c.x, 0.3f, 0};
+      go->AddComponent<engine::SpriteRenderer>(c.sprite, c.w, c.h)->color = {0.9f, 0.6f, 0.3f, 1};
+    }
+    const engine::World& world = picture ? *picture : Settled(c.level, c.stage);
+    for (auto [w, h] : {std::pair{540, 960}, std::pair{720, 400}}) {
+      Picture apart(w, h), whole(w, h);
+      whole.scene().art().SetPlannedCopies(false);
+      apart.Render(world);
+      whole.Render(world);
+      EXPECT_GT(apart.scene().art().insideCount(), 0) << c.what << " at " << w << "x" << h;
+      EXPECT_EQ(Compare(apart.surface(), whole.surface()).mean, 0) << c.what << " at " << w << "x" << h;
+    }
+  }
+}
+
 TEST_F(CachedArt, IsPaintedAgainWhenTheOutputChangesSizeAndOnlyCopiedWhileItStays) {
   engine::World& world = Settled(6, 43);
   // One renderer whose output shrinks and grows, as a resized window's does:

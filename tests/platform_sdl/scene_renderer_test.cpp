@@ -36,6 +36,29 @@ TEST(SceneRenderer, LetterboxesTheFeltTableInAWideWindow) {
   EXPECT_GT(felt.g, felt.b);
 }
 
+// A scene's own opaque table over the whole picture is kept from frame to
+// frame; it must follow its colour, fill the picture to its edges, and leave
+// the bars of a wide window alone.
+TEST(SceneRenderer, AWholePictureTableShowsItsColourOfTheFrame) {
+  for (auto [width, height] : {std::pair{90, 160}, std::pair{400, 200}}) {
+    World w;
+    SpriteRenderer* table = Box(w, "table", {0, 0}, 20, 20, {1, 0, 0, 1});
+    Picture pic(width, height);
+    pic.Render(w);
+    EXPECT_TRUE(Near(pic.At(width / 2, height / 2), kRed)) << width << "x" << height;
+    table->color = {0, 0, 1, 1};
+    pic.Render(w);
+    const Viewport v = Camera::Letterbox(width, height);
+    for (auto [x, y] : {std::pair{v.x + v.w / 2, v.y + v.h / 2}, {v.x, v.y}, {v.x + v.w - 1, v.y + v.h - 1}}) {
+      EXPECT_TRUE(Near(pic.At(x, y), kBlue)) << width << "x" << height << " at " << x << "," << y << ": "
+                                             << Show(pic.At(x, y));
+    }
+    if (v.x > 0) {
+      EXPECT_FALSE(Near(pic.At(v.x - 1, height / 2), kBlue)) << "the bars stay";
+    }
+  }
+}
+
 TEST(SceneRenderer, DrawsAPictureWhereItsObjectIs) {
   World w;
   Box(w, "red", {1, 2}, 1, 1, {1, 0, 0, 1});

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/sprite.h"
 #include "engine/ui.h"
 #include "picture.h"
 
@@ -124,6 +125,23 @@ TEST(TextPainter, TurnsAndTintsWithItsObject) {
   t->color = {1, 1, 1, 0.3f};
   pic.Render(w);
   EXPECT_FALSE(FindInk(pic).any()) << "a faded text is no longer bright white";
+}
+
+// A fading text is laid out faded: each frame must show the opacity of that
+// frame, down and up again, and the brightest stroke follows it.
+TEST(TextPainter, ShowsTheOpacityOfEachFrame) {
+  World w;
+  w.CreateObject("table")->AddComponent<SpriteRenderer>("rect", 20, 20)->color = {0, 0, 0, 1};
+  Text* t = AddText(w, "Stage 1", 0.6f, 5);
+  Picture pic(270, 480);
+  for (float alpha : {1.0f, 0.5f, 0.25f, 1.0f, 0.5f}) {
+    t->color = {1, 1, 1, alpha};
+    pic.Render(w);
+    int brightest = 0;
+    for (int y = 0; y < pic.height(); ++y)
+      for (int x = 0; x < pic.width(); ++x) brightest = std::max<int>(brightest, pic.At(x, y).b);
+    EXPECT_NEAR(brightest, 255 * alpha, 4) << alpha;
+  }
 }
 
 TEST(TextPainter, KeepsATextureWhileATextIsShownAndDropsItLater) {
