@@ -229,6 +229,26 @@ std::pair<int, int> FirstWindowSize() {
   return {std::max(kMinimumWidth, height * kDefaultWidth / kDefaultHeight), height};
 }
 
+// Return true when the renderer's OpenGL is Mesa's or another software
+// rasteriser: with no graphics chip to hand the work to, SDL's own software
+// renderer draws the game's cached pictures for a tenth of the CPU.
+bool OpenGlInSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return false;
+  const std::string name = info.name;
+  if (name != "opengl" && name != "opengles2") return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const unsigned char* text = getString ? getString(kGlRenderer) : nullptr;
+  if (!text) return false;
+  const std::string gl = reinterpret_cast<const char*>(text);
+  engine::Log::Info("OpenGL renderer: " + gl);
+  for (const char* software : {"llvmpipe", "softpipe", "Software Rasterizer", "SwiftShader"})
+    if (gl.find(software) != std::string::npos) return true;
+  return false;
+}
+
 }  // namespace
 
 int RunWindow(engine::World& world, const LaunchOptions& options) {
@@ -260,6 +280,13 @@ int RunWindow(engine::World& world, const LaunchOptions& options) {
     SDL_FreeSurface(icon);
   }
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  // A renderer chosen by hand (SDL_RENDER_DRIVER) is kept as it is.
+  if (renderer && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && OpenGlInSoftware(renderer)) {
+    SDL_DestroyRenderer(renderer);
+    renderer = nullptr;
+    // The software renderer's window surface must not be a texture of that same OpenGL.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer) {
     engine::Log::Error(std::string("cannot make a renderer: ") + SDL_GetError());
