@@ -76,11 +76,7 @@ bool ArtCache::Copy(const Entry& entry, float x, float y) {
     const SDL_FRect dst{x, y, static_cast<float>(entry.w), static_cast<float>(entry.h)};
     return SDL_RenderCopyF(renderer_, entry.texture, nullptr, &dst) == 0;
   }
-  bool ok = true;
-  for (const SDL_Rect& part : entry.plan.blended) {
-    const SDL_FRect dst{x + part.x, y + part.y, static_cast<float>(part.w), static_cast<float>(part.h)};
-    ok = SDL_RenderCopyF(renderer_, entry.texture, &part, &dst) == 0 && ok;
-  }
+  bool ok = CopyParts(renderer_, entry.texture, entry.plan.blended, x, y);
   if (entry.inside) {
     const SDL_Rect& r = entry.plan.inside;
     const SDL_Rect src{1, 0, r.w, r.h};
@@ -174,16 +170,8 @@ ArtCache::Entry* ArtCache::Paint(const Key& key, const std::string& sprite, floa
 }
 
 ArtCache::Entry* ArtCache::Fade(const Key& key, const Entry& opaque) {
-  SDL_Surface* faded = SDL_DuplicateSurface(opaque.pixels);
+  SDL_Surface* faded = FadedCopy(opaque.pixels, static_cast<Uint32>(std::get<kOpacity>(key)));
   if (!faded) return nullptr;
-  const Uint32 opacity = static_cast<Uint32>(std::get<kOpacity>(key));
-  for (int y = 0; y < faded->h; ++y) {
-    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(faded->pixels) + y * faded->pitch);
-    for (int x = 0; x < faded->w; ++x) {
-      const Uint32 a = ((row[x] >> 24) * opacity + 127) / 255;
-      row[x] = (a << 24) | (row[x] & 0xffffffu);
-    }
-  }
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, faded);
   if (!texture) {
     SDL_FreeSurface(faded);

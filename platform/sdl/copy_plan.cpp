@@ -75,6 +75,28 @@ SDL_Rect LargestOpaqueRect(const SDL_Surface* s) {
   return best;
 }
 
+bool CopyParts(SDL_Renderer* renderer, SDL_Texture* texture, const std::vector<SDL_Rect>& parts, float x, float y) {
+  bool ok = true;
+  for (const SDL_Rect& part : parts) {
+    const SDL_FRect dst{x + part.x, y + part.y, static_cast<float>(part.w), static_cast<float>(part.h)};
+    ok = SDL_RenderCopyF(renderer, texture, &part, &dst) == 0 && ok;
+  }
+  return ok;
+}
+
+SDL_Surface* FadedCopy(const SDL_Surface* painting, Uint32 opacity) {
+  SDL_Surface* faded = SDL_DuplicateSurface(const_cast<SDL_Surface*>(painting));
+  if (!faded) return nullptr;
+  for (int y = 0; y < faded->h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(faded->pixels) + y * faded->pitch);
+    for (int x = 0; x < faded->w; ++x) {
+      const Uint32 a = ((row[x] >> 24) * opacity + 127) / 255;
+      row[x] = (a << 24) | (row[x] & 0xffffffu);
+    }
+  }
+  return faded;
+}
+
 CopyPlan PlanCopy(const SDL_Surface* painting, int minInside) {
   CopyPlan plan;
   SDL_Rect r = LargestOpaqueRect(painting);

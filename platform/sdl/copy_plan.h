@@ -21,6 +21,14 @@ struct CopyPlan {
 // blended with the rest.
 CopyPlan PlanCopy(const SDL_Surface* painting, int minInside);
 
+// Copy the parts of texture to the output with the texture's top left corner
+// at (x, y); return false if any copy failed.
+bool CopyParts(SDL_Renderer* renderer, SDL_Texture* texture, const std::vector<SDL_Rect>& parts, float x, float y);
+
+// A copy of an ARGB8888 painting with every pixel's alpha scaled by
+// opacity/255 (the caller frees it; null when out of memory).
+SDL_Surface* FadedCopy(const SDL_Surface* painting, Uint32 opacity);
+
 // The largest rectangle of opaque pixels of an ARGB8888 surface (empty when
 // it has none).
 SDL_Rect LargestOpaqueRect(const SDL_Surface* s);

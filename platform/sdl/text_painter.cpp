@@ -94,15 +94,8 @@ TextPainter::CachedText* TextPainter::Prepare(const engine::Text& text, int pixe
     unfaded = LayOut(text, pixelSize, key, wrapWidth);
   }
   if (!unfaded || opacity == 255) return unfaded;
-  SDL_Surface* faded = SDL_DuplicateSurface(unfaded->pixels);
+  SDL_Surface* faded = FadedCopy(unfaded->pixels, opacity);
   if (!faded) return nullptr;
-  for (int y = 0; y < faded->h; ++y) {
-    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(faded->pixels) + y * faded->pitch);
-    for (int x = 0; x < faded->w; ++x) {
-      const Uint32 a = ((row[x] >> 24) * opacity + 127) / 255;
-      row[x] = (a << 24) | (row[x] & 0xffffffu);
-    }
-  }
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, faded);
   SDL_FreeSurface(faded);
   if (!texture) return nullptr;
@@ -175,11 +168,7 @@ void TextPainter::Draw(const engine::Text& text, const TextPlacement& where) {
                       static_cast<float>(cached->h)};
   if (where.rotation == 0) {
     // Upright text on whole pixels: a plain copy, and its strokes stay sharp.
-    const float x = std::round(dst.x), y = std::round(dst.y);
-    for (const SDL_Rect& part : cached->plan.blended) {
-      const SDL_FRect at{x + part.x, y + part.y, static_cast<float>(part.w), static_cast<float>(part.h)};
-      SDL_RenderCopyF(renderer_, cached->texture, &part, &at);
-    }
+    CopyParts(renderer_, cached->texture, cached->plan.blended, std::round(dst.x), std::round(dst.y));
     return;
   }
   const SDL_FPoint pivot{-left, -top};
