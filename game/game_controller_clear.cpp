@@ -150,7 +150,7 @@ void GameController::ShowClearDialogNoAd() {
   if (clearNextButton) clearNextButton->gameObject()->SetActive(true);
   if (solutions && dragCont) solutions->ClearDialogOpened(dragCont->curBits);
   SetChildText(clearDialogNoAd, "clearDailyText", "");
-  DropIn(clearDialogNoAd);
+  PresentClearDialog();
 }
 
 }  // namespace game

@@ -32,30 +32,27 @@ void GameController::PushRuleDialog() {
 
 void GameController::ShowInfoDialog(engine::GameObject* dialog, const std::string& title, const std::string& msg) {
   ShowClearDialogNoAd();
-  FadeShadeIn(Layer::Shadow2);
   SetChildText(dialog, "Title", title);
   SetChildText(dialog, "Message1", msg);
-  DropIn(dialog);
+  Present(dialog, Layer::Shadow2);
 }
 
 void GameController::ShowReviewDialog(engine::GameObject* dialog, const std::string& title, const std::string& msg,
                                       const std::string& msg2, const std::string& btn_txt) {
   ShowClearDialogNoAd();
-  FadeShadeIn(Layer::Shadow2);
   SetChildText(dialog, "Title", title);
   SetChildText(dialog, "Message1", msg);
   SetChildText(dialog, "Message2", msg2);
   SetText(levellock_btn1, btn_txt);
-  DropIn(dialog);
+  Present(dialog, Layer::Shadow2);
 }
 
 void GameController::ShowLuckyDialog(engine::GameObject* dialog, const std::string& title, const std::string& msg) {
   ShowClearDialogNoAd();
-  FadeShadeIn(Layer::Shadow2);
   SetChildText(dialog, "Title", title);
   SetChildText(dialog, "Message1", msg);
   SetText(gamehint_btn, Localized("gamehint_btn"));
-  DropIn(dialog);
+  Present(dialog, Layer::Shadow2);
 }
 
 void GameController::PushReview() {

@@ -4,7 +4,6 @@
 
 #include "engine/world.h"
 #include "menus/button_grid.h"
-#include "menus/dialog_presentation.h"
 #include "menus/stage_controller.h"
 #include "presentation/sound_controller.h"
 #include "presentation/title_animation.h"
@@ -14,12 +13,6 @@ namespace menus {
 namespace {
 
 using progress::SaveController;
-
-engine::GameObject* Child(engine::GameObject* go, const std::string& name) {
-  for (engine::Transform* child : go->transform.children())
-    if (child->gameObject()->name == name) return child->gameObject();
-  return nullptr;
-}
 
 // The first text among the children of a group (or the group's own).
 engine::Text* FirstText(engine::GameObject* group) {
@@ -135,10 +128,12 @@ void LevelController::CloseStageSelect() {
   if (stageCont && stageCont->stageObj) stageCont->stageObj->SetActive(false);
 }
 
-void LevelController::removeShadow() { FadeShade(*this, "SetAlpha", kShadeAlpha, 0); }
+void LevelController::removeShadow() {
+  if (dialogs) dialogs->FadeShade(shadow, presentation::kDialogShadeAlpha, 0);
+}
 
-void LevelController::SetAlpha(float alpha) { SetShadeAlpha(shadow, alpha); }
+void LevelController::SetAlpha(float alpha) { presentation::SetShadeAlpha(shadow, alpha); }
 
-void LevelController::SetAlpha2(float alpha) { SetShadeAlpha(shadow2, alpha); }
+void LevelController::SetAlpha2(float alpha) { presentation::SetShadeAlpha(shadow2, alpha); }
 
 }  // namespace menus

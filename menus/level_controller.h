@@ -4,6 +4,7 @@
 
 #include "engine/game_object.h"
 #include "engine/ui.h"
+#include "presentation/dialog_stack.h"
 
 namespace presentation {
 class TitleAnimation;
@@ -30,6 +31,7 @@ class LevelController : public engine::Component {
   engine::Transform* levelBtnParent = nullptr;
   engine::Image* shadow = nullptr;
   engine::Image* shadow2 = nullptr;
+  presentation::DialogStack* dialogs = nullptr;
   presentation::TitleAnimation* titleAnim = nullptr;
 
   // Make the operations reachable by name ("SetAlpha", "PushLevelSelectBtn"...).

@@ -8,7 +8,6 @@
 #include "engine/world.h"
 #include "menus/button_grid.h"
 #include "menus/debug_build.h"
-#include "menus/dialog_presentation.h"
 #include "menus/level_controller.h"
 #include "menus/scene_change.h"
 #include "presentation/button_content_down.h"
@@ -26,12 +25,6 @@ int NumberOfName(const engine::GameObject* obj) {
   const std::string& name = obj->name;
   const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), n);
   return error == std::errc{} && end == name.data() + name.size() ? n : 0;
-}
-
-engine::GameObject* Child(engine::GameObject* go, const std::string& name) {
-  for (engine::Transform* child : go->transform.children())
-    if (child->gameObject()->name == name) return child->gameObject();
-  return nullptr;
 }
 
 // Testers see each stage's figure kind as the tint of its button.
@@ -133,13 +126,12 @@ void StageController::PushStageSelectBtn(engine::GameObject* obj) {
   if (!IsHintStage(n)) return;
   if (stagelock_title) stagelock_title->text = Localized("stagelock_title");
   if (stagelock_msg) stagelock_msg->text = Localized("stagelock_msg");
-  OpenDialog(*this, "SetAlpha", hintDialog);
+  if (dialogs) dialogs->Push(hintDialog, shadow);
 }
 
 void StageController::CloseLockDialog() {
-  if (!menus::IsOpen(hintDialog)) return;
-  hintDialog->SetActive(false);
-  if (auto* level = gameObject()->GetComponent<LevelController>()) level->removeShadow();
+  // The shade fades out with the pop, as the level list's removeShadow would fade it.
+  if (dialogs) dialogs->Pop(hintDialog);
 }
 
 void StageController::Push99Btn() { SetPattern(99); }

@@ -7,6 +7,7 @@
 
 #include "engine/game_object.h"
 #include "engine/ui.h"
+#include "presentation/dialog_stack.h"
 
 namespace menus {
 
@@ -32,6 +33,9 @@ class StageController : public engine::Component {
   engine::Text* stagelock_title = nullptr;
   engine::Text* stagelock_msg = nullptr;
   engine::GameObject* hintDialog = nullptr;
+  // The lock dialog opens over this shade, through the dialog stack.
+  engine::Image* shadow = nullptr;
+  presentation::DialogStack* dialogs = nullptr;
   engine::GameObject* btn99Obj = nullptr;
   engine::GameObject* btn33Obj = nullptr;
   engine::GameObject* btn00Obj = nullptr;
