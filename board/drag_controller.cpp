@@ -11,9 +11,6 @@
 namespace board {
 
 void DragController::Awake() {
-  DefineOperation("openClearDialog", [this](const engine::Params&) {
-    celebrationRoutines_.push_back(StartRoutine(openClearDialog()));
-  });
   DefineOperation("OnCompletePut", [this](const engine::Params& p) { OnCompletePut(p); });
   DefineOperation("OnCompleteDelete", [this](const engine::Params& p) { OnCompleteDelete(p); });
   DefineOperation("OnCompleteAdd", [this](const engine::Params& p) { OnCompleteAdd(p); });
@@ -35,6 +32,7 @@ void DragController::LoadStage(std::shared_ptr<const Stage> stage) {
   ForgetSteps();
   celebration_ = Celebration::None;
   celebrationRoutines_.clear();
+  celebrationDone_ = nullptr;
   hops_.clear();
   headerText_ = title;  // the screen shows the stage's title as the stage loads
 

@@ -72,7 +72,7 @@ class DragController : public engine::Component, public engine::DragReceiver {
   // Texts of the board's own messages by key; unset, the game's text table.
   std::function<std::string(const std::string&)> textLookup;
 
-  // Make the board's named operations reachable ("openClearDialog", the flight callbacks).
+  // Make the board's named operations reachable (the flight callbacks).
   void Awake() override;
   // The player's press on a board object arrives here (it bubbles up from the match).
   bool OnPointerDown(engine::PointerEvent& event) override;
@@ -120,7 +120,7 @@ class DragController : public engine::Component, public engine::DragReceiver {
   void ShowWhatIsWrong();
 
   // Jump from the goal banner or the celebration to its end at once: the hops stop with every
-  // match back on its slot, the board darkens and the screen's OpenClearDialog runs (once per
+  // match back on its slot, the board darkens and what follows the celebration runs (once per
   // clear, as without the skip). Return false when no clear is under way or it has ended.
   bool SkipCelebration();
   // Return true from the solving flight's end until the celebration has handed over.
@@ -159,7 +159,12 @@ class DragController : public engine::Component, public engine::DragReceiver {
   // Play one step of the stored answer after undoing the player's moves since the last hint.
   engine::Routine ShowHint(std::shared_ptr<const Stage> stage);
 
-  // The celebration, invoked by name at the end of the goal banner.
+  // What runs when this clear's celebration is over (or skipped), once; the screen says it when
+  // the board reports the goal.
+  void WhenCelebrated(std::function<void()> whenDone) { celebrationDone_ = std::move(whenDone); }
+  // The celebration, started by the screen at the end of its goal banner: the shapes hop, the
+  // board darkens, then what WhenCelebrated named runs.
+  void StartCelebration();
   engine::Routine openClearDialog();
   engine::Routine JumpSquaresAndOpenClearDialog();
   engine::Routine JumpTrianglesAndOpenClearDialog();
@@ -264,6 +269,7 @@ class DragController : public engine::Component, public engine::DragReceiver {
   enum class Celebration { None, Waiting, Dancing, Over };
   Celebration celebration_ = Celebration::None;
   std::vector<long> celebrationRoutines_;
+  std::function<void()> celebrationDone_;
   std::vector<std::pair<engine::GameObject*, engine::Vec3>> hops_;  // hopping matches, their slots
   // Matches of a wrong figure blinking now, with their own colour.
   std::vector<std::pair<engine::GameObject*, engine::Color>> blinking_;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "board/core/shape_search.h"
 #include "board/dialog_timing.h"
@@ -13,6 +14,10 @@ using presentation::SEtype;
 using presentation::SoundController;
 
 }  // namespace
+
+void DragController::StartCelebration() {
+  celebrationRoutines_.push_back(StartRoutine(openClearDialog()));
+}
 
 engine::Routine DragController::openClearDialog() {
   // A clear the player skipped has already handed over to the clear dialog.
@@ -118,7 +123,7 @@ void DragController::Ending() {
   fade.time = kDialogFadeTime;
   fade.onUpdate = [this](float alpha) { SetAlpha(alpha); };
   world().tweens.Value(gameObject(), 0, kDialogShadeAlpha, fade);
-  if (gameCont) gameCont->OpenClearDialog();
+  if (auto done = std::exchange(celebrationDone_, nullptr)) done();
 }
 
 }  // namespace board

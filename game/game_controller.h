@@ -15,6 +15,7 @@
 #include "engine/routine.h"
 #include "engine/ui.h"
 #include "game/ad_link.h"
+#include "game/clear_flow.h"
 #include "presentation/dialog_stack.h"
 
 namespace game {
@@ -161,7 +162,10 @@ class GameController : public engine::Component, public board::GameScreen {
   // Enable the clear dialog's four buttons.
   void OpenReviewDialog();
 
-  // The clear flow.
+  // The clear flow. The clear is recorded and saved once, when the board reports the goal
+  // (CompleteGoal); the banner and the board's celebration follow, and OpenClearDialog at
+  // their end shows the dialog chosen at the record.
+  void RecordClear();
   engine::Routine GoalAnimation();
   // A press during the goal banner or the celebration: the clear dialog now, the clear recorded
   // as at the end of the celebration (nothing when no clear is on its way).
@@ -192,7 +196,8 @@ class GameController : public engine::Component, public board::GameScreen {
   // board::GameScreen
   void StartOpeningBanner() override;
   void CompleteGoal() override;
-  void OpenClearDialog() override;
+  // The celebration is over: open the dialog RecordClear chose (nothing when none is pending).
+  void OpenClearDialog();
   void ShowStageTitle(const std::string& text) override;
   // The refusal in the title line, on its plate with the "!" badge.
   void ShowRefusal(const std::string& text) override;
@@ -226,7 +231,8 @@ class GameController : public engine::Component, public board::GameScreen {
   void PlaceTutorial();
   // Load the puzzle of the day and fill the header as LoadStageData does.
   std::shared_ptr<board::Stage> LoadDailyStageData();
-  // Count the day as solved and open the clear dialog with the days solved and the run.
+  // Count the day as solved; then open the clear dialog with the days solved and the run.
+  void RecordDailyClear();
   void OpenDailyClearDialog();
   // The stage could not be loaded: say so, empty the board, leave the ways off working.
   void ShowStageLoadFailure();
@@ -244,6 +250,7 @@ class GameController : public engine::Component, public board::GameScreen {
   VideoWatch videoWatch_;
   long tutorialRoutine_ = 0;
   long goalRoutine_ = 0;
+  std::optional<ClearRecord> clear_;  // recorded at the goal, not shown yet
   bool goalSoundPlayed_ = false;
 };
 

@@ -50,11 +50,16 @@ std::shared_ptr<board::Stage> GameController::LoadDailyStageData() {
   return record;
 }
 
-void GameController::OpenDailyClearDialog() {
+void GameController::RecordDailyClear() {
   levelCompleted = false;
   dialogDepth = 0;
+  clear_ = ClearRecord{.dialog = ClearDialogKind::Daily};
   progress::DailyRecord daily = progress::LoadDailyRecord();
   if (progress::RecordDailySolve(daily, menus::DailySelection::playing->day)) progress::StoreDailyRecord(daily);
+}
+
+void GameController::OpenDailyClearDialog() {
+  const progress::DailyRecord daily = progress::LoadDailyRecord();
   ShowClearDialog();
   // The day's puzzle has no next stage: the dialog tells the days instead.
   if (clearNextButton) clearNextButton->gameObject()->SetActive(false);

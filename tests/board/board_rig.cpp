@@ -13,12 +13,13 @@
 namespace board_test {
 
 void FakeGameScreen::Awake() {
-  DefineOperation("Celebrate", [this](const engine::Params&) { board->CallOperation("openClearDialog"); });
+  DefineOperation("Celebrate", [this](const engine::Params&) { board->StartCelebration(); });
 }
 
 void FakeGameScreen::CompleteGoal() {
   ++goals;
   goalTime = world().clock.time();
+  board->WhenCelebrated([this] { OpenClearDialog(); });
   Invoke("Celebrate", goalBannerSeconds);
 }
 

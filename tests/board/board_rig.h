@@ -33,7 +33,8 @@ class FakeGameScreen : public engine::Component, public board::GameScreen {
   void Awake() override;
   void StartOpeningBanner() override { ++openingBanners; }
   void CompleteGoal() override;
-  void OpenClearDialog() override;
+  // What follows the celebration: counts the clear dialogs.
+  void OpenClearDialog();
   void ShowStageTitle(const std::string& text) override { header = text; }
   void AddMoveCount(int moves) override { moveCount += moves; }
 };

@@ -89,6 +89,7 @@ TEST_F(ScreenFlow, ALevelCompletedOnStageThirtyMakesNextLeaveForTheLevelList) {
   resources.Write(1, 30, board_test::SquaresMove());
   for (int stage = 0; stage < 50; ++stage) SaveController::player.stars[stage] = stage == 29 ? -1 : 1;
   Launch(1, 30);
+  controller->RecordClear();
   controller->OpenClearDialog();
   EXPECT_TRUE(GameController::levelCompleted);
   driver.StepSeconds(0.8);
