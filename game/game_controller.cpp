@@ -17,8 +17,6 @@
 #include "game/stage_loading.h"
 #include "game/stage_texts.h"
 #include "game/tutorial_points.h"
-#include "menus/level_controller.h"
-#include "menus/stage_controller.h"
 #include "platform/services/store_pages.h"
 #include "presentation/sound_controller.h"
 #include "progress/local_date_time.h"
@@ -31,8 +29,8 @@ using presentation::SEtype;
 using presentation::SoundController;
 using progress::SaveController;
 
-constexpr int kLastLevel = 5;
-constexpr int kLastStage = 49;
+constexpr int kLastLevel = progress::kLevels - 1;
+constexpr int kLastStage = progress::kStagesPerLevel - 1;
 // The tutorial captions sit in the gap between the tray and the buttons, where they hide no
 // match or slot of the board: this far under the tray's centre.
 constexpr float kTutorCaptionDrop = 0.79f;
@@ -51,6 +49,7 @@ bool IsUnder(const engine::GameObject* go, const engine::GameObject* ancestor) {
 }  // namespace
 
 void GameController::Awake() {
+  if (!session) session = &PlaySession::Of(world());
   DefineOperation("StageLoad", [this](const engine::Params&) { StageLoad(); });
   DefineOperation("CompleteLoadStage", [this](const engine::Params&) { CompleteLoadStage(); });
   DefineOperation("SetAlpha0", [this](const engine::Params& p) { SetAlpha0(p.Get<float>("alpha")); });
@@ -120,8 +119,8 @@ void GameController::StageLoad() {
 void GameController::StageLoad(bool isPlayBGM) {
   if (isPlayBGM) SoundController::PlayBGM(false);
   moveCount = 0;
-  const int level = menus::LevelController::now;
-  const int stage = menus::StageController::now;
+  const int level = session->level;
+  const int stage = session->stage;
   SetText(levelNo, std::to_string(level + 1));
   SetText(stageNo, std::to_string(stage + 1));
   SetText(game_progress, Localized("game_progress"));
@@ -254,8 +253,8 @@ void GameController::StartOpeningBanner() { StartRoutine(StartAnimation()); }
 engine::Routine GameController::StartAnimation() {
   if (startAnimeObj) {
     SetText(startAnimeText, playingDaily() ? Localized("daily_title")
-                                           : std::to_string(menus::LevelController::now + 1) + " - " +
-                                                 std::to_string(menus::StageController::now + 1));
+                                           : std::to_string(session->level + 1) + " - " +
+                                                 std::to_string(session->stage + 1));
     startAnimeObj->SetActive(true);
     startAnimeObj->transform.localPosition.x = -10;
   }
@@ -372,8 +371,8 @@ void GameController::PushHome() {
 
 void GameController::PushNext() {
   if (playingDaily()) return PushHome();
-  int& level = menus::LevelController::now;
-  int& stage = menus::StageController::now;
+  int& level = session->level;
+  int& stage = session->stage;
   if (!levelCompleted && !(level == kLastLevel && stage == kLastStage)) {
     if (stage == kLastStage) {
       stage = 0;
@@ -386,7 +385,7 @@ void GameController::PushNext() {
   }
   levelCompleted = false;
   stage = 0;
-  menus::LevelController::isAutoGotoLevel = true;
+  session->openLevelList = true;
   FadeToScene("Index");
 }
 
@@ -408,13 +407,13 @@ void GameController::PushGotoStageSelect() {
   tutorialOn = false;
   HideTutorial();
   SoundController::PlaySE(SEtype::Select);
-  menus::LevelController::isAutoGotoStage = true;
+  session->openStageGrid = true;
   FadeToScene("Index");
 }
 
 void GameController::PushGotoStageSelectFast() {
   SoundController::PlaySE(SEtype::Select);
-  menus::LevelController::isAutoGotoStage = true;
+  session->openStageGrid = true;
   world().LoadScene("Index");
 }
 

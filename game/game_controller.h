@@ -16,6 +16,7 @@
 #include "engine/ui.h"
 #include "game/ad_link.h"
 #include "game/clear_flow.h"
+#include "game/play_session.h"
 #include "presentation/dialog_stack.h"
 
 namespace game {
@@ -94,9 +95,12 @@ class GameController : public engine::Component, public board::GameScreen {
   AdController* admob = nullptr;
   // Every dialog of the screen opens and closes through it; the back key goes to its top.
   presentation::DialogStack* dialogs = nullptr;
+  // Which stage or puzzle of the day is played; the screen moves it on to the next stage.
+  PlaySession* session = nullptr;
+  // The record of the stage on the board.
+  std::shared_ptr<board::Stage> stageData;
 
   // Process-wide state, kept across scene loads.
-  static inline std::shared_ptr<board::Stage> stageData;
   static inline bool tutorialOn = false;
   static inline bool levelCompleted = false;
   static inline std::int32_t dialogDepth = 0;  // 1: a hint reward waits behind a dialog
@@ -206,7 +210,7 @@ class GameController : public engine::Component, public board::GameScreen {
   // The back key with no dialog open: the pause dialog, when its button could be pressed.
   void PushBackKey();
   // Return true while the puzzle of the day is played instead of a stage of the levels.
-  static bool playingDaily();
+  bool playingDaily() const;
   // Return the stage's own title text in the given language, when it has one.
   std::optional<std::string> StageTitleResource(bool japanese) const;
 

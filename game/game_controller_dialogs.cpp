@@ -4,8 +4,6 @@
 #include "game/rule_texts.h"
 #include "game/screen_texts.h"
 #include "game/stage_loading.h"
-#include "menus/level_controller.h"
-#include "menus/stage_controller.h"
 #include "presentation/sound_controller.h"
 #include "progress/review_api_controller.h"
 

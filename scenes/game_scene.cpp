@@ -273,6 +273,7 @@ void BuildGameScene(World& world) {
     c.undoButton = undo;
     c.undoMarks = undoMarks;
     c.dialogs = dialogs;
+    c.session = &game::PlaySession::Of(world);
   });
   auto* hints = world.CreateObject("HintController")->AddComponentWith<game::HintController>(
       [&](game::HintController& hc) {

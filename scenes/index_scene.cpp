@@ -382,6 +382,7 @@ void BuildIndexScene(World& world) {
   quit.title->text = Localized("quit_title");
   quit.message->text = Localized("quit_msg");
   Dialog lock = AddDialog(world, "stageLockDialog", dl, ok);
+  game::PlaySession& session = game::PlaySession::Of(world);
   auto* dialogStack = world.CreateObject("DialogStack")->AddComponent<presentation::DialogStack>();
   for (engine::Image* shade : {shadow, shadow2}) dialogStack->AddShade(shade, presentation::ShadeRelease::WhenFaded);
 
@@ -406,6 +407,7 @@ void BuildIndexScene(World& world) {
     s.hintDialog = lock.go;
     s.shadow = shadow;
     s.dialogs = dialogStack;
+    s.session = &session;
     s.btn99Obj = debugButtons[0];
     s.btn33Obj = debugButtons[1];
     s.btn00Obj = debugButtons[2];
@@ -418,6 +420,7 @@ void BuildIndexScene(World& world) {
     l.shadow = shadow;
     l.shadow2 = shadow2;
     l.dialogs = dialogStack;
+    l.session = &session;
     l.titleAnim = title;
   });
   auto* index = root->AddComponentWith<menus::IndexController>([&](menus::IndexController& c) {
@@ -452,6 +455,7 @@ void BuildIndexScene(World& world) {
     d.button = daily.button;
     d.status = dailyStatus;
     d.dayBadge = dailyDay;
+    d.session = &session;
   });
 
   // What each button does.
