@@ -25,7 +25,7 @@ bool DragController::OnPointerDown(engine::PointerEvent& event) {
     // the tray as a tap's would, or the board would stay locked for good.
     const HeldMatch lost = *held_;
     held_.reset();
-    if (world().IsAlive(lost.go)) FlyToTray(lost.go, lost.slot, true, lost.dragging);
+    if (world().IsAlive(lost.go)) FlyToTray(lost.go, lost.slot, lost.traySlot, true, lost.dragging);
     return true;
   }
   OnPlayerPress(target, true, nullptr);
@@ -40,44 +40,44 @@ void DragController::OnPlayerPress(engine::GameObject* target, bool holdLift, co
   // worth bringing back (its own routine would not take it away again).
   const std::string shownBefore = headerText_ == alert ? title : headerText_;
   ShowHeader(title);
-  const Stage& stage = *stageInfo;
+  const auto slot = GetPositionBitMapValue(target->transform);
+  if (!slot) return;  // a match on its way somewhere
   if (IsMatch(target)) {
-    if (stage.operation != kOperationAdd && matchCounter == stage.ope_num) return Refuse(target, true);
-    if (stage.operation == kOperationMove && movingMatchCounter == stage.ope_num) {
-      const auto slot = GetPositionBitMapValue(target->transform);
-      if (!slot) return;
-      if (HasBit(stage.initial, *slot)) return Refuse(target, true);
-    }
-    if (isTweenMoving) return;
+    const LiftRule rule = state_.CanLift(*slot);
+    if (rule == LiftRule::Refused) return Refuse(target, true);
+    if (rule == LiftRule::Ignored || isTweenMoving) return;
     RecordStep(shownBefore);
+    const BoardMove lift = state_.Lift(*slot, Presser::Player);
+    BeginLift();
     if (holdLift) {
       // The match waits for the release (a tap) or follows the finger (a drag).
-      BeginLift(target);
-      held_ = HeldMatch{target, target->transform.localPosition, {}, false};
+      held_ = HeldMatch{target, target->transform.localPosition, lift.traySlot, {}, false};
     } else {
-      Lift(target, true);
+      FlyToTray(target, target->transform.localPosition, lift.traySlot, true, false);
     }
     if (gameCont) gameCont->AddMoveCount(1);
   } else if (IsOutline(target)) {
-    if (matchCounter == 0 || isTweenMoving) return;
+    if (!state_.CanPlace(*slot) || isTweenMoving) return;
     RecordStep(shownBefore);
-    Place(target, true, placeFrom);
+    ShowPlace(target, state_.Place(*slot, Presser::Player), true, placeFrom);
     if (gameCont) gameCont->AddMoveCount(1);
   }
 }
 
 void DragController::OnPointerDown(engine::GameObject* go) {
-  const Stage& stage = *stageInfo;
+  const auto slot = GetPositionBitMapValue(go->transform);
+  if (!slot) return;
   if (IsMatch(go)) {
-    if (stage.operation != kOperationAdd && matchCounter == stage.ope_num) return Refuse(go, false);
-    if (stage.operation == kOperationMove && movingMatchCounter == stage.ope_num) {
-      const auto slot = GetPositionBitMapValue(go->transform);
-      if (slot && HasBit(stage.initial, *slot)) return Refuse(go, false);
+    switch (state_.CanLift(*slot)) {
+      case LiftRule::Refused: return Refuse(go, false);
+      case LiftRule::Ignored: return;
+      case LiftRule::Allowed: break;
     }
-    Lift(go);
+    const BoardMove lift = state_.Lift(*slot, Presser::Board);
+    BeginLift();
+    FlyToTray(go, go->transform.localPosition, lift.traySlot, false, false);
   } else if (IsOutline(go)) {
-    if (matchCounter == 0) return;
-    Place(go, false);
+    if (state_.CanPlace(*slot)) ShowPlace(go, state_.Place(*slot, Presser::Board), false);
   }
 }
 
@@ -92,21 +92,16 @@ void DragController::Refuse(engine::GameObject* target, bool byPlayer) {
   hopMatch(target, timeUp);
 }
 
-void DragController::Lift(engine::GameObject* target, bool byPlayer) {
-  BeginLift(target);
-  FlyToTray(target, target->transform.localPosition, byPlayer, false);
-}
-
-void DragController::BeginLift(engine::GameObject* target) {
+void DragController::BeginLift() {
   isTweenMoving = true;
-  if (const auto slot = GetPositionBitMapValue(target->transform)) SetBit(*slot, false);
   SoundController::PlaySE(SEtype::Move);
 }
 
-void DragController::FlyToTray(engine::GameObject* target, engine::Vec3 slot, bool byPlayer, bool straight) {
+void DragController::FlyToTray(engine::GameObject* target, engine::Vec3 slot, int traySlot, bool byPlayer,
+                               bool straight) {
   engine::Transform& t = target->transform;
   t.Rotate(-t.localRotation);
-  const engine::Vec3 tray = TraySlotPoint(matchCounter);
+  const engine::Vec3 tray = TraySlotPoint(traySlot);
   engine::Params done;
   done.Set("go", target).Set("fromX", slot.x).Set("fromY", slot.y).Set("player", byPlayer);
   auto& tweens = world().tweens;
@@ -137,44 +132,33 @@ void DragController::FlyToTray(engine::GameObject* target, engine::Vec3 slot, bo
                  .onCompleteParams = done});
 }
 
-void DragController::Place(engine::GameObject* target, bool byPlayer, const engine::Vec3* from) {
-  const Stage& stage = *stageInfo;
-  matchCounter -= 1;
-  isTweenMoving = true;
-  const auto slot = GetPositionBitMapValue(target->transform);
+namespace {
 
-  const char* path = "Matches/matchA";
-  const char* tag = TagName::Movable;
-  if (stage.operation == kOperationMove) {
-    int j = TraySize() - 1;
-    while (j >= 0 && !ShowsSpare(j)) --j;
-    ShowSpare(j, false);
-    if (slot && HasBit(stage.initial, *slot)) {
-      movingMatchCounter -= 1;
-      RemoveTraySlot(j);
-    } else {
-      path = byPlayer ? "Matches/matchE" : "Matches/matchB";
-      tag = byPlayer ? TagName::Moved : TagName::UnMovable;
-      ShowOutline(j, true);
-    }
-  } else {
-    if (stage.operation == kOperationAdd && !byPlayer) {
-      path = "Matches/matchB";
-      tag = TagName::UnMovable;
-    }
-    ShowSpare(matchCounter, false);
+// The template and the tag of a match of each kind.
+std::pair<const char*, const char*> MatchLook(SlotMatch kind) {
+  switch (kind) {
+    case SlotMatch::Moved: return {"Matches/matchE", TagName::Moved};
+    case SlotMatch::Fixed: return {"Matches/matchB", TagName::UnMovable};
+    default: return {"Matches/matchA", TagName::Movable};
   }
+}
 
+}  // namespace
+
+void DragController::ShowPlace(engine::GameObject* target, const BoardMove& move, bool byPlayer,
+                               const engine::Vec3* from) {
+  isTweenMoving = true;
+  ShowTray();
+  const auto [path, tag] = MatchLook(move.placed);
   engine::GameObject* match = world().Instantiate(path);
-  const engine::Vec3 tray = TraySlotPoint(matchCounter);
+  const engine::Vec3 tray = TraySlotPoint(move.traySlot);
   engine::Params done;
   done.Set("go", match)
       .Set("rotation", target->transform.localRotation)
       .Set("toX", target->transform.localPosition.x)
       .Set("toY", target->transform.localPosition.y)
-      .Set("value", slot ? FormatSlotValue(slot->row, slot->bit) : std::string())
+      .Set("value", FormatSlotValue(move.to.row, move.to.bit))
       .Set("player", byPlayer);
-  if (slot) SetBit(*slot, true);
   SoundController::PlaySE(SEtype::Move);
   auto& tweens = world().tweens;
   if (from) {
@@ -207,28 +191,21 @@ void DragController::Place(engine::GameObject* target, bool byPlayer, const engi
 }
 
 void DragController::OnPointerDown(engine::GameObject* goFrom, engine::GameObject* goTo, int direcion) {
-  isTweenMoving = true;
   const auto from = GetPositionBitMapValue(goFrom->transform);
   const auto to = GetPositionBitMapValue(goTo->transform);
-  if (from) SetBit(*from, false);
-  if (to) SetBit(*to, true);
+  if (!from || !to) return;
+  ShowShift(goFrom, goTo, state_.Shift(*from, *to, direcion == 1));
+}
+
+void DragController::ShowShift(engine::GameObject* goFrom, engine::GameObject* goTo, const BoardMove& move) {
+  isTweenMoving = true;
   const float a = goFrom->transform.localPosition.x, b = goFrom->transform.localPosition.y;
   world().Destroy(goFrom);
+  ShowTray();
 
-  if (direcion == 1) {
-    for (int k = TraySize() - 1; k >= 0; --k) {
-      if (ShowsOutline(k) && !ShowsSpare(k)) {
-        ShowOutline(k, false);
-        break;
-      }
-    }
-  } else {
-    ShowOutline(LastUsedTraySlot() + 1, true);
-  }
-
-  const bool undo = direcion == 1;
-  engine::GameObject* match = world().Instantiate(undo ? "Matches/matchA" : "Matches/matchB");
-  putMatch(match, undo ? TagName::Movable : TagName::UnMovable, true, a, b, match_scale, 0);
+  const auto [path, tag] = MatchLook(move.placed);
+  engine::GameObject* match = world().Instantiate(path);
+  putMatch(match, tag, true, a, b, match_scale, 0);
   SoundController::PlaySE(SEtype::Move);
 
   const float c = goTo->transform.localPosition.x, e = goTo->transform.localPosition.y;
@@ -243,7 +220,7 @@ void DragController::OnPointerDown(engine::GameObject* goFrom, engine::GameObjec
       .Set("rotation", goTo->transform.localRotation)
       .Set("toX", c)
       .Set("toY", e)
-      .Set("value", to ? FormatSlotValue(to->row, to->bit) : std::string());
+      .Set("value", FormatSlotValue(move.to.row, move.to.bit));
   tweens.MoveBy(match, {0, -down, 0},
                 {.time = timeDown,
                  .delay = timeUp,
@@ -252,41 +229,51 @@ void DragController::OnPointerDown(engine::GameObject* goFrom, engine::GameObjec
                  .onCompleteParams = done});
 }
 
+void DragController::ShowMoves(const std::vector<BoardMove>& moves) {
+  for (const BoardMove& move : moves) {
+    switch (move.kind) {
+      case BoardMove::Kind::Lift:
+        if (engine::GameObject* match = MatchOn(move.from)) {
+          BeginLift();
+          FlyToTray(match, match->transform.localPosition, move.traySlot, false, false);
+        }
+        break;
+      case BoardMove::Kind::Place:
+        if (engine::GameObject* outline = OutlineOn(move.to)) ShowPlace(outline, move, false);
+        break;
+      case BoardMove::Kind::Shift: {
+        engine::GameObject* match = MatchOn(move.from);
+        engine::GameObject* outline = OutlineOn(move.to);
+        if (match && outline) ShowShift(match, outline, move);
+        break;
+      }
+      case BoardMove::Kind::Refusal:
+        if (engine::GameObject* match = MatchOn(move.from)) Refuse(match, false);
+        break;
+    }
+  }
+}
+
+engine::GameObject* DragController::MatchOn(const SlotValue& slot) const {
+  for (const char* tag : {TagName::Movable, TagName::Moved})
+    for (engine::GameObject* go : FindTagged(tag))
+      if (GetPositionBitMapValue(go->transform) == slot) return go;
+  return nullptr;
+}
+
+engine::GameObject* DragController::OutlineOn(const SlotValue& slot) const {
+  for (const char* tag : {TagName::Shadow, TagName::DarkShadow})
+    for (engine::GameObject* go : FindTagged(tag))
+      if (GetPositionBitMapValue(go->transform) == slot) return go;
+  return nullptr;
+}
+
 void DragController::OnCompleteDelete(const engine::Params& param) {
   auto* go = param.Get<engine::GameObject*>("go");
   if (!world().IsAlive(go)) return;
   world().Destroy(go);
-  const int k = matchCounter;
-  matchCounter += 1;
-
-  const Stage& stage = *stageInfo;
-  if (stage.operation == kOperationMove) {
-    const auto slot = GetPositionBitMapValue(param.Get<float>("fromX"), param.Get<float>("fromY"));
-    auto showAfterLastSpare = [this] {
-      int last = TraySize() - 1;
-      while (last >= 0 && !ShowsSpare(last)) --last;
-      ShowSpare(last + 1, true);
-      ShowOutline(last + 1, false);
-    };
-    if (slot && HasBit(stage.initial, *slot)) {
-      movingMatchCounter += 1;
-      const int next = LastUsedTraySlot() + 1;
-      ShowSpare(next, true);
-      ShowOutline(next, false);
-    } else {
-      // A moved match comes back: it gives back the used move of the first outline.
-      int first = 0;
-      while (first < TraySize() && !ShowsOutline(first)) ++first;
-      if (first >= TraySize() - 1) {
-        showAfterLastSpare();
-      } else {
-        ShowOutline(first, false);
-        ShowSpare(first, true);
-      }
-    }
-  } else {
-    ShowSpare(k, true);
-  }
+  // The rules put the match into the tray when it was lifted; the tray shows it as it lands.
+  ShowTray();
   AfterFlight(param.Has("player") && param.Get<bool>("player"));
 }
 
@@ -301,6 +288,9 @@ void DragController::OnCompleteAdd(const engine::Params& param) {
 }
 
 bool DragController::AfterFlight(bool byPlayer) {
+  // Handed over already: the celebration keeps the lock (the rules change whole at once, so a
+  // retry's or a hint's later flights can land on a board that is solved).
+  if (celebration_ != Celebration::None) return true;
   if (CheckGoal() && IsGameScreenPresent()) {
     if (shadow) {
       shadow->gameObject()->SetActive(true);
@@ -315,7 +305,7 @@ bool DragController::AfterFlight(bool byPlayer) {
     if (hintButton) hintButton->interactable = true;
     // The count is used up and the figure still wrong: say why (not after the hint's or the
     // retry's flights, which are no guesses of the player's).
-    if (byPlayer && progress[2]) ShowWhatIsWrong();
+    if (byPlayer && state_.progress()[2]) ShowWhatIsWrong();
   }
   return false;
 }

@@ -131,7 +131,7 @@ void GameController::ShowClearDialog() { ShowClearDialogNoAd(); }
 void GameController::ShowClearDialogNoAd() {
   SetText(clearText, clearTitle[engine::Random::Shared().Range(0, static_cast<int>(clearTitle.size()))]);
   if (clearNextButton) clearNextButton->gameObject()->SetActive(true);
-  if (solutions && dragCont) solutions->ClearDialogOpened(dragCont->curBits);
+  if (solutions && dragCont) solutions->ClearDialogOpened(dragCont->State().curBits());
   SetChildText(clearDialogNoAd, "clearDailyText", "");
   PresentClearDialog();
 }

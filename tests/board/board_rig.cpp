@@ -189,7 +189,7 @@ int BoardRig::Played(const std::string& clip) {
 
 void BoardRig::StartHint() {
   hintButton->interactable = false;
-  board->StartRoutine(board->ShowHint(board->stageInfo));
+  board->StartRoutine(board->ShowHint(board->State().stageInfo()));
 }
 
 }  // namespace board_test

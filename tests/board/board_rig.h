@@ -102,6 +102,6 @@ class BoardRig {
 };
 
 // Return true if the board now has a match on slot row:bit.
-inline bool HasBit(BoardRig& rig, int row, int bit) { return (rig.board->curBits[row] >> bit) & 1u; }
+inline bool HasBit(BoardRig& rig, int row, int bit) { return (rig.board->State().curBits()[row] >> bit) & 1u; }
 
 }  // namespace board_test

@@ -12,7 +12,7 @@ using board::TagName;
 
 // The player's taps of one stage: lifts and places of every kind the stage allows.
 std::vector<SlotRef> PlayerTaps(BoardRig& rig) {
-  const int operation = rig.board->stageInfo->operation;
+  const int operation = rig.board->State().stageInfo()->operation;
   if (operation == board::kOperationAdd) {
     const SlotRef empty = FirstEmptySlot(rig, false);
     return {empty, empty};  // place a match, then lift the added match back
@@ -114,7 +114,7 @@ TEST(Undo, TakesBackTheStepsAfterAHintButNeverTheHintsOwn) {
   EXPECT_TRUE(rig.board->Undo());
   EXPECT_EQ(BoardState(rig), afterHint);
   EXPECT_EQ(rig.MatchTagAt(0, 57), TagName::UnMovable);
-  EXPECT_EQ(rig.board->movingMatchCounter, 1);  // the hint's move stays counted
+  EXPECT_EQ(rig.board->State().movingMatchCounter(), 1);  // the hint's move stays counted
   EXPECT_FALSE(rig.board->Undo());
 }
 
@@ -123,7 +123,7 @@ TEST(Undo, ARetryLeavesNothingToTakeBack) {
   rig.Load(WithCount(SquaresDelete(), 2));
   rig.TapSlot(0, 57);
   rig.Settle();
-  rig.board->ResetStage(*rig.board->stageInfo);
+  rig.board->ResetStage(*rig.board->State().stageInfo());
   rig.Settle();
   EXPECT_EQ(rig.board->UndoSteps(), 0);
   EXPECT_FALSE(rig.board->Undo());

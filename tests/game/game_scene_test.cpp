@@ -161,16 +161,16 @@ TEST_F(GameScene, TheHKeyShowsAHintAndTheRKeyRetriesOnceTouchesReachTheBoard) {
 
   TapSlot(0, 47);
   driver.StepSeconds(0.3);
-  EXPECT_FALSE((board->curBits[0] >> 47) & 1u);
+  EXPECT_FALSE((board->State().curBits()[0] >> 47) & 1u);
   PressKey("r");
   driver.StepSeconds(0.3);
-  EXPECT_TRUE((board->curBits[0] >> 47) & 1u);
+  EXPECT_TRUE((board->State().curBits()[0] >> 47) & 1u);
 
   PressKey("h");
   EXPECT_TRUE(board->hintShowing);
   EXPECT_FALSE(board->hintButton->interactable);
   driver.StepSeconds(1.6);
-  EXPECT_EQ(board->curBits[0], board_test::NumberDelete().answer[0]);
+  EXPECT_EQ(board->State().curBits()[0], board_test::NumberDelete().answer[0]);
 }
 
 TEST(LaunchStage, RefusesStagesOutsideTheSixLevelsOfFifty) {

@@ -212,7 +212,7 @@ TEST_F(ScreenFlow, TheBackKeyOpensPauseAndThenClosesOnlyTheTopDialog) {
   // The board takes touches again, and the key opens the pause dialog again.
   TapSlot(0, 47);
   driver.StepSeconds(0.3);
-  EXPECT_FALSE((board->curBits[0] >> 47) & 1u);
+  EXPECT_FALSE((board->State().curBits()[0] >> 47) & 1u);
   PressKey("escape");
   EXPECT_TRUE(Shown("PauseDialog"));
 }
