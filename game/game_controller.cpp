@@ -17,10 +17,10 @@
 #include "game/stage_loading.h"
 #include "game/stage_texts.h"
 #include "game/tutorial_points.h"
-#include "platform/services/store_pages.h"
 #include "presentation/sound_controller.h"
 #include "progress/local_date_time.h"
 #include "progress/save_controller.h"
+#include "progress/store_page.h"
 
 namespace game {
 namespace {
@@ -418,9 +418,7 @@ void GameController::PushGotoStageSelectFast() {
 }
 
 void GameController::PushShare() {
-  const Quorvel::AppConfig& config = Quorvel::AppConfig::Require();
-  const bool iPhone = engine::Application::Platform() == engine::RuntimePlatform::IPhonePlayer;
-  services::StorePages::Open(iPhone ? config.Store.IOSAppPage : config.Store.AndroidAppPage);
+  progress::OpenAppPage();
 }
 
 void GameController::OpenReviewDialog() {

@@ -9,10 +9,10 @@
 #include "menus/level_controller.h"
 #include "menus/menu_texts.h"
 #include "menus/stage_controller.h"
-#include "platform/services/store_pages.h"
 #include "presentation/sound_controller.h"
 #include "progress/ranking_utility.h"
 #include "progress/save_controller.h"
+#include "progress/store_page.h"
 
 namespace menus {
 namespace {
@@ -128,9 +128,7 @@ void IndexController::PushRanking() { progress::RankingUtility::ShowLeaderboardU
 void IndexController::PushAchivement() { progress::RankingUtility::ShowAchievementsUI(); }
 
 void IndexController::PushSocialBtn() {
-  const Quorvel::StoreConfig& store = Quorvel::AppConfig::Require().Store;
-  const bool iPhone = engine::Application::Platform() == engine::RuntimePlatform::IPhonePlayer;
-  services::StorePages::Open(iPhone ? store.IOSAppPage : store.AndroidAppPage);
+  progress::OpenAppPage();
 }
 
 void IndexController::OpenOverShadow(engine::GameObject* dialog) {
