@@ -17,8 +17,6 @@
 #include "game/stage_loading.h"
 #include "game/stage_texts.h"
 #include "game/tutorial_points.h"
-#include "menus/level_controller.h"
-#include "menus/stage_controller.h"
 #include "platform/services/store_pages.h"
 #include "presentation/sound_controller.h"
 #include "progress/local_date_time.h"
@@ -31,10 +29,8 @@ using presentation::SEtype;
 using presentation::SoundController;
 using progress::SaveController;
 
-constexpr int kLastLevel = 5;
-constexpr int kLastStage = 49;
-// Where every dialog starts its drop-in, above the screen.
-constexpr float kDialogStartY = 9;
+constexpr int kLastLevel = progress::kLevels - 1;
+constexpr int kLastStage = progress::kStagesPerLevel - 1;
 // The tutorial captions sit in the gap between the tray and the buttons, where they hide no
 // match or slot of the board: this far under the tray's centre.
 constexpr float kTutorCaptionDrop = 0.79f;
@@ -53,6 +49,7 @@ bool IsUnder(const engine::GameObject* go, const engine::GameObject* ancestor) {
 }  // namespace
 
 void GameController::Awake() {
+  if (!session) session = &PlaySession::Of(world());
   DefineOperation("StageLoad", [this](const engine::Params&) { StageLoad(); });
   DefineOperation("CompleteLoadStage", [this](const engine::Params&) { CompleteLoadStage(); });
   DefineOperation("SetAlpha0", [this](const engine::Params& p) { SetAlpha0(p.Get<float>("alpha")); });
@@ -122,8 +119,8 @@ void GameController::StageLoad() {
 void GameController::StageLoad(bool isPlayBGM) {
   if (isPlayBGM) SoundController::PlayBGM(false);
   moveCount = 0;
-  const int level = menus::LevelController::now;
-  const int stage = menus::StageController::now;
+  const int level = session->level;
+  const int stage = session->stage;
   SetText(levelNo, std::to_string(level + 1));
   SetText(stageNo, std::to_string(stage + 1));
   SetText(game_progress, Localized("game_progress"));
@@ -256,8 +253,8 @@ void GameController::StartOpeningBanner() { StartRoutine(StartAnimation()); }
 engine::Routine GameController::StartAnimation() {
   if (startAnimeObj) {
     SetText(startAnimeText, playingDaily() ? Localized("daily_title")
-                                           : std::to_string(menus::LevelController::now + 1) + " - " +
-                                                 std::to_string(menus::StageController::now + 1));
+                                           : std::to_string(session->level + 1) + " - " +
+                                                 std::to_string(session->stage + 1));
     startAnimeObj->SetActive(true);
     startAnimeObj->transform.localPosition.x = -10;
   }
@@ -294,54 +291,15 @@ void GameController::SetAlpha(float alpha) { SetLayerAlpha(Layer::Shadow, alpha)
 void GameController::SetAlpha2(float alpha) { SetLayerAlpha(Layer::Shadow2, alpha); }
 void GameController::SetAlpha3(float alpha) { SetLayerAlpha(Layer::Shadow3, alpha); }
 
-namespace {
-const char* const kSetAlphaOperations[4] = {"SetAlpha0", "SetAlpha", "SetAlpha2", "SetAlpha3"};
-}
-
-void GameController::FadeShadeIn(Layer layer) {
-  const int index = static_cast<int>(layer);
-  // A newer fade on the same layer takes over from one still running (a dialog opened over
-  // another of its layer, or right after one closed).
-  if (shadeTweens_[index]) world().tweens.StopId(shadeTweens_[index]);
-  engine::TweenOptions fade{.time = board::kDialogFadeTime};
-  fade.onUpdate = [this, index](float alpha) { CallOperation(kSetAlphaOperations[index], {{"alpha", alpha}}); };
-  // A layer dark already (a dialog of the same layer just closed) stays dark.
-  engine::Image* image = LayerImage(layer);
-  const float from = image && image->color.a > 0 ? image->color.a : 0.0f;
-  shadeTweens_[index] = world().tweens.Value(gameObject(), from, board::kDialogShadeAlpha, fade);
-  // The shade catches touches so the screen under a dialog does not react to them.
-  if (image) {
-    image->gameObject()->SetActive(true);
-    image->raycastTarget = true;
-  }
-}
-
-void GameController::DropIn(engine::GameObject* dialog) {
-  if (!dialog) return;
-  dialog->SetActive(true);
-  dialog->transform.SetPosition({0, kDialogStartY, 0});
-  world().tweens.Stop(dialog);
-  world().tweens.MoveTo(dialog, {0, 0, 0}, {.time = board::kDialogDropTime, .ease = engine::Ease::EaseInOutExpo},
-                        engine::kAxisY);
-}
-
 void GameController::Present(engine::GameObject* dialog, Layer layer) {
-  FadeShadeIn(layer);
-  DropIn(dialog);
+  if (dialogs) dialogs->Push(dialog, LayerImage(layer));
 }
 
-void GameController::Dismiss(engine::GameObject* dialog, Layer layer) {
-  const int index = static_cast<int>(layer);
-  if (shadeTweens_[index]) world().tweens.StopId(shadeTweens_[index]);
-  engine::TweenOptions fade{.time = board::kDialogFadeTime};
-  fade.onUpdate = [this, index](float alpha) { CallOperation(kSetAlphaOperations[index], {{"alpha", alpha}}); };
-  shadeTweens_[index] = world().tweens.Value(gameObject(), board::kDialogShadeAlpha, 0, fade);
-  // The board's own shade keeps blocking touches while the board dims it after a clear.
-  if (engine::Image* image = LayerImage(layer); image && layer != Layer::Shadow) image->raycastTarget = false;
-  if (layer == Layer::Shadow && dragCont && dragCont->shadow && (!clearDialogNoAd || !clearDialogNoAd->activeSelf()))
-    dragCont->shadow->raycastTarget = false;
-  if (dialog) dialog->SetActive(false);
+void GameController::PresentClearDialog() {
+  if (dialogs) dialogs->Push(clearDialogNoAd, LayerImage(Layer::Shadow), presentation::DialogStack::ShadeUse::Borrow);
 }
+
+bool GameController::Dismiss(engine::GameObject* dialog) { return dialogs && dialogs->Pop(dialog); }
 
 // Close operations:
 //   CloseDialog0  select sound, shadow0
@@ -349,19 +307,19 @@ void GameController::Dismiss(engine::GameObject* dialog, Layer layer) {
 //   CloseDialog2  no sound, shadow2; only when shown; then a deferred hint is handed out
 //   CloseDialog3  select sound, shadow3
 //   CloseDialog4  select sound, shadow2; only when shown
+// The shade is the one the dialog was pushed with; a dialog that is not open closes nothing.
 void GameController::CloseDialog0(engine::GameObject* dialog) {
   SoundController::PlaySE(SEtype::Select);
-  Dismiss(dialog, Layer::Shadow0);
+  Dismiss(dialog);
 }
 
 void GameController::CloseDialog(engine::GameObject* dialog) {
   SoundController::PlaySE(SEtype::Select);
-  Dismiss(dialog, Layer::Shadow);
+  Dismiss(dialog);
 }
 
 void GameController::CloseDialog2(engine::GameObject* dialog) {
-  if (!dialog || !dialog->activeSelf()) return;
-  Dismiss(dialog, Layer::Shadow2);
+  if (!Dismiss(dialog)) return;
   if (dialogDepth != 0) {
     dialogDepth = 0;
     SaveController::player.hints += 1;
@@ -372,13 +330,13 @@ void GameController::CloseDialog2(engine::GameObject* dialog) {
 
 void GameController::CloseDialog3(engine::GameObject* dialog) {
   SoundController::PlaySE(SEtype::Select);
-  Dismiss(dialog, Layer::Shadow3);
+  Dismiss(dialog);
 }
 
 void GameController::CloseDialog4(engine::GameObject* dialog) {
-  if (!dialog || !dialog->activeSelf()) return;
+  if (!dialogs || !dialogs->IsOpen(dialog)) return;
   SoundController::PlaySE(SEtype::Select);
-  Dismiss(dialog, Layer::Shadow2);
+  Dismiss(dialog);
 }
 
 // ---- Pause, retry, home, next, stage select ----
@@ -399,7 +357,7 @@ void GameController::PushUndo() {
 
 void GameController::PushClearRetry() {
   SoundController::PlaySE(SEtype::Select);
-  if (clearDialogNoAd) clearDialogNoAd->SetActive(false);
+  Dismiss(clearDialogNoAd);
   moveCount = 0;
   if (stageData && dragCont && !stageMissing_) dragCont->LoadStage(stageData);
 }
@@ -413,8 +371,8 @@ void GameController::PushHome() {
 
 void GameController::PushNext() {
   if (playingDaily()) return PushHome();
-  int& level = menus::LevelController::now;
-  int& stage = menus::StageController::now;
+  int& level = session->level;
+  int& stage = session->stage;
   if (!levelCompleted && !(level == kLastLevel && stage == kLastStage)) {
     if (stage == kLastStage) {
       stage = 0;
@@ -427,7 +385,7 @@ void GameController::PushNext() {
   }
   levelCompleted = false;
   stage = 0;
-  menus::LevelController::isAutoGotoLevel = true;
+  session->openLevelList = true;
   FadeToScene("Index");
 }
 
@@ -449,13 +407,13 @@ void GameController::PushGotoStageSelect() {
   tutorialOn = false;
   HideTutorial();
   SoundController::PlaySE(SEtype::Select);
-  menus::LevelController::isAutoGotoStage = true;
+  session->openStageGrid = true;
   FadeToScene("Index");
 }
 
 void GameController::PushGotoStageSelectFast() {
   SoundController::PlaySE(SEtype::Select);
-  menus::LevelController::isAutoGotoStage = true;
+  session->openStageGrid = true;
   world().LoadScene("Index");
 }
 

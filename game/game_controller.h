@@ -16,6 +16,8 @@
 #include "engine/ui.h"
 #include "game/ad_link.h"
 #include "game/clear_flow.h"
+#include "game/play_session.h"
+#include "presentation/dialog_stack.h"
 
 namespace game {
 
@@ -91,9 +93,14 @@ class GameController : public engine::Component, public board::GameScreen {
   engine::Button* clearRetryButton = nullptr;
   engine::Button* clearShareButton = nullptr;
   AdController* admob = nullptr;
+  // Every dialog of the screen opens and closes through it; the back key goes to its top.
+  presentation::DialogStack* dialogs = nullptr;
+  // Which stage or puzzle of the day is played; the screen moves it on to the next stage.
+  PlaySession* session = nullptr;
+  // The record of the stage on the board.
+  std::shared_ptr<board::Stage> stageData;
 
   // Process-wide state, kept across scene loads.
-  static inline std::shared_ptr<board::Stage> stageData;
   static inline bool tutorialOn = false;
   static inline bool levelCompleted = false;
   static inline std::int32_t dialogDepth = 0;  // 1: a hint reward waits behind a dialog
@@ -132,7 +139,8 @@ class GameController : public engine::Component, public board::GameScreen {
   void SetAlpha(float alpha);
   void SetAlpha2(float alpha);
   void SetAlpha3(float alpha);
-  // Close a dialog: fade its layer's shade out and hide it at once (see the table in the .cpp).
+  // Close a dialog through the dialog stack, its layer's shade fading out (see the table in the
+  // .cpp).
   void CloseDialog0(engine::GameObject* dialog);
   void CloseDialog(engine::GameObject* dialog);
   void CloseDialog2(engine::GameObject* dialog);
@@ -202,7 +210,7 @@ class GameController : public engine::Component, public board::GameScreen {
   // The back key with no dialog open: the pause dialog, when its button could be pressed.
   void PushBackKey();
   // Return true while the puzzle of the day is played instead of a stage of the levels.
-  static bool playingDaily();
+  bool playingDaily() const;
   // Return the stage's own title text in the given language, when it has one.
   std::optional<std::string> StageTitleResource(bool japanese) const;
 
@@ -213,12 +221,13 @@ class GameController : public engine::Component, public board::GameScreen {
   enum class Layer { Shadow0, Shadow, Shadow2, Shadow3 };
   engine::Image* LayerImage(Layer layer) const;
   void SetLayerAlpha(Layer layer, float alpha);
-  // The presentation every dialog shares: shade 0 -> 0.9, then the drop-in from y = 9.
-  void FadeShadeIn(Layer layer);
-  void DropIn(engine::GameObject* dialog);
+  // Push the dialog onto the dialog stack over its layer's shade.
   void Present(engine::GameObject* dialog, Layer layer);
-  // Hide the dialog at once while its layer's shade fades out.
-  void Dismiss(engine::GameObject* dialog, Layer layer);
+  // Push the clear dialog: it stands on the board's shade, which the board dimmed already.
+  void PresentClearDialog();
+  // Pop the dialog off the dialog stack (it hides at the end of the step); return false if it
+  // was not open.
+  bool Dismiss(engine::GameObject* dialog);
 
   void RefreshHintBadge(int count);
   void HideTutorial();
@@ -240,7 +249,6 @@ class GameController : public engine::Component, public board::GameScreen {
   // Dim the undo button's marks while the board has no step of the player's to take back.
   void RefreshUndoButton();
 
-  std::array<long, 4> shadeTweens_{};
   bool stageMissing_ = false;
   std::optional<float> boardHomeY_;  // the board's height as the scene laid it out
   VideoWatch videoWatch_;

@@ -10,8 +10,6 @@
 #include "game/screen_texts.h"
 #include "game/solution_controller.h"
 #include "progress/player_texts.h"
-#include "menus/level_controller.h"
-#include "menus/stage_controller.h"
 #include "presentation/sound_controller.h"
 #include "progress/ranking_utility.h"
 #include "progress/save_controller.h"
@@ -45,8 +43,8 @@ void GameController::RecordClear() {
     return;
   }
   progress::Player& player = SaveController::player;
-  const int level = menus::LevelController::now;
-  const ClearRecord record = game::RecordClear(player, level, menus::StageController::now);
+  const int level = session->level;
+  const ClearRecord record = game::RecordClear(player, level, session->stage);
   clear_ = record;
   levelCompleted = record.levelCompleted;
   dialogDepth = record.hintDeferred ? 1 : 0;
@@ -135,7 +133,7 @@ void GameController::ShowClearDialogNoAd() {
   if (clearNextButton) clearNextButton->gameObject()->SetActive(true);
   if (solutions && dragCont) solutions->ClearDialogOpened(dragCont->State().curBits());
   SetChildText(clearDialogNoAd, "clearDailyText", "");
-  DropIn(clearDialogNoAd);
+  PresentClearDialog();
 }
 
 }  // namespace game

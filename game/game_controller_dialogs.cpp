@@ -4,8 +4,6 @@
 #include "game/rule_texts.h"
 #include "game/screen_texts.h"
 #include "game/stage_loading.h"
-#include "menus/level_controller.h"
-#include "menus/stage_controller.h"
 #include "presentation/sound_controller.h"
 #include "progress/review_api_controller.h"
 
@@ -32,30 +30,27 @@ void GameController::PushRuleDialog() {
 
 void GameController::ShowInfoDialog(engine::GameObject* dialog, const std::string& title, const std::string& msg) {
   ShowClearDialogNoAd();
-  FadeShadeIn(Layer::Shadow2);
   SetChildText(dialog, "Title", title);
   SetChildText(dialog, "Message1", msg);
-  DropIn(dialog);
+  Present(dialog, Layer::Shadow2);
 }
 
 void GameController::ShowReviewDialog(engine::GameObject* dialog, const std::string& title, const std::string& msg,
                                       const std::string& msg2, const std::string& btn_txt) {
   ShowClearDialogNoAd();
-  FadeShadeIn(Layer::Shadow2);
   SetChildText(dialog, "Title", title);
   SetChildText(dialog, "Message1", msg);
   SetChildText(dialog, "Message2", msg2);
   SetText(levellock_btn1, btn_txt);
-  DropIn(dialog);
+  Present(dialog, Layer::Shadow2);
 }
 
 void GameController::ShowLuckyDialog(engine::GameObject* dialog, const std::string& title, const std::string& msg) {
   ShowClearDialogNoAd();
-  FadeShadeIn(Layer::Shadow2);
   SetChildText(dialog, "Title", title);
   SetChildText(dialog, "Message1", msg);
   SetText(gamehint_btn, Localized("gamehint_btn"));
-  DropIn(dialog);
+  Present(dialog, Layer::Shadow2);
 }
 
 void GameController::PushReview() {

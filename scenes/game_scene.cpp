@@ -246,6 +246,9 @@ void BuildGameScene(World& world) {
   engine::Image* shadow2 = AddImage(world, "shadow2", canvases.over, {0, 0, 0}, "rect", 12, 12, kShade);
   engine::Image* shadow0 = AddImage(world, "shadow0", canvases.hint0, {0, 0, 0}, "rect", 12, 12, kShade);
   engine::Image* shadow3 = AddImage(world, "shadow3", canvases.hint, {0, 0, 0}, "rect", 12, 12, kShade);
+  auto* dialogs = world.CreateObject("DialogStack")->AddComponent<presentation::DialogStack>();
+  for (engine::Image* shade : {shadow, shadow2, shadow0, shadow3})
+    dialogs->AddShade(shade, presentation::ShadeRelease::AtClose);
 
   // The screen, its hint panel and its board.
   GameObject* screen = world.CreateObject("GameController");
@@ -269,9 +272,14 @@ void BuildGameScene(World& world) {
     c.endAnimeText = goalText;
     c.undoButton = undo;
     c.undoMarks = undoMarks;
+    c.dialogs = dialogs;
+    c.session = &game::PlaySession::Of(world);
   });
   auto* hints = world.CreateObject("HintController")->AddComponentWith<game::HintController>(
-      [&](game::HintController& hc) { hc.hintButton = hint; });
+      [&](game::HintController& hc) {
+        hc.hintButton = hint;
+        hc.dialogs = dialogs;
+      });
   controller->hintCont = hints;
   controller->solutions = screen->AddComponent<game::SolutionController>();
   BuildDialogs(world, canvases, *controller, *hints);

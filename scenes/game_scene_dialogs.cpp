@@ -1,7 +1,6 @@
 #include "scenes/game_scene_dialogs.h"
 
 #include "board/digit_chart.h"
-#include "engine/back_key.h"
 #include "game/screen_texts.h"
 #include "game/solution_controller.h"
 
@@ -61,8 +60,8 @@ void OnClick(engine::Button* button, std::function<void()> action) { button->onC
 
 // While the dialog is open the back key is its own: it closes the dialog (an empty action
 // keeps the key from everything under the dialog).
-void OnBack(GameObject* dialog, std::function<void()> action) {
-  engine::BackKeyTaker::Add(dialog, engine::BackKeyLayer::Dialog, std::move(action));
+void OnBack(GameController& c, GameObject* dialog, std::function<void()> action) {
+  if (c.dialogs) c.dialogs->OnBack(dialog, std::move(action));
 }
 
 void BuildPause(World& world, Transform* canvas, GameController& c) {
@@ -75,7 +74,7 @@ void BuildPause(World& world, Transform* canvas, GameController& c) {
   engine::Button* home = Wide(world, p, "PauseHomeButton", -1.65f, "pause_home");
   GameObject* dialog = p.root;
   OnClick(resume, [&c, dialog] { c.CloseDialog(dialog); });
-  OnBack(dialog, [&c, dialog] { c.CloseDialog(dialog); });
+  OnBack(c, dialog, [&c, dialog] { c.CloseDialog(dialog); });
   OnClick(retry, [&c, dialog] {
     c.CloseDialog(dialog);
     c.PushRetry();
@@ -115,7 +114,7 @@ void BuildRule(World& world, Transform* canvas, GameController& c, bool digits) 
                                "dialog_close", true);
   GameObject* dialog = p.root;
   OnClick(close, [&c, dialog] { c.CloseDialog(dialog); });
-  OnBack(dialog, [&c, dialog] { c.CloseDialog(dialog); });
+  OnBack(c, dialog, [&c, dialog] { c.CloseDialog(dialog); });
 }
 
 void BuildHintSupply(World& world, Transform* canvas, GameController& c, bool second) {
@@ -139,13 +138,13 @@ void BuildHintSupply(World& world, Transform* canvas, GameController& c, bool se
     c.hintSupplyCount2 = count;
     c.hintSupplyStatus2 = status;
     OnClick(cancel, [&c, dialog] { c.CloseDialog4(dialog); });
-    OnBack(dialog, [&c, dialog] { c.CloseDialog4(dialog); });
+    OnBack(c, dialog, [&c, dialog] { c.CloseDialog4(dialog); });
   } else {
     c.hintSupplyDialog = dialog;
     c.hintSupplyCount = count;
     c.hintSupplyStatus = status;
     OnClick(cancel, [&c, dialog] { c.CloseDialog(dialog); });
-    OnBack(dialog, [&c, dialog] { c.CloseDialog(dialog); });
+    OnBack(c, dialog, [&c, dialog] { c.CloseDialog(dialog); });
   }
 }
 
@@ -181,7 +180,7 @@ void BuildClear(World& world, Transform* canvas, GameController& c) {
   OnClick(c.clearHomeButton, [&c] { c.PushHome(); });
   OnClick(c.clearShareButton, [&c] { c.PushShare(); });
   // The clear dialog is left through one of its buttons.
-  OnBack(p.root, nullptr);
+  OnBack(c, p.root, nullptr);
 }
 
 // The information, review and lucky dialogs: children "Title", "Message1" (and "Message2").
@@ -194,7 +193,7 @@ void BuildOverClear(World& world, Transform* canvas, GameController& c) {
     engine::Button* ok = Wide(world, p, "InfoOkButton", -1.1f, "dialog_ok", true);
     GameObject* dialog = p.root;
     OnClick(ok, [&c, dialog] { c.CloseDialog2(dialog); });
-    OnBack(dialog, [&c, dialog] { c.CloseDialog2(dialog); });
+    OnBack(c, dialog, [&c, dialog] { c.CloseDialog2(dialog); });
   }
   {
     Panel p = MakePanel(world, "ReviewDialog", canvas, 4.3f);
@@ -210,7 +209,7 @@ void BuildOverClear(World& world, Transform* canvas, GameController& c) {
       c.CloseDialog2(dialog);
     });
     OnClick(later, [&c, dialog] { c.CloseDialog2(dialog); });
-    OnBack(dialog, [&c, dialog] { c.CloseDialog2(dialog); });
+    OnBack(c, dialog, [&c, dialog] { c.CloseDialog2(dialog); });
   }
   {
     Panel p = MakePanel(world, "LuckyDialog", canvas, 3.6f);
@@ -226,7 +225,7 @@ void BuildOverClear(World& world, Transform* canvas, GameController& c) {
       c.ShowHintSupplyDialog2();
     });
     OnClick(close, [&c, dialog] { c.CloseDialog2(dialog); });
-    OnBack(dialog, [&c, dialog] { c.CloseDialog2(dialog); });
+    OnBack(c, dialog, [&c, dialog] { c.CloseDialog2(dialog); });
   }
 }
 
@@ -243,13 +242,13 @@ void BuildHintAnnouncement(World& world, Transform* canvas, GameController& c, b
     c.hint_title0 = title;
     c.hint_msg0 = msg;
     OnClick(ok, [&c, dialog] { c.CloseDialog0(dialog); });
-    OnBack(dialog, [&c, dialog] { c.CloseDialog0(dialog); });
+    OnBack(c, dialog, [&c, dialog] { c.CloseDialog0(dialog); });
   } else {
     c.hintDialog = dialog;
     c.hint_title = title;
     c.hint_msg = msg;
     OnClick(ok, [&c, dialog] { c.CloseDialog3(dialog); });
-    OnBack(dialog, [&c, dialog] { c.CloseDialog3(dialog); });
+    OnBack(c, dialog, [&c, dialog] { c.CloseDialog3(dialog); });
   }
 }
 
@@ -262,11 +261,11 @@ void BuildMovieDialog(World& world, Transform* canvas, game::HintController& hin
   hints.movieDialog = p.root;
   GameObject* dialog = p.root;
   OnClick(watch, [&hints, dialog] {
-    dialog->SetActive(false);
+    hints.dialogs->Pop(dialog);
     hints.PushDo(true);
   });
-  OnClick(cancel, [dialog] { dialog->SetActive(false); });
-  OnBack(dialog, [dialog] { dialog->SetActive(false); });
+  OnClick(cancel, [&hints, dialog] { hints.dialogs->Pop(dialog); });
+  hints.dialogs->OnBack(dialog, [&hints, dialog] { hints.dialogs->Pop(dialog); });
 }
 
 }  // namespace

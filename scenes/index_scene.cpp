@@ -382,6 +382,9 @@ void BuildIndexScene(World& world) {
   quit.title->text = Localized("quit_title");
   quit.message->text = Localized("quit_msg");
   Dialog lock = AddDialog(world, "stageLockDialog", dl, ok);
+  game::PlaySession& session = game::PlaySession::Of(world);
+  auto* dialogStack = world.CreateObject("DialogStack")->AddComponent<presentation::DialogStack>();
+  for (engine::Image* shade : {shadow, shadow2}) dialogStack->AddShade(shade, presentation::ShadeRelease::WhenFaded);
 
   // The falling matches and the motion of the home view.
   GameObject* animation = world.CreateObject("TitleAnimation");
@@ -402,6 +405,9 @@ void BuildIndexScene(World& world) {
     s.stagelock_title = lock.title;
     s.stagelock_msg = lock.message;
     s.hintDialog = lock.go;
+    s.shadow = shadow;
+    s.dialogs = dialogStack;
+    s.session = &session;
     s.btn99Obj = debugButtons[0];
     s.btn33Obj = debugButtons[1];
     s.btn00Obj = debugButtons[2];
@@ -413,6 +419,8 @@ void BuildIndexScene(World& world) {
     l.levelBtnParent = &levelContent->transform;
     l.shadow = shadow;
     l.shadow2 = shadow2;
+    l.dialogs = dialogStack;
+    l.session = &session;
     l.titleAnim = title;
   });
   auto* index = root->AddComponentWith<menus::IndexController>([&](menus::IndexController& c) {
@@ -424,6 +432,7 @@ void BuildIndexScene(World& world) {
     c.btnMovie = movie.button;
     c.shadow = shadow;
     c.shadow2 = shadow2;
+    c.dialogs = dialogStack;
     c.thanksDialog = thanks.go;
     c.thanks_title = thanks.title;
     c.thanks_msg = thanks.message;
@@ -446,6 +455,7 @@ void BuildIndexScene(World& world) {
     d.button = daily.button;
     d.status = dailyStatus;
     d.dayBadge = dailyDay;
+    d.session = &session;
   });
 
   // What each button does.
@@ -468,12 +478,10 @@ void BuildIndexScene(World& world) {
   lock.ok.button->onClick.push_back([stages] { stages->CloseLockDialog(); });
 
   // The back key closes the dialog opened last.
-  auto backCloses = [](GameObject* dialog, std::function<void()> close) {
-    engine::BackKeyTaker::Add(dialog, engine::BackKeyLayer::Dialog, std::move(close));
-  };
-  for (GameObject* d : {thanks.go, gift.go, movieNote.go, quit.go}) backCloses(d, [index, d] { index->CloseDialog(d); });
-  backCloses(hint.go, [index, d = hint.go] { index->CloseDialog3(d); });
-  backCloses(lock.go, [stages] {
+  for (GameObject* d : {thanks.go, gift.go, movieNote.go, quit.go})
+    dialogStack->OnBack(d, [index, d] { index->CloseDialog(d); });
+  dialogStack->OnBack(hint.go, [index, d = hint.go] { index->CloseDialog3(d); });
+  dialogStack->OnBack(lock.go, [stages] {
     presentation::SoundController::PlaySE(presentation::SEtype::Select);
     stages->CloseLockDialog();
   });

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/application.h"
+#include "progress/stage_numbers.h"
 
 namespace platform_sdl {
 
@@ -37,10 +38,8 @@ struct ParsedOptions {
   bool ok() const { return error.empty(); }
 };
 
-inline constexpr int kLevelCount = 6;
 // The most frames a screenshot run steps: about half an hour of game time.
 inline constexpr int kMaxFrames = 100000;
-inline constexpr int kStagesPerLevel = 50;
 
 // Read the arguments after the program name ("--lang ja" or "--lang=ja");
 // the first problem found is reported in error.

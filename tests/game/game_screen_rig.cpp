@@ -3,8 +3,6 @@
 #include "board/core/position_key.h"
 #include "engine/application.h"
 #include "game/launch.h"
-#include "menus/level_controller.h"
-#include "menus/stage_controller.h"
 #include "progress/ranking_utility.h"
 #include "progress/save_controller.h"
 
@@ -16,8 +14,6 @@ GameScreenTest::GameScreenTest() {
   game::GameController::levelCompleted = false;
   game::GameController::dialogDepth = 0;
   game::GameController::allClear = 0;
-  menus::LevelController::isAutoGotoLevel = false;
-  menus::LevelController::isAutoGotoStage = false;
   services->signedIn = true;
   progress::RankingUtility::UsePlatform(services);
 }

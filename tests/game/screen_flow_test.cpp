@@ -61,11 +61,11 @@ TEST_F(ScreenFlow, NextAfterStageFiftyOpensTheNextLevelOnTheSameScreen) {
   Launch(1, 50);
   controller->PushNext();
   driver.StepSeconds(0.35);  // dark: the screen is rebuilt for 2-1
-  EXPECT_EQ(menus::LevelController::now, 1);
-  EXPECT_EQ(menus::StageController::now, 0);
+  EXPECT_EQ(Session().level, 1);
+  EXPECT_EQ(Session().stage, 0);
   EXPECT_EQ(Text("levelNo"), "2");
   EXPECT_EQ(Text("stageNo"), "1");
-  EXPECT_EQ(GameController::stageData->form, board::kFormSimpleDigit);
+  EXPECT_EQ(controller->stageData->form, board::kFormSimpleDigit);
   driver.StepSeconds(0.5);
   EXPECT_EQ(driver.world().activeScene(), "Game");
   EXPECT_EQ(driver.world().FindIncludingInactive("~Fade"), nullptr);
@@ -78,11 +78,11 @@ TEST_F(ScreenFlow, NextAfterTheLastStageOfTheLastLevelLeavesForTheLevelList) {
   driver.StepSeconds(0.8);
   EXPECT_EQ(driver.world().activeScene(), "Index");
   // The home scene's start took the flag and opened the level list.
-  EXPECT_FALSE(menus::LevelController::isAutoGotoLevel);
+  EXPECT_FALSE(Session().openLevelList);
   EXPECT_TRUE(Shown("LevelPanel"));
   EXPECT_FALSE(Shown("StagePanel"));
-  EXPECT_EQ(menus::StageController::now, 0);
-  EXPECT_EQ(menus::LevelController::now, 5);
+  EXPECT_EQ(Session().stage, 0);
+  EXPECT_EQ(Session().level, 5);
 }
 
 TEST_F(ScreenFlow, ALevelCompletedOnStageThirtyMakesNextLeaveForTheLevelList) {
@@ -98,10 +98,10 @@ TEST_F(ScreenFlow, ALevelCompletedOnStageThirtyMakesNextLeaveForTheLevelList) {
   controller->PushNext();
   driver.StepSeconds(0.8);
   EXPECT_EQ(driver.world().activeScene(), "Index");
-  EXPECT_FALSE(menus::LevelController::isAutoGotoLevel);
+  EXPECT_FALSE(Session().openLevelList);
   EXPECT_TRUE(Shown("LevelPanel"));
   EXPECT_FALSE(GameController::levelCompleted);
-  EXPECT_EQ(menus::LevelController::now, 0);
+  EXPECT_EQ(Session().level, 0);
 }
 
 TEST_F(ScreenFlow, TheTutorialHandAlternatesOnTheFirstStageAndRetryDoesNotRestartIt) {
@@ -227,7 +227,7 @@ TEST_F(ScreenFlow, ThePauseDialogLeadsHomeAndToTheStageSelect) {
   driver.StepSeconds(0.8);
   EXPECT_EQ(driver.world().activeScene(), "Index");
   // The home scene's start took the flag and opened the stage grid of level 1.
-  EXPECT_FALSE(menus::LevelController::isAutoGotoStage);
+  EXPECT_FALSE(Session().openStageGrid);
   EXPECT_TRUE(Shown("StagePanel"));
   EXPECT_EQ(driver.TextOf("levelTxt"), "1");
 
@@ -238,8 +238,8 @@ TEST_F(ScreenFlow, ThePauseDialogLeadsHomeAndToTheStageSelect) {
   Press("PauseHomeButton");
   driver.StepSeconds(0.8);
   EXPECT_EQ(driver.world().activeScene(), "Index");
-  EXPECT_FALSE(menus::LevelController::isAutoGotoStage);
-  EXPECT_FALSE(menus::LevelController::isAutoGotoLevel);
+  EXPECT_FALSE(Session().openStageGrid);
+  EXPECT_FALSE(Session().openLevelList);
   EXPECT_FALSE(Shown("StagePanel"));
   EXPECT_FALSE(Shown("LevelPanel"));
 }
