@@ -36,21 +36,32 @@ void DragController::FlyToTray(engine::GameObject* target, engine::Vec3 slot, in
   }
 
   // Up by yup, then down into the tray, shrinking, in tm seconds.
-  const float x1 = t.localPosition.x, y1 = t.localPosition.y;
-  const float dx = x1 - tray.x;
-  const float fall = y1 - tray.y + yup;
-  const float path = fall + yup;
-  const float rise = yup * tm / path;
-  const float drop = fall * tm / path;
-  tweens.ScaleTo(target, {baseRate, baseRate, baseRate}, {.time = rise + drop});
-  tweens.MoveBy(target, {-dx * yup / path, 0, 0}, {.time = rise});
-  tweens.MoveBy(target, {0, yup, 0}, {.time = rise, .ease = Ease::EaseOutExpo});
-  tweens.MoveBy(target, {-fall * dx / path, 0, 0}, {.time = drop, .delay = rise});
-  tweens.MoveBy(target, {0, -fall, 0},
+  const float climb = yup;
+  const float fall = t.localPosition.y - tray.y + yup;
+  tweens.ScaleTo(target, {baseRate, baseRate, baseRate}, {.time = tm});
+  FlyArc(target, tray.x - t.localPosition.x, climb, fall, tm, "OnCompleteDelete", done);
+}
+
+void DragController::FlyArc(engine::GameObject* go, float across, float climb, float fall, float time,
+                            const char* landing, const engine::Params& done) {
+  // Rise and fall share the time as they share the path.
+  const float path = climb + fall;
+  const float rise = climb * time / path;
+  const float drop = fall * time / path;
+  FlyArc(go, across * climb / path, climb, rise, across * fall / path, fall, drop, landing, done);
+}
+
+void DragController::FlyArc(engine::GameObject* go, float acrossUp, float climb, float rise, float acrossDown,
+                            float fall, float drop, const char* landing, const engine::Params& done) {
+  auto& tweens = world().tweens;
+  tweens.MoveBy(go, {acrossUp, 0, 0}, {.time = rise});
+  tweens.MoveBy(go, {0, climb, 0}, {.time = rise, .ease = Ease::EaseOutExpo});
+  tweens.MoveBy(go, {acrossDown, 0, 0}, {.time = drop, .delay = rise});
+  tweens.MoveBy(go, {0, -fall, 0},
                 {.time = drop,
                  .delay = rise,
                  .ease = Ease::EaseInExpo,
-                 .onComplete = OperationRef("OnCompleteDelete"),
+                 .onComplete = OperationRef(landing),
                  .onCompleteParams = done});
 }
 
@@ -95,21 +106,8 @@ void DragController::ShowPlace(engine::GameObject* target, const BoardMove& move
 
   // Up above the slot, then down onto it, growing, in tm seconds.
   const engine::Vec3 to = target->transform.localPosition;
-  const float dx = to.x - tray.x;
-  const float climb = to.y - tray.y + yup;
-  const float path_length = climb + yup;
-  const float rise = climb * tm / path_length;
-  const float drop = yup * tm / path_length;
-  tweens.ScaleTo(match, {match_scale, match_scale, match_scale}, {.time = rise + drop});
-  tweens.MoveBy(match, {climb * dx / path_length, 0, 0}, {.time = rise});
-  tweens.MoveBy(match, {0, climb, 0}, {.time = rise, .ease = Ease::EaseOutExpo});
-  tweens.MoveBy(match, {dx * yup / path_length, 0, 0}, {.time = drop, .delay = rise});
-  tweens.MoveBy(match, {0, -yup, 0},
-                {.time = drop,
-                 .delay = rise,
-                 .ease = Ease::EaseInExpo,
-                 .onComplete = OperationRef("OnCompleteAdd"),
-                 .onCompleteParams = done});
+  tweens.ScaleTo(match, {match_scale, match_scale, match_scale}, {.time = tm});
+  FlyArc(match, to.x - tray.x, to.y - tray.y + yup, yup, tm, "OnCompleteAdd", done);
 }
 
 void DragController::OnPointerDown(engine::GameObject* goFrom, engine::GameObject* goTo, int direcion) {
@@ -133,22 +131,13 @@ void DragController::ShowShift(engine::GameObject* goFrom, engine::GameObject* g
   const float c = goTo->transform.localPosition.x, e = goTo->transform.localPosition.y;
   const float up = e > b ? e - b + yup : yup;
   const float down = e > b ? yup : b - e + yup;
-  auto& tweens = world().tweens;
-  tweens.MoveBy(match, {(c - a) / 2, 0, 0}, {.time = timeUp});
-  tweens.MoveBy(match, {0, up, 0}, {.time = timeUp, .ease = Ease::EaseOutExpo});
-  tweens.MoveBy(match, {(c - a) / 2, 0, 0}, {.time = timeDown, .delay = timeUp});
   engine::Params done;
   done.Set("go", match)
       .Set("rotation", goTo->transform.localRotation)
       .Set("toX", c)
       .Set("toY", e)
       .Set("value", FormatSlotValue(move.to.row, move.to.bit));
-  tweens.MoveBy(match, {0, -down, 0},
-                {.time = timeDown,
-                 .delay = timeUp,
-                 .ease = Ease::EaseInExpo,
-                 .onComplete = OperationRef("OnCompleteAdd"),
-                 .onCompleteParams = done});
+  FlyArc(match, (c - a) / 2, up, timeUp, (c - a) / 2, down, timeDown, "OnCompleteAdd", done);
 }
 
 void DragController::ShowMoves(const std::vector<BoardMove>& moves) {

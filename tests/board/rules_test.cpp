@@ -141,7 +141,9 @@ TEST_P(UndoRules, HintsAloneSolveTheStageAndLeaveNothingToTakeBack) {
     const std::optional<board::HintStep> step = state.NextHintStep();
     ASSERT_TRUE(step) << "hint " << hint;
     ASSERT_FALSE(state.PlayHint().empty());
-    if (step->kind != board::HintStep::Kind::Lift) EXPECT_EQ(state.CanLift(step->to), LiftRule::Ignored);
+    if (step->kind != board::HintStep::Kind::Lift) {
+      EXPECT_EQ(state.CanLift(step->to), LiftRule::Ignored);
+    }
     if (step->kind != board::HintStep::Kind::Place) {
       EXPECT_FALSE(state.CanPlace(step->from));
       EXPECT_TRUE(state.SlotAt(step->from)->marker);
