@@ -210,6 +210,14 @@ class DragController : public engine::Component, public engine::DragReceiver {
   void ShowPlace(engine::GameObject* target, const BoardMove& move, bool byPlayer, const engine::Vec3* from = nullptr);
   // Show a straight move the rules made from goFrom's slot onto goTo's.
   void ShowShift(engine::GameObject* goFrom, engine::GameObject* goTo, const BoardMove& move);
+  // The flight of every match: across by acrossUp while it climbs (easing out) for rise
+  // seconds, then across by acrossDown while it falls (easing in), ending in the operation
+  // named landing; or the same in `time` seconds shared as the climb and the fall share the
+  // path.
+  void FlyArc(engine::GameObject* go, float acrossUp, float climb, float rise, float acrossDown, float fall,
+              float drop, const char* landing, const engine::Params& done);
+  void FlyArc(engine::GameObject* go, float across, float climb, float fall, float time, const char* landing,
+              const engine::Params& done);
   // Show the changes of the retry or the hint, each on the objects of its slots.
   void ShowMoves(const std::vector<BoardMove>& moves);
   void Refuse(engine::GameObject* target, bool byPlayer);

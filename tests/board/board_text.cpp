@@ -1,4 +1,4 @@
-#include "board_state.h"
+#include "board_text.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -10,7 +10,7 @@
 
 namespace board_test {
 
-std::string BoardState(BoardRig& rig) {
+std::string BoardText(BoardRig& rig) {
   board::DragController& b = *rig.board;
   std::vector<std::string> objects;
   for (engine::Transform* child : b.transform().children()) {
