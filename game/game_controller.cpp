@@ -9,6 +9,7 @@
 #include "engine/log.h"
 #include "engine/world.h"
 #include "framework/config/app_config.h"
+#include "game/banner_slide.h"
 #include "game/hint_badge.h"
 #include "game/hint_controller.h"
 #include "game/screen_fade.h"
@@ -251,22 +252,13 @@ void GameController::CompleteLoadStage() { StartRoutine(StartAnimation()); }
 void GameController::StartOpeningBanner() { StartRoutine(StartAnimation()); }
 
 engine::Routine GameController::StartAnimation() {
-  if (startAnimeObj) {
-    SetText(startAnimeText, playingDaily() ? Localized("daily_title")
-                                           : std::to_string(session->level + 1) + " - " +
-                                                 std::to_string(session->stage + 1));
-    startAnimeObj->SetActive(true);
-    startAnimeObj->transform.localPosition.x = -10;
-  }
-  co_await engine::WaitForSeconds{1.3f};
-  if (startAnimeObj)
-    world().tweens.MoveTo(startAnimeObj, {0, 0, 0}, {.time = startAnimeSpeed, .ease = engine::Ease::EaseOutElastic},
-                          engine::kAxisX);
-  co_await engine::WaitForSeconds{startAnimeSpeed};
-  co_await engine::WaitForSeconds{startAnimeWaitTime};
-  if (startAnimeObj) world().tweens.MoveTo(startAnimeObj, {10, 0, 0}, {.time = startAnimeSpeed}, engine::kAxisX);
-  co_await engine::WaitForSeconds{startAnimeSpeed};
-  if (dragCont && dragCont->shadow) dragCont->shadow->raycastTarget = false;
+  SetText(startAnimeText, playingDaily() ? Localized("daily_title")
+                                         : std::to_string(session->level + 1) + " - " + std::to_string(session->stage + 1));
+  // Touches reach the board once the banner has gone.
+  return SlideBanner(startAnimeObj, {.before = 1.3f, .slide = startAnimeSpeed, .stay = startAnimeWaitTime}, nullptr,
+                     [this] {
+                       if (dragCont && dragCont->shadow) dragCont->shadow->raycastTarget = false;
+                     });
 }
 
 // ---- Shades and dialogs ----

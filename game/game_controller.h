@@ -62,19 +62,22 @@ class GameController : public engine::Component, public board::GameScreen {
   engine::GameObject* reviewDialog = nullptr;
   engine::GameObject* infoDialog = nullptr;
   engine::GameObject* luckyDialog = nullptr;
-  engine::GameObject* hintDialog0 = nullptr;
-  engine::GameObject* hintDialog = nullptr;
-  engine::GameObject* hintSupplyDialog = nullptr;
-  engine::GameObject* hintSupplyDialog2 = nullptr;
-  engine::Text* hintSupplyCount = nullptr;
-  engine::Text* hintSupplyCount2 = nullptr;
-  // The line of a get-hints dialog that says why no video could be shown.
-  engine::Text* hintSupplyStatus = nullptr;
-  engine::Text* hintSupplyStatus2 = nullptr;
-  engine::Text* hint_title0 = nullptr;
-  engine::Text* hint_msg0 = nullptr;
-  engine::Text* hint_title = nullptr;
-  engine::Text* hint_msg = nullptr;
+  // The get-hints dialog, built twice: over the board and over the clear dialog.
+  struct HintSupplyDialog {
+    engine::GameObject* dialog = nullptr;
+    engine::Text* count = nullptr;
+    engine::Text* status = nullptr;  // why no video could be shown
+  };
+  enum HintSupplyPlace { kOverBoard, kOverClear };
+  std::array<HintSupplyDialog, 2> hintSupply;
+  // The dialog that says a hint came, built twice: for a clear and for a video.
+  struct HintNewsDialog {
+    engine::GameObject* dialog = nullptr;
+    engine::Text* title = nullptr;
+    engine::Text* msg = nullptr;
+  };
+  enum HintSource { kFromClear, kFromVideo };
+  std::array<HintNewsDialog, 2> hintNews;
   engine::GameObject* ruleDialog = nullptr;
   engine::GameObject* ruleDialog2 = nullptr;
   engine::Text* gamerule_title = nullptr;
@@ -219,6 +222,10 @@ class GameController : public engine::Component, public board::GameScreen {
 
  private:
   enum class Layer { Shadow0, Shadow, Shadow2, Shadow3 };
+  // The get-hints dialog over the board stands on the board's shade, the one over the clear
+  // dialog on shadow2; the news of a hint from a clear on shadow0, from a video on shadow3.
+  static constexpr Layer kSupplyLayer[] = {Layer::Shadow, Layer::Shadow2};
+  static constexpr Layer kNewsLayer[] = {Layer::Shadow0, Layer::Shadow3};
   engine::Image* LayerImage(Layer layer) const;
   void SetLayerAlpha(Layer layer, float alpha);
   // Push the dialog onto the dialog stack over its layer's shade.
@@ -230,6 +237,9 @@ class GameController : public engine::Component, public board::GameScreen {
   bool Dismiss(engine::GameObject* dialog);
 
   void RefreshHintBadge(int count);
+  // Open the get-hints dialog at place, or the news of a hint from source.
+  void ShowHintSupply(HintSupplyPlace place);
+  void ShowHintNews(HintSource source);
   void HideTutorial();
   // Point the two tutorial frames at the first tap and the second.
   void PlaceTutorial();

@@ -5,6 +5,7 @@
 #include "board/dialog_timing.h"
 #include "engine/random.h"
 #include "engine/world.h"
+#include "game/banner_slide.h"
 #include "game/clear_flow.h"
 #include "game/game_controller.h"
 #include "game/screen_texts.h"
@@ -72,28 +73,15 @@ void GameController::SkipClear() {
 
 engine::Routine GameController::GoalAnimation() {
   SetText(endAnimeText, Localized("goal_banner"));
-  if (endAnimeObj) {
-    endAnimeObj->SetActive(true);
-    endAnimeObj->transform.localPosition.x = -10;
-  }
-  co_await engine::WaitForSeconds{0.3f};
-  if (endAnimeObj)
-    world().tweens.MoveTo(endAnimeObj, {0, 0, 0}, {.time = endAnimeSpeed, .ease = engine::Ease::EaseOutElastic},
-                          engine::kAxisX);
-  co_await engine::WaitForSeconds{endAnimeSpeed};
-  SoundController::PlaySE(SEtype::Clear);
-  goalSoundPlayed_ = true;
-  co_await engine::WaitForSeconds{endAnimeWaitTime};
-  engine::TweenOptions out{.time = endAnimeSpeed};
-  out.onComplete = [this](const engine::Params&) {
-    if (dragCont) dragCont->StartCelebration();
-  };
-  if (endAnimeObj) {
-    world().tweens.MoveTo(endAnimeObj, {10, 0, 0}, out, engine::kAxisX);
-  } else {
-    out.onComplete({});
-  }
-  co_await engine::WaitForSeconds{endAnimeSpeed};
+  return SlideBanner(
+      endAnimeObj, {.before = 0.3f, .slide = endAnimeSpeed, .stay = endAnimeWaitTime},
+      [this] {
+        SoundController::PlaySE(SEtype::Clear);
+        goalSoundPlayed_ = true;
+      },
+      [this] {
+        if (dragCont) dragCont->StartCelebration();
+      });
 }
 
 void GameController::OpenClearDialog() {

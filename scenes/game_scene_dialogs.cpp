@@ -133,19 +133,11 @@ void BuildHintSupply(World& world, Transform* canvas, GameController& c, bool se
                               "game_hint_cancel", -1.65f);
   GameObject* dialog = p.root;
   OnClick(movie, [&c] { c.PushMovie(); });
-  if (second) {
-    c.hintSupplyDialog2 = dialog;
-    c.hintSupplyCount2 = count;
-    c.hintSupplyStatus2 = status;
-    OnClick(cancel, [&c, dialog] { c.CloseDialog4(dialog); });
-    OnBack(c, dialog, [&c, dialog] { c.CloseDialog4(dialog); });
-  } else {
-    c.hintSupplyDialog = dialog;
-    c.hintSupplyCount = count;
-    c.hintSupplyStatus = status;
-    OnClick(cancel, [&c, dialog] { c.CloseDialog(dialog); });
-    OnBack(c, dialog, [&c, dialog] { c.CloseDialog(dialog); });
-  }
+  c.hintSupply[second ? GameController::kOverClear : GameController::kOverBoard] = {dialog, count, status};
+  // The one over the clear dialog closes only while shown, as the others over it do.
+  auto close = second ? &GameController::CloseDialog4 : &GameController::CloseDialog;
+  OnClick(cancel, [&c, dialog, close] { (c.*close)(dialog); });
+  OnBack(c, dialog, [&c, dialog, close] { (c.*close)(dialog); });
 }
 
 void BuildClear(World& world, Transform* canvas, GameController& c) {
@@ -237,19 +229,10 @@ void BuildHintAnnouncement(World& world, Transform* canvas, GameController& c, b
   engine::Text* msg = Message(world, p, "hint_msg" + n, -0.2f, 2, "", kInk);
   engine::Button* ok = Wide(world, p, "HintOkButton" + n, -1.15f, "dialog_ok", true);
   GameObject* dialog = p.root;
-  if (fromClear) {
-    c.hintDialog0 = dialog;
-    c.hint_title0 = title;
-    c.hint_msg0 = msg;
-    OnClick(ok, [&c, dialog] { c.CloseDialog0(dialog); });
-    OnBack(c, dialog, [&c, dialog] { c.CloseDialog0(dialog); });
-  } else {
-    c.hintDialog = dialog;
-    c.hint_title = title;
-    c.hint_msg = msg;
-    OnClick(ok, [&c, dialog] { c.CloseDialog3(dialog); });
-    OnBack(c, dialog, [&c, dialog] { c.CloseDialog3(dialog); });
-  }
+  c.hintNews[fromClear ? GameController::kFromClear : GameController::kFromVideo] = {dialog, title, msg};
+  auto close = fromClear ? &GameController::CloseDialog0 : &GameController::CloseDialog3;
+  OnClick(ok, [&c, dialog, close] { (c.*close)(dialog); });
+  OnBack(c, dialog, [&c, dialog, close] { (c.*close)(dialog); });
 }
 
 // The hint panel's own video offer (children "Title", "Message", "ReviewButton", "CancelButton").
