@@ -174,8 +174,10 @@ class GameController : public engine::Component, public board::GameScreen {
   // their end shows the dialog chosen at the record.
   void RecordClear();
   engine::Routine GoalAnimation();
-  // A press during the goal banner or the celebration: the clear dialog now, the clear recorded
-  // as at the end of the celebration (nothing when no clear is on its way).
+  // The celebration is over: open the dialog RecordClear chose (nothing when none is pending).
+  void OpenClearDialog();
+  // A press during the goal banner or the celebration: the clear dialog now, with the clear
+  // recorded at the goal as without the skip (nothing when no clear is on its way).
   void SkipClear();
   // Open the clear dialog with a random clear title (the board is dimmed already).
   void ShowClearDialog();
@@ -203,8 +205,6 @@ class GameController : public engine::Component, public board::GameScreen {
   // board::GameScreen
   void StartOpeningBanner() override;
   void CompleteGoal() override;
-  // The celebration is over: open the dialog RecordClear chose (nothing when none is pending).
-  void OpenClearDialog();
   void ShowStageTitle(const std::string& text) override;
   // The refusal in the title line, on its plate with the "!" badge.
   void ShowRefusal(const std::string& text) override;
