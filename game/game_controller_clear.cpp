@@ -49,6 +49,7 @@ void GameController::RecordClear() {
   clear_ = record;
   levelCompleted = record.levelCompleted;
   dialogDepth = record.hintDeferred ? 1 : 0;
+  if (record.hintDeferred) SaveController::HoldHint();  // saved with the clear
   if (record.firstClear) allClear = record.allStages;
   SaveController::Save();
   if (record.firstClear) {

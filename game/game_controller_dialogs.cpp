@@ -69,7 +69,7 @@ void GameController::CloseDialog2(engine::GameObject* dialog) {
   if (!Dismiss(dialog)) return;
   if (dialogDepth != 0) {
     dialogDepth = 0;
-    SaveController::player.hints += 1;
+    SaveController::GiveHeldHint();
     SaveController::Save();
     ShowHintDialog0();
   }

@@ -119,6 +119,37 @@ INSTANTIATE_TEST_SUITE_P(
                     ClearCase{"LuckyReplay", 3, 3, true, 15, 10, 0}),
     [](const auto& info) { return std::string(info.param.what); });
 
+// The hint of a hint stage that completes its level waits for the announcement to close; it is
+// held in the save file from the goal on, so a game closed before the close keeps it too.
+TEST_F(ClearSave, AHeldHintIsInTheSaveFileAndTheNextLoadOfTheRecordHandsItOut) {
+  Open(50, 49, false, 0);
+  PlayTheAnswer();
+  driver.StepSeconds(kSolvedToClearDialog);
+  ASSERT_TRUE(Shown("ReviewDialog"));
+  EXPECT_EQ(SaveController::player.hints, 10);
+  SaveData::DiscardStore();
+  EXPECT_TRUE(SaveData::ContainsKey("heldHint"));
+
+  // The next start, as after a kill now: the record is loaded with its hint.
+  SaveController::player = progress::Player{};
+  driver.world().CreateObject("SaveController")->AddComponent<SaveController>();
+  EXPECT_EQ(SaveController::player.hints, 11);
+  EXPECT_EQ(PlayerOnDisk().hints, 11);
+  EXPECT_FALSE(SaveData::ContainsKey("heldHint"));
+}
+
+TEST_F(ClearSave, AHeldHintClosedOutOfItsDialogIsGivenOnce) {
+  Open(50, 49, false, 0);
+  PlayTheAnswer();
+  driver.StepSeconds(kSolvedToClearDialog);
+  PressKey("escape");
+  EXPECT_EQ(SaveController::player.hints, 11);
+  EXPECT_EQ(PlayerOnDisk().hints, 11);
+  EXPECT_FALSE(SaveData::ContainsKey("heldHint"));
+  driver.world().CreateObject("SaveController")->AddComponent<SaveController>();
+  EXPECT_EQ(SaveController::player.hints, 11);
+}
+
 // Killed while the celebration dances, the game keeps the clear: the next start finds it.
 TEST_F(GameScreenTest, AGameKilledDuringTheCelebrationKeepsTheClear) {
   FreshDataFolder data;
