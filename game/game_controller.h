@@ -78,16 +78,16 @@ class GameController : public engine::Component, public board::GameScreen {
   };
   enum HintSource { kFromClear, kFromVideo };
   std::array<HintNewsDialog, 2> hintNews;
-  engine::GameObject* ruleDialog = nullptr;
-  engine::GameObject* ruleDialog2 = nullptr;
-  engine::Text* gamerule_title = nullptr;
-  engine::Text* gamerule_msg1 = nullptr;
-  engine::Text* gamerule_msg2 = nullptr;
-  engine::Text* gamerule_msg3 = nullptr;
-  engine::Text* gamerule2_title = nullptr;
-  engine::Text* gamerule2_msg1 = nullptr;
-  engine::Text* gamerule2_msg2 = nullptr;
-  engine::Text* gamerule2_msg3 = nullptr;
+  // The rule dialog, built twice: for digit stages (with the chart of digits) and the others.
+  struct RuleDialog {
+    engine::GameObject* dialog = nullptr;
+    engine::Text* title = nullptr;
+    engine::Text* kind = nullptr;
+    engine::Text* goal = nullptr;
+    engine::Text* task = nullptr;
+  };
+  enum RuleKind { kDigitRules, kOtherRules };
+  std::array<RuleDialog, 2> rules;
   engine::Text* levellock_btn1 = nullptr;
   engine::Text* gamehint_btn = nullptr;
   engine::Text* clearText = nullptr;

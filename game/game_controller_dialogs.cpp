@@ -91,12 +91,14 @@ void GameController::PushRuleDialog() {
   if (!stageData || stageMissing_) return;
   const bool japanese = IsJapanese();
   const RuleTexts texts = BuildRuleTexts(*stageData, japanese, StageTitleResource(japanese), Localized);
-  for (engine::Text* t : {gamerule_title, gamerule2_title}) SetText(t, texts.title);
-  for (engine::Text* t : {gamerule_msg1, gamerule2_msg1}) SetText(t, texts.kind);
-  for (engine::Text* t : {gamerule_msg2, gamerule2_msg2}) SetText(t, texts.goal);
-  for (engine::Text* t : {gamerule_msg3, gamerule2_msg3}) SetText(t, texts.task);
+  for (const RuleDialog& d : rules) {
+    SetText(d.title, texts.title);
+    SetText(d.kind, texts.kind);
+    SetText(d.goal, texts.goal);
+    SetText(d.task, texts.task);
+  }
   const bool digits = stageData->form == board::kFormDigit || stageData->form == board::kFormSimpleDigit;
-  Present(digits ? ruleDialog : ruleDialog2, Layer::Shadow);
+  Present(rules[digits ? kDigitRules : kOtherRules].dialog, Layer::Shadow);
 }
 
 void GameController::ShowInfoDialog(engine::GameObject* dialog, const std::string& title, const std::string& msg) {

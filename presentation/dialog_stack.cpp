@@ -10,9 +10,9 @@ namespace presentation {
 void DialogStack::Awake() {
   backKey_ = engine::BackKeyTaker::Add(gameObject(), engine::BackKeyLayer::Dialog, [this] {
     Prune();
-    engine::GameObject* top = Top();
-    auto action = top ? backActions_[top] : std::function<void()>{};
-    if (action) action();
+    const auto it = backActions_.find(Top());
+    // Copied: the action may close the dialog, or more.
+    if (auto action = it != backActions_.end() ? it->second : nullptr) action();
   });
   backKey_->enabled = false;
 }

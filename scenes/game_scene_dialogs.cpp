@@ -93,22 +93,12 @@ void BuildRule(World& world, Transform* canvas, GameController& c, bool digits) 
   engine::Text* msg1 = Message(world, p, prefix + "msg1", top - 0.7f, 1, "", kInk);
   engine::Text* msg2 = Message(world, p, prefix + "msg2", top - 1.35f, 2, "", kInk);
   engine::Text* msg3 = Message(world, p, prefix + "msg3", top - 2.2f, 2, "", kInk);
+  c.rules[digits ? GameController::kDigitRules : GameController::kOtherRules] = {p.root, title, msg1, msg2, msg3};
   if (digits) {
-    c.ruleDialog = p.root;
-    c.gamerule_title = title;
-    c.gamerule_msg1 = msg1;
-    c.gamerule_msg2 = msg2;
-    c.gamerule_msg3 = msg3;
     Message(world, p, "RuleNote", top - 3.15f, 3, Localized("gamerule_note"));
     GameObject* chart = board::BuildDigitChart(world, p.t, {.width = 4.2f, .perRow = 7, .textSize = 0.26f,
                                                             .countColour = kSoftInk});
     chart->transform.localPosition = {0, top - 5.0f, 0};
-  } else {
-    c.ruleDialog2 = p.root;
-    c.gamerule2_title = title;
-    c.gamerule2_msg1 = msg1;
-    c.gamerule2_msg2 = msg2;
-    c.gamerule2_msg3 = msg3;
   }
   engine::Button* close = Wide(world, p, digits ? "RuleCloseButton" : "Rule2CloseButton", digits ? -3.35f : -1.6f,
                                "dialog_close", true);

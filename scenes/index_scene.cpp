@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/keyboard_focus.h"
-#include "engine/resources.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "framework/admob_object.h"
@@ -15,182 +14,26 @@
 #include "menus/level_controller.h"
 #include "menus/menu_texts.h"
 #include "menus/stage_controller.h"
-#include "presentation/button_content_down.h"
-#include "presentation/palette.h"
 #include "presentation/scroll_rect_ex.h"
 #include "presentation/sound_controller.h"
 #include "presentation/sound_object.h"
 #include "presentation/title_animation.h"
 #include "progress/localization_manager.h"
 #include "progress/save_controller.h"
+#include "scenes/index_scene_widgets.h"
+#include "scenes/menu_button_templates.h"
 
+namespace index_scene {
 namespace {
 
-using engine::Color;
-using engine::GameObject;
-using engine::Transform;
-using engine::Vec3;
-using engine::World;
 using menus::Localized;
-namespace palette = presentation::palette;
 
-constexpr Color kTable = palette::kTableSurface;
-constexpr Color kBar{0.08f, 0.14f, 0.16f, 1};
-constexpr Color kCream{0.95f, 0.93f, 0.86f, 1};
-constexpr Color kOrange{0.93f, 0.55f, 0.20f, 1};
-constexpr Color kGold{1.00f, 0.80f, 0.25f, 1};
-constexpr Color kGreen{0.36f, 0.82f, 0.45f, 1};
-constexpr Color kSlate{0.30f, 0.36f, 0.38f, 1};
-constexpr Color kDim{0.62f, 0.68f, 0.70f, 1};
-constexpr Color kInk{0.16f, 0.20f, 0.22f, 1};
-constexpr Color kWhite{1, 1, 1, 1};
-constexpr Color kClear{0, 0, 0, 0};
-
-constexpr const char* kLevelButton = "Menus/LevelButton";
-constexpr const char* kStageButtonA = "Menus/StageButtonA";
-constexpr const char* kStageButtonB = "Menus/StageButtonB";
-constexpr const char* kStageButtonC = "Menus/StageButtonC";
-
-constexpr float kLevelRow = 1.3f, kLevelButtonW = 4.8f, kLevelButtonH = 1.1f;
+constexpr float kLevelRow = 1.3f;
 constexpr int kGridColumns = 5;
-constexpr float kStageStep = 1.05f, kStageButton = 0.9f;
+constexpr float kStageStep = 1.05f;
 // The stage grid's window: between the header (top 3.7) and the footer (bottom -4.3).
 constexpr float kGridTop = 3.7f, kGridBottom = -4.3f;
 constexpr float kLevelTop = 3.7f, kLevelBottom = -4.9f;
-
-GameObject* Make(World& world, const std::string& name, Transform* parent, Vec3 at) {
-  GameObject* go = world.CreateObject(name, parent);
-  go->transform.localPosition = at;
-  return go;
-}
-
-engine::Image* AddImage(World& world, const std::string& name, Transform* parent, Vec3 at, const std::string& sprite,
-                        float w, float h, Color color, bool catchesTouches = false) {
-  auto* image = Make(world, name, parent, at)->AddComponent<engine::Image>(sprite, w, h);
-  image->color = color;
-  image->raycastTarget = catchesTouches;
-  return image;
-}
-
-engine::Text* AddText(World& world, const std::string& name, Transform* parent, Vec3 at, float size, Color color,
-                      const std::string& content, float width, bool bold = false) {
-  auto* text = Make(world, name, parent, at)->AddComponent<engine::Text>(content, size);
-  text->color = color;
-  text->width = width;
-  text->height = size * 1.3f;
-  text->bold = bold;
-  return text;
-}
-
-struct MenuButton {
-  GameObject* go = nullptr;
-  engine::Button* button = nullptr;
-  engine::Image* face = nullptr;
-  engine::Text* caption = nullptr;
-};
-
-// A button: an invisible area that takes the press, a face as its first
-// child (the picture the feedback tints) and a caption. The feedback
-// component goes on last, once the children it looks at exist.
-MenuButton AddButton(World& world, const std::string& name, Transform* parent, Vec3 at, float w, float h,
-                     const std::string& faceSprite, Color faceColor, const std::string& caption, float captionSize,
-                     Color captionColor, Vec3 captionAt = {0, 0, 0}, float captionWidth = 0) {
-  MenuButton b;
-  b.go = Make(world, name, parent, at);
-  b.go->AddComponent<engine::Image>("", w, h)->color = kClear;
-  b.face = AddImage(world, "Face", &b.go->transform, {0, 0, 0}, faceSprite, w, h, faceColor);
-  if (!caption.empty())
-    b.caption = AddText(world, "Caption", &b.go->transform, captionAt, captionSize, captionColor, caption,
-                        captionWidth > 0 ? captionWidth : w - 0.1f, true);
-  b.button = b.go->AddComponent<engine::Button>();
-  return b;
-}
-
-void AddFeedback(const MenuButton& b, bool level = false, bool stage = false) {
-  b.go->AddComponentWith<presentation::ButtonContentDown>([&](presentation::ButtonContentDown& f) {
-    f.isLevelSelectButton = level;
-    f.isStageSelectButton = stage;
-  });
-}
-
-// An arrow pointing left on a small button: the way back.
-MenuButton AddBackButton(World& world, const std::string& name, Transform* parent, Vec3 at) {
-  MenuButton b = AddButton(world, name, parent, at, 0.95f, 0.8f, "rounded", kCream, "", 0, kInk);
-  AddImage(world, "Icon", &b.go->transform, {0, 0, 0}, "arrow", 0.45f, 0.45f, kInk)->gameObject()->transform.localRotation =
-      90;
-  return b;
-}
-
-// A padlock drawn from plain shapes: a ring above a body.
-void AddPadlock(World& world, Transform* parent, Vec3 at, float size, Color color, Color hole) {
-  AddImage(world, "LockRing", parent, {at.x, at.y + size * 0.28f, 0}, "circle", size * 0.62f, size * 0.62f, color);
-  AddImage(world, "LockHole", parent, {at.x, at.y + size * 0.28f, 0}, "circle", size * 0.34f, size * 0.34f, hole);
-  AddImage(world, "LockBody", parent, {at.x, at.y - size * 0.08f, 0}, "rounded", size * 0.8f, size * 0.55f, color);
-}
-
-// --- Templates of the level and stage buttons --------------------------------
-
-GameObject* MakeLevelButton(World& world) {
-  MenuButton b = AddButton(world, "LevelButton", nullptr, {0, 0, 0}, kLevelButtonW, kLevelButtonH, "rounded", kCream,
-                           "", 0, kInk);
-  Transform* t = &b.go->transform;
-  AddText(world, "Caption", t, {-1.55f, 0.2f, 0}, 0.26f, kSlate, Localized("menu_level"), 1.5f, true);
-  AddText(world, "LevelNo", t, {-1.55f, -0.17f, 0}, 0.5f, kInk, "", 1.5f, true);
-  GameObject* locked = Make(world, "locked", t, {1.7f, 0, 0});
-  AddPadlock(world, &locked->transform, {0, 0, 0}, 0.6f, kSlate, kCream);
-  GameObject* progress = Make(world, "progress", t, {0.9f, 0, 0});
-  engine::Text* count = AddText(world, "Count", &progress->transform, {0, 0, 0}, 0.46f, kInk, "0", 1.1f, true);
-  count->align = engine::TextAlign::Right;
-  engine::Text* outOf = AddText(world, "OutOf", &progress->transform, {1.1f, -0.04f, 0}, 0.3f, kSlate, "/ 50", 1.0f);
-  outOf->align = engine::TextAlign::Left;
-  GameObject* complete = Make(world, "complete", t, {0.85f, 0, 0});
-  AddImage(world, "Medal", &complete->transform, {-0.65f, 0, 0}, "star", 0.6f, 0.6f, kGold);
-  AddText(world, "CompleteText", &complete->transform, {0.45f, 0, 0}, 0.3f, kOrange, Localized("menu_complete"), 1.6f,
-          true);
-  AddFeedback(b, true, false);
-  return b.go;
-}
-
-enum class StageLook { Cleared, Open, Locked };
-
-// Cleared: a square tile with a star badge; open: a plain square tile; locked: a round token
-// with a padlock. Each state has its shape as well as its colour. The hint mark, hidden here,
-// is a hand badge and a "+1 hint" tag, which read the same on every state.
-GameObject* MakeStageButton(World& world, StageLook look) {
-  const bool locked = look == StageLook::Locked;
-  const Color face = look == StageLook::Cleared ? palette::kStageCleared
-                     : locked                   ? palette::kStageLocked
-                                                : palette::kStageOpen;
-  MenuButton b = AddButton(world, "StageButton", nullptr, {0, 0, 0}, kStageButton, kStageButton,
-                           locked ? "circle" : "rounded", face, "", 0, kInk);
-  Transform* t = &b.go->transform;
-  AddText(world, "StageText", t, {0, locked ? 0.14f : 0.04f, 0}, locked ? 0.28f : 0.36f,
-          locked ? palette::kStageLockedInk : kInk, "", kStageButton, true);
-  if (look == StageLook::Cleared) {
-    AddImage(world, "ClearedBadge", t, {0.3f, 0.3f, 0}, "circle", 0.38f, 0.38f, kInk);
-    AddImage(world, "ClearedStar", t, {0.3f, 0.31f, 0}, "star", 0.3f, 0.3f, palette::kStageCleared);
-  }
-  if (locked) AddPadlock(world, t, {0, -0.2f, 0}, 0.3f, palette::kStageLockedInk, palette::kStageLocked);
-  // The hand badge ("Image") and the tag ("HintText"), each switched on with its children.
-  engine::Image* hand = AddImage(world, "Image", t, {-0.3f, 0.3f, 0}, "circle", 0.38f, 0.38f, palette::kHintStage);
-  AddImage(world, "HintHand", &hand->gameObject()->transform, {0, 0, 0}, "hand", 0.26f, 0.26f, kWhite);
-  hand->gameObject()->SetActive(false);
-  engine::Image* tag =
-      AddImage(world, "HintText", t, {0, -0.4f, 0}, "rounded", kStageButton * 0.92f, 0.22f, palette::kHintStage);
-  AddText(world, "HintTag", &tag->gameObject()->transform, {0, 0, 0}, 0.16f, kWhite, Localized("menu_hint_mark"),
-          kStageButton * 0.9f, true);
-  tag->gameObject()->SetActive(false);
-  AddFeedback(b, false, true);
-  return b.go;
-}
-
-void RegisterTemplates() {
-  if (engine::Resources::HasTemplate(kLevelButton)) return;
-  engine::Resources::RegisterTemplate(kLevelButton, &MakeLevelButton);
-  engine::Resources::RegisterTemplate(kStageButtonA, [](World& w) { return MakeStageButton(w, StageLook::Cleared); });
-  engine::Resources::RegisterTemplate(kStageButtonB, [](World& w) { return MakeStageButton(w, StageLook::Open); });
-  engine::Resources::RegisterTemplate(kStageButtonC, [](World& w) { return MakeStageButton(w, StageLook::Locked); });
-}
 
 // --- Dialogs ------------------------------------------------------------------
 
@@ -543,7 +386,7 @@ void BuildIndexScene(World& world) {
   world.CreateObject("LocalizationManager")->AddComponent<progress::LocalizationManager>();
   presentation::CreateSoundObject(world);
   framework::AddAdmobObject(world);
-  RegisterTemplates();
+  RegisterMenuButtonTemplates();
 
   GameObject* root = world.CreateObject("IndexRoot");
   Transform* r = &root->transform;
@@ -569,3 +412,4 @@ void BuildIndexScene(World& world) {
 const bool registered = (engine::World::RegisterScene("Index", &BuildIndexScene), true);
 
 }  // namespace
+}  // namespace index_scene
