@@ -9,6 +9,11 @@ constexpr float kOffScreenX = 10;
 
 }  // namespace
 
+// clang 14 cannot assemble the function sanitizer's check for a routine that is no member
+// ("Cannot represent a difference across sections"); the routine is only ever called directly.
+#if defined(__clang__)
+__attribute__((no_sanitize("function")))
+#endif
 engine::Routine SlideBanner(engine::GameObject* banner, BannerTiming timing, std::function<void()> onIn,
                             std::function<void()> onOut) {
   engine::World& world = engine::World::Current();
