@@ -136,6 +136,16 @@ class GameController : public engine::Component, public board::GameScreen {
   engine::Routine showTutorial();
   // The opening banner: slides in, waits, slides out, then lets touches reach the board.
   engine::Routine StartAnimation();
+  // How a banner crosses the screen.
+  struct BannerTiming {
+    float before = 0;  // seconds before it comes in
+    float slide = 0;   // each slide, in and out
+    float stay = 0;    // in the middle
+  };
+  // Slide banner across (nothing moves when it is missing, the waits stay): onIn runs once it is
+  // in the middle, onOut once it has left.
+  engine::Routine SlideBanner(engine::GameObject* banner, BannerTiming timing, std::function<void()> onIn,
+                              std::function<void()> onOut);
 
   // Set the alpha of shade layer shadow0, shadow, shadow2 or shadow3, keeping its colour.
   void SetAlpha0(float alpha);

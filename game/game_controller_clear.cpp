@@ -5,7 +5,6 @@
 #include "board/dialog_timing.h"
 #include "engine/random.h"
 #include "engine/world.h"
-#include "game/banner_slide.h"
 #include "game/clear_flow.h"
 #include "game/game_controller.h"
 #include "game/screen_texts.h"

@@ -4,7 +4,6 @@
 #include "board/core/stage.h"
 #include "engine/log.h"
 #include "engine/world.h"
-#include "game/banner_slide.h"
 #include "game/game_controller.h"
 #include "game/hint_badge.h"
 #include "game/hint_controller.h"
@@ -29,6 +28,8 @@ constexpr float kTutorCaptionDrop = 0.79f;
 constexpr float kTrayY = -3.2f;  // where the tray lies when the screen has no tray places
 // How much lower an equation's board sits than the others, to clear the digit note.
 constexpr float kEquationDrop = 0.25f;
+// Where a banner waits before it comes in and goes after it has left.
+constexpr float kBannerOffX = 10;
 
 }  // namespace
 
@@ -187,6 +188,33 @@ void GameController::ShowStageTitle(const std::string& text) {
 void GameController::ShowRefusal(const std::string& text) {
   SetText(stageTitle, text);
   if (refusalPlate) refusalPlate->SetActive(true);
+}
+
+// Both banners (the stage number at the opening, "Goal!" at a clear) cross the screen this way:
+// off to the left, a spring into the middle, a stay, a slide out to the right.
+engine::Routine GameController::SlideBanner(engine::GameObject* banner, BannerTiming timing, std::function<void()> onIn,
+                                            std::function<void()> onOut) {
+  if (banner) {
+    banner->SetActive(true);
+    banner->transform.localPosition.x = -kBannerOffX;
+  }
+  co_await engine::WaitForSeconds{timing.before};
+  if (banner)
+    world().tweens.MoveTo(banner, {0, 0, 0}, {.time = timing.slide, .ease = engine::Ease::EaseOutElastic}, engine::kAxisX);
+  co_await engine::WaitForSeconds{timing.slide};
+  if (onIn) onIn();
+  co_await engine::WaitForSeconds{timing.stay};
+  engine::TweenOptions out{.time = timing.slide};
+  // The banner has left when its slide out ends, not when this routine's wait does.
+  out.onComplete = [onOut = std::move(onOut)](const engine::Params&) {
+    if (onOut) onOut();
+  };
+  if (banner) {
+    world().tweens.MoveTo(banner, {kBannerOffX, 0, 0}, out, engine::kAxisX);
+  } else {
+    out.onComplete({});
+  }
+  co_await engine::WaitForSeconds{timing.slide};
 }
 
 }  // namespace game
