@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string_view>
 #include <vector>
 
 #include "engine/log.h"
@@ -29,6 +30,27 @@ std::string CacheKey(const engine::Text& text, int pixelSize, int wrapWidth) {
 }
 
 }  // namespace
+
+LineMetrics MetricsOf(TTF_Font* font) {
+  // The font's own ascent and descent leave out some of its glyphs (the
+  // Latin descenders of a Japanese font): the box takes the ink of the
+  // tallest and deepest letters of both languages as well.
+  static constexpr char32_t kProbe[] = U"ÅÉÖbdfghjklpqy|()[]{}「」（）【】『』";
+  LineMetrics m;
+  m.ascent = m.pictureAscent = TTF_FontAscent(font);
+  m.descent = -TTF_FontDescent(font);
+  for (char32_t c : std::u32string_view(kProbe)) {
+    int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+    if (!TTF_GlyphIsProvided32(font, c) || TTF_GlyphMetrics32(font, c, &minX, &maxX, &minY, &maxY, &advance) != 0)
+      continue;
+    m.ascent = std::max(m.ascent, maxY);
+    m.descent = std::max(m.descent, -minY);
+  }
+  // Wrapped lines keep the font's line gap, and at least a tenth of a line.
+  const int height = m.ascent + m.descent;
+  m.lineGap = std::max({0, TTF_FontLineSkip(font) - TTF_FontHeight(font), (height + 5) / 10});
+  return m;
+}
 
 TextPainter::TextPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
 
@@ -123,8 +145,8 @@ TextPainter::CachedText* TextPainter::LayOut(const engine::Text& text, int pixel
     rendered.push_back(s);
     if (s) width = std::max(width, s->w);
   }
-  const int skip = TTF_FontLineSkip(font);
-  const int height = std::max(1, skip * static_cast<int>(lines.size() - 1) + TTF_FontHeight(font));
+  const LineMetrics metrics = MetricsOf(font);
+  const int height = std::max(1, metrics.BlockHeight(static_cast<int>(lines.size())));
   SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!block) {
     for (SDL_Surface* s : rendered) SDL_FreeSurface(s);
@@ -135,9 +157,11 @@ TextPainter::CachedText* TextPainter::LayOut(const engine::Text& text, int pixel
   for (size_t i = 0; i < rendered.size(); ++i) {
     SDL_Surface* s = rendered[i];
     if (!s) continue;
-    // Lines never overlap, so their pixels are copied as they are.
-    SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
-    SDL_Rect at{AlignedLeft(text.align, width, s->w), static_cast<int>(i) * skip, s->w, s->h};
+    // A line's picture has its baseline at the font's ascent. The lines' ink
+    // never overlaps, so their pixels are copied as they are; the blend keeps
+    // one line's empty rows from wiping the next line's tall marks.
+    SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
+    SDL_Rect at{AlignedLeft(text.align, width, s->w), metrics.PictureTop(static_cast<int>(i)), s->w, s->h};
     SDL_BlitSurface(s, nullptr, block, &at);
     SDL_FreeSurface(s);
   }

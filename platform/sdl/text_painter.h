@@ -14,8 +14,13 @@
 #include "engine/ui.h"
 #include "platform/sdl/copy_plan.h"
 #include "platform/sdl/font_locator.h"
+#include "platform/sdl/text_layout.h"
 
 namespace platform_sdl {
+
+// The vertical metrics of lines in font: the ink of every letter of the
+// game's two languages lies within ascent and descent of the baseline.
+LineMetrics MetricsOf(TTF_Font* font);
 
 // Where a text goes, in output pixels.
 struct TextPlacement {
