@@ -183,19 +183,17 @@ void BuildGameScene(World& world) {
   headerCanvas->AddComponent<engine::Canvas>(0);
   Transform* h = &headerCanvas->transform;
   const Header header = BuildHeader(world, h);
-  // The corner labels name the desktop keys that press the buttons; Japanese screens carry no
-  // Latin letters, so they go without.
-  const bool labels = !game::IsJapanese();
+  // The corner labels name the desktop keys that press the buttons, in both languages.
   engine::Button* pause =
-      AddIconButton(world, "PauseButton", h, {-2.04f, kBottomY, 0}, 1.25f, 0.75f, "pause", 0, labels ? "Esc" : "");
+      AddIconButton(world, "PauseButton", h, {-2.04f, kBottomY, 0}, 1.25f, 0.75f, "pause", 0, "Esc");
   engine::Button* rule = AddIconButton(world, "RuleButton", h, {-0.68f, kBottomY, 0}, 1.25f, 0.75f, "question", 0, "");
   engine::Button* retry =
-      AddIconButton(world, "RetryButton", h, {0.68f, kBottomY, 0}, 1.25f, 0.75f, "retry", 0, labels ? "R" : "");
+      AddIconButton(world, "RetryButton", h, {0.68f, kBottomY, 0}, 1.25f, 0.75f, "retry", 0, "R");
   engine::Button* hint =
-      AddIconButton(world, "HintButton", h, {2.04f, kBottomY, 0}, 1.25f, 0.75f, "hand", 0, labels ? "H" : "");
+      AddIconButton(world, "HintButton", h, {2.04f, kBottomY, 0}, 1.25f, 0.75f, "hand", 0, "H");
 
   std::vector<engine::Graphic*> undoMarks;
-  engine::Button* undo = AddUndoButton(world, h, labels, undoMarks);
+  engine::Button* undo = AddUndoButton(world, h, true, undoMarks);
 
   // Tray: the places for spare matches under the board.
   AddSprite(world, "TrayBed", nullptr, {kTrayX, kTrayY, 0}, "rounded", kTrayRight - kTrayLeft, kTrayHeight, kTrayBed,

@@ -277,7 +277,7 @@ void BuildIndexScene(World& world) {
     return b;
   };
   MenuButton sound = smallButton("SoundButton", -2.0f, Localized("menu_sound"));
-  engine::Image* soundIcon = AddImage(world, "Icon", &sound.go->transform, {0, 0.12f, 0}, "check", 0.5f, 0.5f, kGreen);
+  engine::Image* soundIcon = AddImage(world, "Icon", &sound.go->transform, {0, 0.12f, 0}, "speaker", 0.5f, 0.5f, kGreen);
   AddFeedback(sound);
   MenuButton ranking = smallButton("RankingButton", -0.67f, Localized("menu_ranking"));
   for (int i = 0; i < 3; ++i) {
@@ -417,7 +417,7 @@ void BuildIndexScene(World& world) {
   });
   auto* index = root->AddComponentWith<menus::IndexController>([&](menus::IndexController& c) {
     c.soundBtnImage = soundIcon;
-    c.soundBtnSprites = {"circle", "check"};
+    c.soundBtnSprites = {"speaker_off", "speaker"};
     c.btnDairyPresent = present.go;
     c.btnDailyPsesent = present.button;
     c.txtDailyPresent = countdown;

@@ -52,6 +52,15 @@ LineMetrics MetricsOf(TTF_Font* font) {
   return m;
 }
 
+TextLines LineUp(TTF_Font* font, const std::string& text, int wrapWidth) {
+  const MeasureText measure = [font](std::string_view s) {
+    int w = 0, h = 0;
+    if (s.empty() || TTF_SizeUTF8(font, std::string(s).c_str(), &w, &h) != 0) return 0;
+    return w;
+  };
+  return {WrapText(text, wrapWidth, measure), MetricsOf(font)};
+}
+
 TextPainter::TextPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
 
 void TextPainter::Release(CachedText& cached) {
@@ -132,12 +141,8 @@ TextPainter::CachedText* TextPainter::LayOut(const engine::Text& text, int pixel
   TTF_Font* font = FontAt(pixelSize, text.bold);
   if (!font) return nullptr;
 
-  const MeasureText measure = [font](std::string_view s) {
-    int w = 0, h = 0;
-    if (s.empty() || TTF_SizeUTF8(font, std::string(s).c_str(), &w, &h) != 0) return 0;
-    return w;
-  };
-  const std::vector<std::string> lines = WrapText(text.text, wrapWidth, measure);
+  const TextLines laid = LineUp(font, text.text, wrapWidth);
+  const std::vector<std::string>& lines = laid.lines;
   std::vector<SDL_Surface*> rendered;
   int width = 1;
   for (const std::string& line : lines) {
@@ -145,7 +150,7 @@ TextPainter::CachedText* TextPainter::LayOut(const engine::Text& text, int pixel
     rendered.push_back(s);
     if (s) width = std::max(width, s->w);
   }
-  const LineMetrics metrics = MetricsOf(font);
+  const LineMetrics& metrics = laid.metrics;
   const int height = std::max(1, metrics.BlockHeight(static_cast<int>(lines.size())));
   SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!block) {

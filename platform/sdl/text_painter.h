@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/ui.h"
 #include "platform/sdl/copy_plan.h"
@@ -21,6 +22,13 @@ namespace platform_sdl {
 // The vertical metrics of lines in font: the ink of every letter of the
 // game's two languages lies within ascent and descent of the baseline.
 LineMetrics MetricsOf(TTF_Font* font);
+
+// A text broken into lines in font, and where the lines lie in its block.
+struct TextLines {
+  std::vector<std::string> lines;
+  LineMetrics metrics;
+};
+TextLines LineUp(TTF_Font* font, const std::string& text, int wrapWidth);
 
 // Where a text goes, in output pixels.
 struct TextPlacement {
