@@ -10,6 +10,7 @@
 #include "board/drag_controller.h"
 #include "board/match_templates.h"
 #include "engine/back_key.h"
+#include "engine/focus.h"
 #include "engine/keyboard_focus.h"
 #include "engine/press_catcher.h"
 #include "framework/admob_object.h"
@@ -151,6 +152,8 @@ engine::Button* AddUndoButton(World& world, Transform* parent, bool keyLabel, st
   marks.push_back(caption);
   marks.push_back(AddImage(world, "UndoButtonIcon", t, {0, iconY, 0}, "undo", 0.5f, 0.5f, kInk));
   if (keyLabel) marks.push_back(AddText(world, "UndoButtonKey", t, {0, -0.43f, 0}, 0.18f, kSoftInk, "Ctrl+Z", 1.0f));
+  // The arrow keys reach it along the tray's row, not from the buttons under it.
+  face->gameObject()->AddComponent<engine::FocusGroup>("tray");
   return face->gameObject()->AddComponent<engine::Button>();
 }
 

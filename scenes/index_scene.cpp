@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/back_key.h"
+#include "engine/focus.h"
 #include "engine/keyboard_focus.h"
 #include "engine/resources.h"
 #include "engine/ui.h"
@@ -217,6 +218,7 @@ Dialog AddDialog(World& world, const std::string& name, Transform* parent, const
   d.ok = AddButton(world, name + "Ok", t, {two ? 1.15f : 0, -1.2f, 0}, 2.0f, 0.8f, "rounded", kOrange, okCaption, 0.32f,
                    kWhite);
   AddFeedback(d.ok);
+  d.ok.go->AddComponent<engine::DefaultFocus>();
   if (two) {
     d.cancel = AddButton(world, name + "Cancel", t, {-1.15f, -1.2f, 0}, 2.0f, 0.8f, "rounded", kDim, cancelCaption, 0.32f,
                          kInk);
