@@ -206,7 +206,7 @@ TEST(SceneRenderer, TheSoundButtonsSpeakersDifferByShape) {
     float x, y;  // in the picture's own box of 1 x 1
     bool inkOn, inkOff;
   };
-  const Probe probes[] = {{-0.33f, 0, true, true}, {0.245f, 0.206f, true, false}, {0.26f, 0, false, true}};
+  const Probe probes[] = {{-0.33f, 0, true, true}, {0.245f, 0.206f, true, false}, {0.39f, 0.13f, false, true}};
   for (const bool on : {true, false}) {
     World w;
     auto* s = w.CreateObject("sound")->AddComponent<SpriteRenderer>(on ? "speaker" : "speaker_off", 1.0f, 1.0f);
