@@ -58,7 +58,9 @@ TextLines LineUp(TTF_Font* font, const std::string& text, int wrapWidth) {
     if (s.empty() || TTF_SizeUTF8(font, std::string(s).c_str(), &w, &h) != 0) return 0;
     return w;
   };
-  return {WrapText(text, wrapWidth, measure), MetricsOf(font)};
+  TextLines laid{WrapText(text, wrapWidth, measure), MetricsOf(font), font};
+  for (const std::string& line : laid.lines) laid.widest = std::max(laid.widest, measure(line));
+  return laid;
 }
 
 TextPainter::TextPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -136,12 +138,23 @@ TextPainter::CachedText* TextPainter::Prepare(const engine::Text& text, int pixe
   return &cached;
 }
 
+std::optional<TextLines> TextPainter::Fit(const std::string& text, int pixelSize, bool bold, int wrapWidth) {
+  const int smallest = std::max(1, pixelSize / 2);
+  for (int size = pixelSize;;) {
+    TTF_Font* font = FontAt(size, bold);
+    if (!font) return std::nullopt;
+    TextLines laid = LineUp(font, text, wrapWidth);
+    if (wrapWidth <= 0 || laid.widest <= wrapWidth || size <= smallest) return laid;
+    size = std::max(smallest, std::min(size - 1, size * wrapWidth / laid.widest));
+  }
+}
+
 TextPainter::CachedText* TextPainter::LayOut(const engine::Text& text, int pixelSize, const std::string& key,
                                              int wrapWidth) {
-  TTF_Font* font = FontAt(pixelSize, text.bold);
-  if (!font) return nullptr;
-
-  const TextLines laid = LineUp(font, text.text, wrapWidth);
+  const std::optional<TextLines> fitted = Fit(text.text, pixelSize, text.bold, wrapWidth);
+  if (!fitted) return nullptr;
+  const TextLines& laid = *fitted;
+  TTF_Font* font = laid.font;
   const std::vector<std::string>& lines = laid.lines;
   std::vector<SDL_Surface*> rendered;
   int width = 1;

@@ -27,6 +27,8 @@ LineMetrics MetricsOf(TTF_Font* font);
 struct TextLines {
   std::vector<std::string> lines;
   LineMetrics metrics;
+  TTF_Font* font = nullptr;
+  int widest = 0;  // the widest line's width
 };
 TextLines LineUp(TTF_Font* font, const std::string& text, int wrapWidth);
 
@@ -54,6 +56,9 @@ class TextPainter {
   const std::optional<FontFile>& fontFile();
   // The open font at a pixel size, or nullptr when there is no font.
   TTF_Font* FontAt(int pixelSize, bool bold);
+  // The text's lines for a box wrapWidth wide (0: no wrapping). A word wider than the box
+  // makes the whole text smaller until it fits, down to half its size.
+  std::optional<TextLines> Fit(const std::string& text, int pixelSize, bool bold, int wrapWidth);
   size_t cachedTextCount() const { return textures_.size(); }
 
  private:

@@ -150,10 +150,12 @@ TEST_F(EveryText, FitsItsBoxAndBreaksOnlyWhereAReaderExpects) {
         const std::string where = std::string(language.table) + " " + std::to_string(screenHeight) + "p, size " +
                                   std::to_string(box.fontSize) + ", width " + std::to_string(box.width) + ": \"" +
                                   text + "\"";
-        TTF_Font* font = fonts.scene().texts().FontAt(static_cast<int>(std::lround(box.fontSize * pixelsPerUnit)), box.bold);
-        ASSERT_NE(font, nullptr);
         const int wrapWidth = static_cast<int>(std::lround(box.width * pixelsPerUnit));
-        const TextLines laid = LineUp(font, text, wrapWidth);
+        const std::optional<TextLines> fitted = fonts.scene().texts().Fit(
+            text, static_cast<int>(std::lround(box.fontSize * pixelsPerUnit)), box.bold, wrapWidth);
+        ASSERT_TRUE(fitted);
+        const TextLines& laid = *fitted;
+        TTF_Font* font = laid.font;
         const LineMetrics& m = laid.metrics;
         const int height = m.BlockHeight(static_cast<int>(laid.lines.size()));
         ++laidOut;
@@ -169,6 +171,7 @@ TEST_F(EveryText, FitsItsBoxAndBreaksOnlyWhereAReaderExpects) {
           }
           SDL_Surface* picture = TTF_RenderUTF8_Blended(font, line.c_str(), {255, 255, 255, 255});
           ASSERT_NE(picture, nullptr) << where;
+          if (wrapWidth > 0) EXPECT_LE(picture->w, wrapWidth) << "line " << i << " is wider than the box in " << where;
           for (int y = 0; y < picture->h; ++y) {
             const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture->pixels) + y * picture->pitch);
             const bool inked = std::any_of(row, row + picture->w, [&](Uint32 p) { return (p & picture->format->Amask) != 0; });
