@@ -67,9 +67,46 @@ std::vector<std::string> Fill(std::string_view line, const std::vector<size_t>& 
   return out;
 }
 
+bool IsHiragana(utf32_t c) { return c >= 0x3041 && c <= 0x309F; }
+bool IsJapanese(utf32_t c) { return (c >= 0x3000 && c <= 0x30FF) || IsIdeograph(c) || (c >= 0xFF00 && c <= 0xFFEF); }
+bool EndsAPhrase(utf32_t c) {
+  return c == 0x3001 || c == 0x3002 || c == 0xFF01 || c == 0xFF1F || c == 0x300D || c == 0x300F || c == 0xFF09 ||
+         c == 0x30FB || c == 0xFF1A;
+}
+
+// The breaks between phrases: every break of text written with spaces, and in Japanese the
+// ones after punctuation and where kana endings give way to the next word's kanji or
+// katakana ("いちばん|大きい"). Japanese has no spaces, so these stand in for them.
+std::vector<size_t> PhraseBreaks(std::string_view line, const std::vector<size_t>& breaks) {
+  const auto* bytes = reinterpret_cast<const utf8_t*>(line.data());
+  std::vector<size_t> out;
+  size_t at = 0, next = 0;
+  utf32_t before = 0;
+  for (size_t b : breaks) {
+    while (at < b) before = lb_get_next_char_utf8(bytes, line.size(), &at);
+    next = b;
+    const utf32_t after = lb_get_next_char_utf8(bytes, line.size(), &next);
+    const bool japanese = IsJapanese(before) || IsJapanese(after);
+    if (!japanese || EndsAPhrase(before) || (IsHiragana(before) && !IsHiragana(after))) out.push_back(b);
+  }
+  return out;
+}
+
+int Widest(const std::vector<std::string>& lines, const MeasureText& measure) {
+  int widest = 0;
+  for (const std::string& l : lines) widest = std::max(widest, measure(l));
+  return widest;
+}
+
 void WrapLine(std::string_view line, int maxWidth, const MeasureText& measure, std::vector<std::string>& out) {
-  const std::vector<size_t> breaks = BreakOpportunities(line);
-  std::vector<std::string> lines = Fill(line, breaks, maxWidth, measure);
+  std::vector<size_t> breaks = BreakOpportunities(line);
+  // Whole phrases where they fit; where one does not, any break the rules allow.
+  const std::vector<size_t> phrases = PhraseBreaks(line, breaks);
+  std::vector<std::string> lines = Fill(line, phrases, maxWidth, measure);
+  if (Widest(lines, measure) <= maxWidth)
+    breaks = phrases;
+  else
+    lines = Fill(line, breaks, maxWidth, measure);
   // Balance: the narrowest width that still takes no more lines.
   if (lines.size() > 1) {
     int lo = 1, hi = maxWidth;

@@ -2,8 +2,10 @@
 // breaking rules allow (libunibreak), with the Japanese rules on top: no
 // line starts with a small kana or "ー", a katakana word stays whole, and a
 // number stays with the counter after it ("11回"). A no-break space keeps
-// two words together. Lines of a wrapped text are balanced, so no word or
-// "う。" is left alone on the last line.
+// two words together. Japanese lines break between phrases where they fit
+// (after punctuation, and where kana give way to kanji or katakana). Lines
+// of a wrapped text are balanced, so no word or "う。" is left alone on the
+// last line.
 #pragma once
 
 #include <functional>

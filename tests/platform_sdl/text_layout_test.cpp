@@ -51,7 +51,10 @@ TEST(TextLayout, JapaneseBreaksBetweenCharactersButNotBeforeClosingMarks) {
       {"マッチ棒パズル", 40, {"マッチ棒", "パズル"}},
       // A katakana word stays whole: "パズ / ル" would read as two words.
       {"マッチ棒パズル", 30, {"マッチ", "棒", "パズル"}},
-      {"ヒントを見る", 40, {"ヒント", "を見る"}},
+      // A particle stays with its word: lines break between phrases where they fit.
+      {"ヒントを見る", 40, {"ヒントを", "見る"}},
+      {"マッチを3本動かしていちばん大きい数を作ろう", 150, {"マッチを3本動かしていちばん", "大きい数を作ろう"}},
+      {"同じ形です。どの桁も", 60, {"同じ形です。", "どの桁も"}},
       // "。" and a small kana never start a line; "「" never ends one.
       {"クリア。次へ", 30, {"クリア。", "次へ"}},
       {"あ「ヒント」", 20, {"あ", "「ヒント」"}},
