@@ -14,17 +14,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "build_settings.h"
 #include "engine/application.h"
 #include "engine/camera.h"
 #include "engine/headless_driver.h"
-#include "engine/log.h"
-#include "engine/resources.h"
 #include "engine/ui.h"
 #include "game/launch.h"
+#include "built_scene_test.h"
 #include "picture.h"
-#include "progress/save_data.h"
-#include "tests/support/temp_folder.h"
 
 namespace platform_sdl {
 namespace {
@@ -83,19 +79,9 @@ bool IsOpening(char32_t c) { return std::u32string_view(U"「『（【(").find(c
 bool IsSpace(char32_t c) { return c == ' ' || c == 0xA0; }
 bool IsDigit(char32_t c) { return c >= '0' && c <= '9'; }
 
-class EveryText : public testing::Test {
+class EveryText : public BuiltSceneTest {
  protected:
-  void SetUp() override {
-    engine::Resources::SetRoots({build_settings::kGeneratedResources, build_settings::kSourceResources});
-    Application::SetPersistentDataPath(data_.path().string());
-    progress::SaveData::DiscardStore();
-    engine::Log::SetQuiet(true);
-  }
-  void TearDown() override {
-    progress::SaveData::DiscardStore();
-    engine::Log::SetQuiet(false);
-    Application::SetLanguageOverride(std::nullopt);
-  }
+  EveryText() : BuiltSceneTest("every_text") {}
 
   // Every text of the home screen (with its panels) and of a squares and a
   // number stage, with the box it has there.
@@ -123,8 +109,6 @@ class EveryText : public testing::Test {
     }
     return out;
   }
-
-  TempFolder data_{"every_text"};
 };
 
 TEST_F(EveryText, FitsItsBoxAndBreaksOnlyWhereAReaderExpects) {
