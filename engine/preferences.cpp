@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/application.h"
+#include "engine/data_folder_lock.h"
 #include "engine/durable_file.h"
 #include "engine/log.h"
 #include "engine/small_file.h"
@@ -35,14 +36,17 @@ Store& Loaded() {
     store.loaded = true;
     store.values = nlohmann::json::object();
     const std::string path = FilePath().string();
-    std::error_code ec;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return store;
+    // Writes cut short by a kill leave their temporaries.
+    DataFolderLock::RemoveLeftoversOf(path);
     try {
+      if (KindOf(path) == FileCalls::Kind::Missing) return store;
       auto parsed = nlohmann::json::parse(ReadSmallFile(path, PlayerPrefs::kMaxFileBytes), nullptr, false);
       if (parsed.is_object()) store.values = std::move(parsed);
       else SetAsideUnreadable(path, "is not a JSON object");
     } catch (const FileReadError& error) {
       SetAsideUnreadable(path, std::string("cannot be read (") + error.what() + ")");
+    } catch (const FileWriteError& error) {
+      Log::Warn("preferences file " + path + " cannot be looked at (" + error.what() + "); starting empty");
     }
   }
   return store;

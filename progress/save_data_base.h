@@ -49,14 +49,16 @@ class SaveDataBase {
   void SetContentCheck(ContentCheck check);
 
   // Replace the dictionary by the file's pairs (empty when there is no
-  // file). An unreadable file is set aside and the readable backup loaded
+  // file and no backup; a backup without a file is restored). An
+  // unreadable file (a link or a folder counts) is set aside and the readable backup loaded
   // and written back, or, when there is none, the player chooses between
   // starting afresh and quitting; when the handler allows no repair, the
   // failure is reported, the store disabled and nothing changed on disk.
   void Load();
   // Copy the previous file to the backup, then write the whole dictionary
-  // to a unique temporary file and rename it over the file (over a symbolic
-  // link's target, beside it); a failure is reported and disables the store.
+  // to a unique temporary file and rename it over the file; a link or a
+  // folder in either place is set aside first, never written through. A
+  // failure is reported and disables the store.
   void Save();
   // Stop writing for good (the game is quitting after a failure).
   void Disable();
@@ -144,6 +146,7 @@ class SaveDataBase {
   struct Attempt;
   Attempt TryRead(const std::string& file);
   void Recover(const std::string& problem);
+  void Restore(Attempt& backup, const std::string& problem, bool setAsideBadFile);
   void WriteThrough(const std::string& target, std::string_view contents);
   void RemoveLeftovers();
 

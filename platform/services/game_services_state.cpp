@@ -59,15 +59,17 @@ GameServicesState ParseStateFile(std::string_view text) {
 }
 
 GameServicesState ReadStateFileOrSetAside(const std::string& path) {
-  std::error_code ec;
-  if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return {};
   std::string problem;
   try {
+    if (engine::KindOf(path) == engine::FileCalls::Kind::Missing) return {};
     return ParseStateFile(engine::ReadSmallFile(path, kMaxStateFileBytes));
   } catch (const GameServicesStateError& error) {
     problem = error.what();
   } catch (const engine::FileReadError& error) {
     problem = std::string("game services file: ") + error.what();
+  } catch (const engine::FileWriteError& error) {
+    engine::Log::Warn(std::string("game services file: ") + error.what() + "; starting afresh");
+    return {};
   }
   // Keep the player's bytes: the next change would otherwise write over them.
   try {
