@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,13 @@ bool HasNameStartingWith(const fs::path& folder, const std::string& prefix) {
   return false;
 }
 
+// The first name in folder that starts with prefix.
+std::optional<fs::path> FirstStartingWith(const fs::path& folder, const std::string& prefix) {
+  for (const auto& name : Names(folder))
+    if (name.starts_with(prefix)) return folder / name;
+  return std::nullopt;
+}
+
 struct BadFileCase {
   const char* name;
   std::string lang;
@@ -93,6 +101,8 @@ struct BadFileCase {
   int status;           // the exit status wanted
   std::string told;     // what the player is told (empty: nothing)
   std::string setAside; // a name in the data folder that must start so (empty: none)
+  // What else must hold in the data folder after the run (none: nothing).
+  std::function<void(const fs::path& data)> check = {};
 };
 
 class BadFileAtStartUp : public ::testing::TestWithParam<BadFileCase> {};
@@ -114,6 +124,7 @@ TEST_P(BadFileAtStartUp, NeverAbortsAndTellsOrSetsAside) {
     EXPECT_TRUE(HasNameStartingWith(data, GetParam().setAside)) << run.output;
   }
   EXPECT_EQ(fs::exists(root / "shot.png"), GetParam().status == 0);
+  if (GetParam().check) GetParam().check(data);
 }
 
 void Write(const fs::path& file, const std::string& contents) { WriteWholeFile(file, contents); }
@@ -128,6 +139,65 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"GarbageGameServicesFile", "en",
                     [](auto&, const fs::path& d) { Write(d / "Quorvel.Matchstick.gameservices.json", "\x01garbage"); },
                     0, "", "Quorvel.Matchstick.gameservices.json.bad-"},
+        // A link or a folder in a file's place is kept aside as it is, never
+        // written through: a link may point at anything of the player's.
+        BadFileCase{"LinkForTheBackup", "en",
+                    [](auto&, const fs::path& d) {
+                      Write(d / "victim.txt", "not a save");
+                      fs::create_symlink(d / "victim.txt", d / "Quorvel.Matchstick.savedata.json.bak");
+                    },
+                    0, "", "Quorvel.Matchstick.savedata.json.bak.bad-",
+                    [](const fs::path& d) {
+                      EXPECT_EQ(ReadWholeFile(d / "victim.txt"), "not a save");
+                      const auto aside = FirstStartingWith(d, "Quorvel.Matchstick.savedata.json.bak.bad-");
+                      ASSERT_TRUE(aside);
+                      EXPECT_TRUE(fs::is_symlink(*aside));
+                    }},
+        BadFileCase{"FolderForTheBackup", "en",
+                    [](auto&, const fs::path& d) { fs::create_directories(d / "Quorvel.Matchstick.savedata.json.bak" / "x"); },
+                    0, "", "Quorvel.Matchstick.savedata.json.bak.bad-",
+                    [](const fs::path& d) {
+                      EXPECT_TRUE(fs::is_regular_file(d / "Quorvel.Matchstick.savedata.json.bak"));
+                    }},
+        BadFileCase{"LinkForThePreferences", "en",
+                    [](auto&, const fs::path& d) {
+                      Write(d / "victim.txt", "{\"not\": \"prefs\"}");
+                      fs::create_symlink(d / "victim.txt", d / "prefs.json");
+                    },
+                    0, "", "prefs.json.bad-",
+                    [](const fs::path& d) { EXPECT_EQ(ReadWholeFile(d / "victim.txt"), "{\"not\": \"prefs\"}"); }},
+        BadFileCase{"LinkForTheGameServicesFile", "en",
+                    [](auto&, const fs::path& d) {
+                      Write(d / "victim.txt", "{}");
+                      fs::create_symlink(d / "victim.txt", d / "Quorvel.Matchstick.gameservices.json");
+                    },
+                    0, "", "Quorvel.Matchstick.gameservices.json.bad-",
+                    [](const fs::path& d) { EXPECT_EQ(ReadWholeFile(d / "victim.txt"), "{}"); }},
+        // No player record is no save: unreadable, so nothing is written over
+        // it or the backup (a window start restores the backup).
+        BadFileCase{"SaveWithNoPlayerRecord", "ja",
+                    [](auto&, const fs::path& d) {
+                      Write(d / "Quorvel.Matchstick.savedata.json", "{\"keys\":[],\"values\":[]}");
+                      Write(d / "Quorvel.Matchstick.savedata.json.bak", "the backup");
+                    },
+                    1, "セーブデータを読み込めませんでした", "",
+                    [](const fs::path& d) {
+                      EXPECT_EQ(ReadWholeFile(d / "Quorvel.Matchstick.savedata.json"), "{\"keys\":[],\"values\":[]}");
+                      EXPECT_EQ(ReadWholeFile(d / "Quorvel.Matchstick.savedata.json.bak"), "the backup");
+                    }},
+        // Writes cut short by a kill leave temporaries; ours go, nothing else.
+        BadFileCase{"LeftoverTemporaries", "en",
+                    [](auto&, const fs::path& d) {
+                      for (const char* name : {"prefs.json.tmp-4242-1", "Quorvel.Matchstick.gameservices.json.tmp-4242-2",
+                                               "Quorvel.Matchstick.savedata.json.tmp-4242-3",
+                                               "Quorvel.Matchstick.savedata.json.bak.tmp", "notes.json.tmp-1-1"})
+                        Write(d / name, "left by a kill");
+                    },
+                    0, "", "notes.json.tmp-1-1",
+                    [](const fs::path& d) {
+                      for (const auto& name : Names(d))
+                        EXPECT_TRUE(name.find(".tmp") == std::string::npos || name == "notes.json.tmp-1-1") << name;
+                    }},
         BadFileCase{"GarbagePreferences", "en", [](auto&, const fs::path& d) { Write(d / "prefs.json", "{{{"); }, 0,
                     "", "prefs.json.bad-"},
         BadFileCase{"FolderForThePreferences", "en",
