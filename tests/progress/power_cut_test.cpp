@@ -190,31 +190,11 @@ class PowerCutTest : public ::testing::TestWithParam<WritePath> {
 };
 
 TEST_P(PowerCutTest, EveryStepLeavesTheLastOrThePreviousStateWhole) {
-  int steps = 0;
-  {
-    PowerCutFileCalls disk(kDisk);
-    Prepare(disk);
-    const int start = disk.steps();
-    GetParam().write();
-    steps = disk.steps() - start;
-  }
-  ASSERT_GT(steps, 0);
-  // Before each step, and once more after the last (the write finished).
-  for (int cut = 1; cut <= steps + 1; ++cut) {
-    PowerCutFileCalls disk(kDisk);
-    Prepare(disk);
-    disk.CutBeforeStep(cut);
-    bool finished = true;
-    try {
-      GetParam().write();
-    } catch (const PowerCutFileCalls::PowerCut&) {
-      finished = false;
-    }
-    EXPECT_EQ(finished, cut > steps) << "the write took another number of steps";
-    if (finished) disk.CutNow();
-    disk.PowerOn();
-    EXPECT_EQ(GetParam().check(disk, finished), "") << "power cut before step " << cut << " of " << steps;
-  }
+  std::vector<std::string> problems;
+  const int steps = CutAtEveryStep(
+      kDisk, [this](PowerCutFileCalls& disk) { Prepare(disk); }, GetParam().write, GetParam().check, problems);
+  EXPECT_GT(steps, 0);
+  EXPECT_EQ(problems, std::vector<std::string>{});
   std::cout << "power cut test " << GetParam().name << ": " << steps + 1 << " cuts over " << steps << " steps\n";
   RecordProperty("cuts", steps + 1);
 }

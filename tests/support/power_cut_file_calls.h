@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -280,3 +281,40 @@ class PowerCutFileCalls : public engine::FileCalls {
   int cutAt_ = 0;
   bool off_ = false;
 };
+
+// Run write on a fresh disk at mount once to count its steps, then again
+// with the power cut before each step and once after the last; after each
+// cut the power comes back and check (told whether the write had finished)
+// says what is wrong, "" for nothing. prepare makes the files the write
+// starts from. Return the number of steps; the failures are in problems,
+// one line each.
+inline int CutAtEveryStep(const std::string& mount, const std::function<void(PowerCutFileCalls&)>& prepare,
+                          const std::function<void()>& write,
+                          const std::function<std::string(PowerCutFileCalls&, bool finished)>& check,
+                          std::vector<std::string>& problems) {
+  int steps = 0;
+  {
+    PowerCutFileCalls disk(mount);
+    prepare(disk);
+    const int start = disk.steps();
+    write();
+    steps = disk.steps() - start;
+  }
+  for (int cut = 1; cut <= steps + 1; ++cut) {
+    PowerCutFileCalls disk(mount);
+    prepare(disk);
+    disk.CutBeforeStep(cut);
+    bool finished = true;
+    try {
+      write();
+    } catch (const PowerCutFileCalls::PowerCut&) {
+      finished = false;
+    }
+    const std::string where = "power cut before step " + std::to_string(cut) + " of " + std::to_string(steps) + ": ";
+    if (finished != (cut > steps)) problems.push_back(where + "the write took another number of steps");
+    if (finished) disk.CutNow();
+    disk.PowerOn();
+    if (const std::string wrong = check(disk, finished); !wrong.empty()) problems.push_back(where + wrong);
+  }
+  return steps;
+}
