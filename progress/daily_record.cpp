@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json_reading.h"
 #include "engine/log.h"
 #include "progress/save_controller.h"
 #include "progress/save_data.h"
@@ -44,7 +45,7 @@ std::string DailyRecordText(const DailyRecord& record) {
 
 DailyRecord ParseDailyRecord(const std::string& text) {
   DailyRecord record;
-  const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+  const nlohmann::json json = engine::ParseBoundedJson(text, SaveDataBase::kMaxRecordMembers);
   if (json.is_discarded() || !json.is_object()) {
     engine::Log::Warn("the daily record in the save file cannot be read; it starts again");
     return record;

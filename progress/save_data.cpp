@@ -26,8 +26,7 @@ StoreSlot& Slot() {
 void CheckPlayerRecord(const SaveDataBase::Dictionary& dictionary) {
   const auto found = dictionary.find("player");
   if (found == dictionary.end()) return;
-  const nlohmann::ordered_json record = nlohmann::ordered_json::parse(found->second, nullptr, false);
-  if (record.is_discarded()) throw SaveFormatError("the record \"player\" is not valid JSON");
+  const nlohmann::ordered_json record = SaveDataBase::ParseStored("player", found->second);
   Player player;
   from_json(record, player);
 }
