@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "board/core/stage.h"
+#include "board_builders.h"
 
 namespace board {
 namespace {
@@ -145,25 +146,25 @@ struct HeaderCase {
 
 class HeaderCodes : public ::testing::TestWithParam<HeaderCase> {};
 
-// A stage no play could solve is refused with its reason instead of shown as a move stage.
-TEST_P(HeaderCodes, RefuseUnknownOperationsAndNegativeCounts) {
-  const HeaderCase& c = GetParam();
-  Stage stage;
-  stage.form = c.form;
-  stage.operation = c.operation;
-  stage.ope_num = c.ope_num;
-  stage.result_num = c.result_num;
-  stage.width = 1;
-  stage.height = 1;
-  stage.initial.assign(2, 0);
-  stage.answer.assign(2, 0);
-  const auto fault = CheckBoardLimits(stage);
-  if (c.refusal == nullptr) {
+// A stage of these header fields and `rows` empty rows in both bitmaps.
+Stage HeaderStage(int form, int operation, int ope_num, int result_num, int width, int height, int rows) {
+  return testing::MakeStage(form, operation, ope_num, result_num, width, height, std::vector<std::uint64_t>(rows, 0));
+}
+
+// The fault is nothing when refusal is nullptr, else a text holding refusal.
+void ExpectRefusal(const std::optional<std::string>& fault, const char* refusal) {
+  if (refusal == nullptr) {
     EXPECT_FALSE(fault) << *fault;
   } else {
     ASSERT_TRUE(fault);
-    EXPECT_NE(fault->find(c.refusal), std::string::npos) << *fault;
+    EXPECT_NE(fault->find(refusal), std::string::npos) << *fault;
   }
+}
+
+// A stage no play could solve is refused with its reason instead of shown as a move stage.
+TEST_P(HeaderCodes, RefuseUnknownOperationsAndNegativeCounts) {
+  const HeaderCase& c = GetParam();
+  ExpectRefusal(CheckBoardLimits(HeaderStage(c.form, c.operation, c.ope_num, c.result_num, 1, 1, 2)), c.refusal);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -194,22 +195,8 @@ class StageLimits : public ::testing::TestWithParam<StageLimitCase> {};
 // What the stage tool's check refuses, the game does not play.
 TEST_P(StageLimits, RefuseWhatNoPlayCouldSolve) {
   const StageLimitCase& c = GetParam();
-  Stage stage;
-  stage.form = c.form;
-  stage.operation = c.operation;
-  stage.ope_num = c.ope_num;
-  stage.result_num = c.result_num;
-  stage.width = c.width;
-  stage.height = c.height;
-  stage.initial.assign(4, 0);
-  stage.answer.assign(4, 0);
-  const auto fault = CheckStageLimits(stage);
-  if (c.refusal == nullptr) {
-    EXPECT_FALSE(fault) << *fault;
-  } else {
-    ASSERT_TRUE(fault);
-    EXPECT_NE(fault->find(c.refusal), std::string::npos) << *fault;
-  }
+  ExpectRefusal(CheckStageLimits(HeaderStage(c.form, c.operation, c.ope_num, c.result_num, c.width, c.height, 4)),
+                c.refusal);
 }
 
 INSTANTIATE_TEST_SUITE_P(
