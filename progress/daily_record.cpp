@@ -88,7 +88,8 @@ std::int32_t RunOn(const DailyRecord& record, std::int64_t today) {
   if (record.lastSolvedDay == DailyRecord::kNoDay) return 0;
   // Yesterday's solve keeps the run alive through today (compared so that nothing can overflow);
   // a last day after today is unreadable (the clock was ahead) and holds no run.
-  return today == record.lastSolvedDay || today - 1 == record.lastSolvedDay ? record.currentRun : 0;
+  const std::int64_t last = record.lastSolvedDay;
+  return today == last || (today > last && today - 1 == last) ? record.currentRun : 0;
 }
 
 }  // namespace progress
