@@ -6,6 +6,7 @@
 #include "engine/application.h"
 #include "engine/data_folder_lock.h"
 #include "engine/durable_file.h"
+#include "engine/json_reading.h"
 #include "engine/log.h"
 #include "engine/small_file.h"
 
@@ -40,9 +41,9 @@ Store& Loaded() {
     DataFolderLock::RemoveLeftoversOf(path);
     try {
       if (KindOf(path) == FileCalls::Kind::Missing) return store;
-      auto parsed = nlohmann::json::parse(ReadSmallFile(path, PlayerPrefs::kMaxFileBytes), nullptr, false);
+      auto parsed = ParseBoundedJson(ReadSmallFile(path, PlayerPrefs::kMaxFileBytes));
       if (parsed.is_object()) store.values = std::move(parsed);
-      else SetAsideUnreadable(path, "is not a JSON object");
+      else SetAsideUnreadable(path, "is not a JSON object (or nests too deep)");
     } catch (const FileReadError& error) {
       SetAsideUnreadable(path, std::string("cannot be read (") + error.what() + ")");
     } catch (const FileWriteError& error) {
@@ -79,7 +80,7 @@ void PlayerPrefs::DeleteAll() { Loaded().values = nlohmann::json::object(); }
 void PlayerPrefs::Save() {
   const auto path = FilePath();
   try {
-    WriteFileDurably(path.string(), Loaded().values.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
+    WriteFileDurably(path.string(), Loaded().values.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
   } catch (const FileWriteError& error) {
     Log::Error(std::string("could not save preferences: ") + error.what());
   }

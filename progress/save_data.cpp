@@ -29,8 +29,7 @@ StoreSlot& Slot() {
 void CheckPlayerRecord(const SaveDataBase::Dictionary& dictionary) {
   const auto found = dictionary.find("player");
   if (found == dictionary.end()) throw SaveFormatError("the save file holds no player record");
-  const nlohmann::ordered_json record = nlohmann::ordered_json::parse(found->second, nullptr, false);
-  if (record.is_discarded()) throw SaveFormatError("the record \"player\" is not valid JSON");
+  const nlohmann::ordered_json record = SaveDataBase::ParseStored("player", found->second);
   if (!record.is_object() || !record.contains("stars")) {
     throw SaveFormatError("the record \"player\" holds no stars");
   }

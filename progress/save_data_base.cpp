@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "engine/json_reading.h"
 #include "engine/log.h"
 
 namespace progress {
@@ -283,8 +284,8 @@ std::string SaveDataBase::FileText(const Dictionary& dictionary) {
 }
 
 SaveDataBase::Dictionary SaveDataBase::ParseFileText(std::string_view text) {
-  const nlohmann::json file = nlohmann::json::parse(text, nullptr, false);
-  if (file.is_discarded()) throw SaveFormatError("the save file is not valid JSON");
+  const nlohmann::json file = engine::ParseBoundedJson(text);
+  if (file.is_discarded()) throw SaveFormatError("the save file is not valid JSON, or nests too deep");
   if (!file.is_object()) throw SaveFormatError("the save file is not a JSON object");
   Serialization<std::string, std::string> serialization;
   serialization.keys = TextList(file, "keys");
@@ -303,8 +304,11 @@ std::string SaveDataBase::Dump(const nlohmann::ordered_json& json) {
 }
 
 nlohmann::ordered_json SaveDataBase::ParseStored(std::string_view key, const std::string& text) {
-  nlohmann::ordered_json json = nlohmann::ordered_json::parse(text, nullptr, false);
-  if (json.is_discarded()) throw SaveFormatError("the record \"" + std::string(key) + "\" is not valid JSON");
+  nlohmann::ordered_json json = engine::ParseBoundedJson<nlohmann::ordered_json>(text, kMaxRecordMembers);
+  if (json.is_discarded()) {
+    throw SaveFormatError("the record \"" + std::string(key) + "\" is not valid JSON, nests too deep or has over " +
+                          std::to_string(kMaxRecordMembers) + " members");
+  }
   return json;
 }
 

@@ -35,6 +35,9 @@ class SaveDataBase {
 
   // A save file or backup larger than this is unreadable (and left untouched).
   static constexpr std::size_t kMaxFileBytes = 1 << 20;
+  // A stored record (the player's, the puzzle of the day's) with an object of more members
+  // than this is damaged: the game's own records have a dozen.
+  static constexpr std::size_t kMaxRecordMembers = 256;
 
   // A store for directory path (ending in "/") and fileName; call Load to read the file.
   SaveDataBase(std::string path, std::string fileName, std::shared_ptr<SaveFileSystem> files,
@@ -135,11 +138,13 @@ class SaveDataBase {
   // Return the dictionary of a file text; throws SaveFormatError when the
   // text is not the keys/values object.
   static Dictionary ParseFileText(std::string_view text);
+  // Return the JSON of the record stored under key; throws SaveFormatError when it is not JSON,
+  // nests deeper than the game's JSON limit or has an object of over kMaxRecordMembers members.
+  static nlohmann::ordered_json ParseStored(std::string_view key, const std::string& text);
 
  private:
   static void CheckKey(std::string_view key);
   static std::string Dump(const nlohmann::ordered_json& json);
-  static nlohmann::ordered_json ParseStored(std::string_view key, const std::string& text);
   void ReportLoadFailure(const std::string& message);
   std::string FilePath() const { return path + fileName; }
   std::string BackupPath() const { return FilePath() + ".bak"; }

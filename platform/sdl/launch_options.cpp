@@ -113,7 +113,7 @@ std::string UsageText() {
          "  --stage L-S           start on stage S of level L (for example 1-1)\n"
          "  --fullscreen          start full screen (F11 or Alt+Enter toggles)\n"
          "  --screenshot FILE     render with the software renderer, write a PNG, exit\n"
-         "  --frames N            frames to run before the screenshot (default 30, at most 100000)\n"
+         "  --frames N            frames to run before the screenshot (default 30, at most 3600)\n"
          "  --seed N              seed of the game's random generator\n"
          "  --script FILE         play the commands of FILE headless and exit (see the README)\n"
          "  --ads ok|nofill|error whether the desktop's stand-in ads load, find none or fail\n"

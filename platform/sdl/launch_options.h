@@ -38,8 +38,9 @@ struct ParsedOptions {
 };
 
 inline constexpr int kLevelCount = 6;
-// The most frames a screenshot run steps: about half an hour of game time.
-inline constexpr int kMaxFrames = 100000;
+// The most frames a screenshot run steps: a minute of game time, well past the time any
+// screen takes to settle (a picture of later moments is a script's 'wait' and 'shot').
+inline constexpr int kMaxFrames = 3600;
 inline constexpr int kStagesPerLevel = 50;
 
 // Read the arguments after the program name ("--lang ja" or "--lang=ja");

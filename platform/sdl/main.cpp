@@ -51,6 +51,15 @@ void TalkThroughMessageBoxes() {
 
 int Run(const platform_sdl::LaunchOptions& options) {
   using namespace platform_sdl;
+  // A script that cannot be played ends the run before the game touches anything.
+  ScriptFile script;
+  if (!options.scriptPath.empty()) {
+    script = ReadScriptFile(options.scriptPath);
+    if (!script.ok()) {
+      std::cerr << "matchstick: " << script.error << "\n";
+      return script.status;
+    }
+  }
   engine::World world;
   engine::Application::SetHeadless(IsHeadlessRun(options));
   if (!IsHeadlessRun(options)) TalkThroughMessageBoxes();
@@ -68,7 +77,7 @@ int Run(const platform_sdl::LaunchOptions& options) {
   // picture, nothing more written.
   if (engine::Application::QuitRequested()) return engine::Application::ExitCode();
 
-  if (!options.scriptPath.empty()) return RunScript(world, options.scriptPath, std::cout, std::cerr);
+  if (!options.scriptPath.empty()) return RunScript(world, options.scriptPath, script.text, std::cout, std::cerr);
   if (!options.screenshotPath.empty()) {
     if (!RenderScreenshot(world, options.frames, options.screenshotPath, error)) {
       std::cerr << "matchstick: " << error << "\n";

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/durable_file.h"
+#include "engine/json_reading.h"
 #include "engine/log.h"
 #include "engine/small_file.h"
 
@@ -34,7 +35,7 @@ std::string StateFileText(const GameServicesState& state) {
 }
 
 GameServicesState ParseStateFile(std::string_view text) {
-  const Json root = Json::parse(text, nullptr, false);
+  const Json root = engine::ParseBoundedJson<Json>(text);
   if (root.is_discarded() || !root.is_object()) Malformed("not a JSON object");
   const Json empty = Json::object();
   GameServicesState state;

@@ -41,6 +41,7 @@ TEST(LaunchOptions, ReadsEveryOptionInBothSpellings) {
     EXPECT_EQ(o.adFill, "nofill");
   }
   EXPECT_EQ(ParseLaunchOptions({"--script", "play.txt"}).options.scriptPath, "play.txt");
+  EXPECT_EQ(ParseLaunchOptions({"--screenshot", "a.png", "--frames", std::to_string(kMaxFrames)}).options.frames, kMaxFrames);
 }
 
 TEST(LaunchOptions, HelpAndVersion) {
@@ -71,9 +72,10 @@ TEST(LaunchOptions, RejectsWhatItCannotUse) {
       {{"--stage", "7-1"}, "outside"},
       {{"--stage", "1-51"}, "outside"},
       {{"--stage", "-1-1"}, "LEVEL-STAGE"},
-      {{"--screenshot", "a.png", "--frames", "0"}, "from 1 to 100000"},
-      {{"--screenshot", "a.png", "--frames", "-3"}, "from 1 to 100000"},
-      {{"--screenshot", "a.png", "--frames", "100001"}, "from 1 to 100000"},
+      {{"--screenshot", "a.png", "--frames", "0"}, "from 1 to 3600"},
+      {{"--screenshot", "a.png", "--frames", "-3"}, "from 1 to 3600"},
+      {{"--screenshot", "a.png", "--frames", "3601"}, "from 1 to 3600"},
+      {{"--screenshot", "a.png", "--frames", "100000"}, "from 1 to 3600"},
       {{"--screenshot", "a.png", "--frames", "10x"}, "whole number"},
       {{"--screenshot", "a.png", "--frames", "99999999999"}, "whole number"},
       {{"--frames", "5"}, "only applies with --screenshot"},

@@ -226,6 +226,66 @@ INSTANTIATE_TEST_SUITE_P(
                     1, "The folder for your saved progress cannot be used", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+std::string Nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+// A save file holding a player record of these members.
+std::string SaveOfPlayer(const std::string& members) {
+  std::string escaped;
+  for (const char c : "{" + members + "}") escaped += c == '"' ? std::string("\\\"") : std::string(1, c);
+  return "{\"keys\":[\"player\"],\"values\":[\"" + escaped + "\"]}";
+}
+
+std::string UnknownMembers(int count) {
+  std::string members = "\"stars\":[],\"hints\":7";
+  for (int i = 0; i < count; ++i) members += ",\"k" + std::to_string(i) + "\":" + std::to_string(i);
+  return members;
+}
+
+// JSON nested past the game's limit, or a record of more members than it allows, is a damaged
+// file: set aside where the game can do without it, refused (and left as it is) where not.
+INSTANTIATE_TEST_SUITE_P(
+    JsonLimits, BadFileAtStartUp,
+    ::testing::Values(
+        BadFileCase{"DeepPreferences", "en",
+                    [](auto&, const fs::path& d) { Write(d / "prefs.json", "{\"k\":" + Nested(2000) + "}"); }, 0, "",
+                    "prefs.json.bad-"},
+        BadFileCase{"DeepGameServicesFile", "en",
+                    [](auto&, const fs::path& d) {
+                      Write(d / "Quorvel.Matchstick.gameservices.json", "{\"leaderboards\":" + Nested(100000) + "}");
+                    },
+                    0, "", "Quorvel.Matchstick.gameservices.json.bad-"},
+        BadFileCase{"DeepAppConfig", "en",
+                    [](const fs::path& r, auto&) { Write(r / "AppConfig.json", "{\"AdManager\":" + Nested(40) + "}"); }, 1,
+                    "A file of the game is missing or damaged (AppConfig)", ""},
+        BadFileCase{"DeepSaveFile", "en",
+                    [](auto&, const fs::path& d) {
+                      Write(d / "Quorvel.Matchstick.savedata.json", "{\"keys\":" + Nested(3000) + ",\"values\":[]}");
+                    },
+                    1, "Your saved progress could not be read", ""},
+        BadFileCase{"DeepPlayerRecord", "en",
+                    [](auto&, const fs::path& d) {
+                      Write(d / "Quorvel.Matchstick.savedata.json", SaveOfPlayer("\"stars\":" + Nested(40)));
+                    },
+                    1, "Your saved progress could not be read", ""},
+        BadFileCase{"PlayerRecordOfTooManyMembers", "en",
+                    [](auto&, const fs::path& d) {
+                      Write(d / "Quorvel.Matchstick.savedata.json", SaveOfPlayer(UnknownMembers(60000)));
+                    },
+                    1, "Your saved progress could not be read", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A record a little past the game's own, from a later version, is still read.
+TEST(JsonLimitsAtStartUp, APlayerRecordOfUnknownMembersWithinTheCapIsRead) {
+  TempFolder root("startup_files");
+  InstalledGame game(root.path());
+  const fs::path data = root / "data";
+  fs::create_directories(data);
+  Write(data / "Quorvel.Matchstick.savedata.json", SaveOfPlayer(UnknownMembers(200)));
+  const ProgramRun run = game.Start("--lang en --data-dir '" + data.string() + "' --screenshot /dev/null --frames 2");
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(ReadWholeFile(data / "Quorvel.Matchstick.savedata.json").find("\\\"hints\\\":7"), std::string::npos);
+}
+
 TEST(SecondCopy, IsToldTheGameIsAlreadyRunningAndTouchesNoFile) {
   TempFolder root("startup_files");
   InstalledGame game(root.path());

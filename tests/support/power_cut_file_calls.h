@@ -27,7 +27,7 @@ class PowerCutFileCalls : public engine::FileCalls {
   struct PowerCut {};
 
   explicit PowerCutFileCalls(std::string mount) : mount_(std::move(mount)), system_(engine::Files()) {
-    nodes_.push_back(Node{true});
+    nodes_.push_back(FolderNode(true));
     std::string name;
     ParentOf(mount_ + "/-", name, true);  // the mount point, long flushed
     engine::UseFileCalls(this);
@@ -188,6 +188,12 @@ class PowerCutFileCalls : public engine::FileCalls {
     std::map<std::string, int> names, flushedNames;
   };
 
+  static Node FolderNode(bool folder) {
+    Node node;
+    node.folder = folder;
+    return node;
+  }
+
   bool Ours(const std::string& path) const { return path == mount_ || path.starts_with(mount_ + "/"); }
 
   // Any call while the power is off, or the step the cut comes before, stops the caller.
@@ -208,7 +214,7 @@ class PowerCutFileCalls : public engine::FileCalls {
   }
   bool Refused(int error) const { return Failed(error) == 0; }
   int NewNode(bool folder) {
-    nodes_.push_back(Node{folder});
+    nodes_.push_back(FolderNode(folder));
     return static_cast<int>(nodes_.size()) - 1;
   }
 
