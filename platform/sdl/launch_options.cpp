@@ -59,6 +59,8 @@ ParsedOptions ParseLaunchOptions(const std::vector<std::string>& args) {
       o.version = true;
     } else if (name == "--fullscreen") {
       o.fullscreen = true;
+    } else if (name == "--verbose") {
+      o.verbose = true;
     } else if (name == "--lang") {
       if (*value == "en") o.language = engine::SystemLanguage::English;
       else if (*value == "ja") o.language = engine::SystemLanguage::Japanese;
@@ -117,6 +119,7 @@ std::string UsageText() {
          "  --seed N              seed of the game's random generator\n"
          "  --script FILE         play the commands of FILE headless and exit (see the README)\n"
          "  --ads ok|nofill|error whether the desktop's stand-in ads load, find none or fail\n"
+         "  --verbose             also log what the game and its services do (as MATCHSTICK_VERBOSE=1)\n"
          "  --help                show this text\n"
          "  --version             show the version\n"
          "keys:\n"
@@ -130,5 +133,9 @@ std::string UsageText() {
 }
 
 std::string VersionText() { return std::string("matchstick ") + build_settings::kVersion; }
+
+bool WantsVerboseLog(const LaunchOptions& options, const char* variable) {
+  return options.verbose || (variable && *variable && std::string(variable) != "0");
+}
 
 }  // namespace platform_sdl
