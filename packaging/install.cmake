@@ -26,9 +26,10 @@ add_custom_command(
 set(packaging_files ${packaging_out}/changelog.Debian.gz)
 
 # The man page is made from --help with help2man; a build without it (such as
-# the play command's) has no man page.
+# the play command's) has no man page, nor do the sanitizer builds, which are
+# never packaged.
 find_program(HELP2MAN help2man)
-if(HELP2MAN)
+if(HELP2MAN AND NOT CMAKE_CXX_FLAGS MATCHES "-fsanitize")
   add_custom_command(
     OUTPUT ${packaging_out}/matchstick.6.gz
     COMMAND ${HELP2MAN} --no-info --section=6 --no-discard-stderr
