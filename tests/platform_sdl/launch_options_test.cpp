@@ -12,7 +12,7 @@ using engine::SystemLanguage;
 TEST(LaunchOptions, NoArgumentsStartTheGameInAWindow) {
   const ParsedOptions p = ParseLaunchOptions({});
   ASSERT_TRUE(p.ok()) << p.error;
-  EXPECT_FALSE(p.options.help || p.options.version || p.options.fullscreen);
+  EXPECT_FALSE(p.options.help || p.options.version || p.options.fullscreen || p.options.verbose);
   EXPECT_FALSE(p.options.language.has_value());
   EXPECT_FALSE(p.options.stage.has_value());
   EXPECT_TRUE(p.options.screenshotPath.empty());
@@ -50,6 +50,23 @@ TEST(LaunchOptions, HelpAndVersion) {
   EXPECT_TRUE(ParseLaunchOptions({"--version"}).options.version);
   EXPECT_EQ(VersionText(), std::string("matchstick ") + build_settings::kVersion);
   EXPECT_NE(UsageText().find("--screenshot FILE"), std::string::npos);
+}
+
+TEST(LaunchOptions, TheLogIsVerboseByOptionOrVariable) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* variable;  // MATCHSTICK_VERBOSE
+    bool verbose;
+  };
+  const Case cases[] = {
+      {{}, nullptr, false}, {{}, "", false},   {{}, "0", false},
+      {{}, "1", true},      {{}, "yes", true}, {{"--verbose"}, nullptr, true},
+  };
+  for (const Case& c : cases) {
+    const ParsedOptions p = ParseLaunchOptions(c.args);
+    ASSERT_TRUE(p.ok()) << p.error;
+    EXPECT_EQ(WantsVerboseLog(p.options, c.variable), c.verbose) << (c.variable ? c.variable : "(unset)");
+  }
 }
 
 TEST(LaunchOptions, EnglishIsAcceptedToo) {
