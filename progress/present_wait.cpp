@@ -19,10 +19,6 @@ std::optional<std::int64_t> SecondsUntil(DateTime from, DateTime to) {
   return std::chrono::ceil<std::chrono::seconds>(*d).count();
 }
 
-DateTime After(DateTime moment, std::int64_t seconds) {
-  return Shifted(moment, std::chrono::seconds(seconds)).value_or(moment);
-}
-
 }  // namespace
 
 void PresentWait::UseClock(std::function<DateTime()> now) { clock_ = std::move(now); }
@@ -31,32 +27,41 @@ DateTime PresentWait::Now() { return clock_ ? clock_() : progress::Now(); }
 
 void PresentWait::Load() {
   const std::int32_t left = SaveController::player.waitDelta;
-  due_ = After(Now(), left);
+  held_ = left;
   cap_ = std::max(left, Player::kPresentWait);
+  SetDue(Now(), left);
 }
 
 std::int64_t PresentWait::SecondsLeft() {
   const DateTime now = Now();
-  std::int64_t left = SecondsUntil(now, due_).value_or(0);
+  // A clock outside the dates a record can hold: the wait stays as it was last seen.
+  if (now == kNoDate) return held_;
+  if (!due_) SetDue(now, held_);
+  std::int64_t left = SecondsUntil(now, *due_).value_or(held_);
   if (left > cap_) {
     left = cap_;
-    due_ = After(now, left);
+    SetDue(now, left);
   }
+  held_ = left;
   return left;
 }
 
 void PresentWait::Start() {
-  due_ = After(Now(), Player::kPresentWait);
-  cap_ = Player::kPresentWait;
+  held_ = cap_ = Player::kPresentWait;
+  SetDue(Now(), Player::kPresentWait);
   Store();
 }
 
 void PresentWait::Store() {
-  SecondsLeft();  // takes in a clock set back since the last look
+  const std::int64_t left = SecondsLeft();  // takes in a clock set back since the last look
   Player& player = SaveController::player;
-  const std::int64_t seconds = SecondsUntil(player.exitTime, due_).value_or(0);
+  const std::int64_t seconds = due_ ? SecondsUntil(player.exitTime, *due_).value_or(left) : left;
   player.waitDelta = static_cast<std::int32_t>(
       std::clamp<std::int64_t>(seconds, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+void PresentWait::SetDue(DateTime now, std::int64_t seconds) {
+  due_ = now == kNoDate ? std::nullopt : Shifted(now, std::chrono::seconds(seconds));
 }
 
 }  // namespace progress

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "progress/local_date_time.h"
 
@@ -29,8 +30,12 @@ class PresentWait {
   static void Store();
 
  private:
+  // due_ = now + seconds, or nothing when the clock cannot say when that is.
+  static void SetDue(DateTime now, std::int64_t seconds);
+
   static inline std::function<DateTime()> clock_;
-  static inline DateTime due_{};
+  static inline std::optional<DateTime> due_;
+  static inline std::int64_t held_ = 0;  // the seconds left when last known
   static inline std::int64_t cap_ = 0;
 };
 
