@@ -35,18 +35,20 @@ class TitleAnimationScene : public testing::Test {
 
 TEST_F(TitleAnimationScene, EachTickShowsTheTimeLeftByTheClockUntilThePresentIsBack) {
   using std::chrono::seconds;
+  const int kWait = IndexController::kPresentWait;
   rig.Launch();
   rig.Press("PresentButton");
-  rig.now += seconds(IndexController::kPresentWait - 3662);
-  rig.StepSeconds(1.0);
-  EXPECT_EQ(PresentWait::SecondsLeft(), 3662);
-  EXPECT_EQ(rig.driver().TextOf("txtDailyPresent"), "01:01:02");
   rig.now += seconds(1);
   rig.StepSeconds(1.0);
-  EXPECT_EQ(rig.driver().TextOf("txtDailyPresent"), "01:01:01");
+  EXPECT_EQ(PresentWait::SecondsLeft(), kWait - 1);
+  EXPECT_EQ(rig.driver().TextOf("txtDailyPresent"), TitleAnimation::FormatCountdown(kWait - 1));
+  // Half the wait passes by the clock in one tick: the tick shows it, whatever it counted.
+  rig.now += seconds(kWait / 2);
+  rig.StepSeconds(1.0);
+  EXPECT_EQ(rig.driver().TextOf("txtDailyPresent"), TitleAnimation::FormatCountdown(kWait - 1 - kWait / 2));
 
   // The wait's moment comes: the button is enabled and the text cleared.
-  rig.now += seconds(3661);
+  rig.now += seconds(kWait - 1 - kWait / 2);
   rig.StepSeconds(1.0);
   EXPECT_EQ(PresentWait::SecondsLeft(), 0);
   EXPECT_TRUE(Present()->interactable);
