@@ -155,12 +155,16 @@ TEST_F(EveryText, FitsItsBoxAndBreaksOnlyWhereAReaderExpects) {
           }
           SDL_Surface* picture = TTF_RenderUTF8_Blended(font, line.c_str(), {255, 255, 255, 255});
           ASSERT_NE(picture, nullptr) << where;
-          if (wrapWidth > 0) EXPECT_LE(picture->w, wrapWidth) << "line " << i << " is wider than the box in " << where;
+          if (wrapWidth > 0) {
+            EXPECT_LE(picture->w, wrapWidth) << "line " << i << " is wider than the box in " << where;
+          }
           for (int y = 0; y < picture->h; ++y) {
             const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture->pixels) + y * picture->pitch);
             const bool inked = std::any_of(row, row + picture->w, [&](Uint32 p) { return (p & picture->format->Amask) != 0; });
             const int blockY = m.PictureTop(static_cast<int>(i)) + y;
-            if (inked) EXPECT_TRUE(blockY >= 0 && blockY < height) << "line " << i << " ink leaves the box in " << where;
+            if (inked) {
+              EXPECT_TRUE(blockY >= 0 && blockY < height) << "line " << i << " ink leaves the box in " << where;
+            }
           }
           SDL_FreeSurface(picture);
         }
@@ -176,8 +180,9 @@ TEST_F(EveryText, FitsItsBoxAndBreaksOnlyWhereAReaderExpects) {
           const bool lastOfParagraph = i + 1 == laid.lines.size() || laid.lines[i + 1].empty();
           const auto content = std::count_if(after.begin(), after.end(), [](char32_t c) { return !IsSpace(c) && !IsClosing(c); });
           const bool bareNumber = std::all_of(after.begin(), after.end(), [](char32_t c) { return IsDigit(c) || IsSpace(c) || IsClosing(c); });
-          if (lastOfParagraph)
+          if (lastOfParagraph) {
             EXPECT_TRUE(content >= 2 && !bareNumber) << "a lone last line \"" << laid.lines[i] << "\" in " << where;
+          }
         }
       }
     }
