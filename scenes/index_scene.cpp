@@ -4,6 +4,7 @@
 // 0.7 units (44 pixels of a 360 x 640 screen) tall.
 #include <string>
 
+#include "engine/focus.h"
 #include "engine/keyboard_focus.h"
 #include "engine/ui.h"
 #include "engine/world.h"
@@ -59,6 +60,7 @@ Dialog AddDialog(World& world, const std::string& name, Transform* parent, const
   d.ok = AddButton(world, name + "Ok", t, {two ? 1.15f : 0, -1.2f, 0}, 2.0f, 0.8f, "rounded", kOrange, okCaption, 0.32f,
                    kWhite);
   AddFeedback(d.ok);
+  d.ok.go->AddComponent<engine::DefaultFocus>();
   if (two) {
     d.cancel = AddButton(world, name + "Cancel", t, {-1.15f, -1.2f, 0}, 2.0f, 0.8f, "rounded", kDim, cancelCaption, 0.32f,
                          kInk);
@@ -119,7 +121,7 @@ HomeView BuildHomeView(World& world, Transform* r) {
                      {0, -0.36f, 0});
   };
   v.sound = smallButton("SoundButton", -2.0f, Localized("menu_sound"));
-  v.soundIcon = AddImage(world, "Icon", &v.sound.go->transform, {0, 0.12f, 0}, "check", 0.5f, 0.5f, kGreen);
+  v.soundIcon = AddImage(world, "Icon", &v.sound.go->transform, {0, 0.12f, 0}, "speaker", 0.5f, 0.5f, kGreen);
   AddFeedback(v.sound);
   v.ranking = smallButton("RankingButton", -0.67f, Localized("menu_ranking"));
   for (int i = 0; i < 3; ++i) {
@@ -308,7 +310,7 @@ HomeScreens AddHomeScreens(GameObject* root, const HomeView& v, const LevelList&
   });
   s.index = root->AddComponentWith<menus::IndexController>([&](menus::IndexController& c) {
     c.soundBtnImage = v.soundIcon;
-    c.soundBtnSprites = {"circle", "check"};
+    c.soundBtnSprites = {"speaker_off", "speaker"};
     c.btnDairyPresent = v.present.go;
     c.btnDailyPsesent = v.present.button;
     c.txtDailyPresent = v.countdown;

@@ -63,8 +63,8 @@ enum class LiftRule {
 struct BoardMove {
   enum class Kind { Lift, Place, Shift, Refusal };
   Kind kind = Kind::Lift;
-  SlotValue from;    // Lift, Shift, Refusal
-  SlotValue to;      // Place, Shift
+  SlotValue from{};    // Lift, Shift, Refusal
+  SlotValue to{};      // Place, Shift
   int traySlot = 0;  // the tray place a lift flies to or a place flies from
   SlotMatch placed = SlotMatch::None;  // what arrives (Place, Shift)
   friend bool operator==(const BoardMove&, const BoardMove&) = default;
@@ -74,8 +74,8 @@ struct BoardMove {
 struct HintStep {
   enum class Kind { Place, Lift, Shift };
   Kind kind = Kind::Place;
-  SlotValue from;  // Lift, Shift
-  SlotValue to;    // Place, Shift
+  SlotValue from{};  // Lift, Shift
+  SlotValue to{};    // Place, Shift
   friend bool operator==(const HintStep&, const HintStep&) = default;
 };
 

@@ -14,6 +14,7 @@
 #include "framework/one_signal_module.h"
 #include "platform/services/local_services.h"
 #include "platform/services/push_service.h"
+#include "progress/present_wait.h"
 #include "progress/ranking_utility.h"
 #include "progress/review_api_controller.h"
 #include "progress/save_controller.h"
@@ -82,6 +83,7 @@ TEST_P(TimeAway, APauseAndResumeCountWholeSecondsOffTheCountdownAndMoveTheStageC
   AppInitializer::Initialize();
   // A short wait, so a clock set back grows it within the full wait of every build.
   SaveController::player.waitDelta = 30;
+  progress::PresentWait::Load();
   SaveController::player.startTime = kExit - 5min;
 
   driver.world().Pause(true);
@@ -125,6 +127,7 @@ TEST_F(AppInitializerTest, StartUpCountsTheTimeSinceTheLastRunAndKeepsItThroughT
 TEST_F(AppInitializerTest, QuittingWithoutAPauseStoresTheExitTimeSoTheNextRunCountsFromThere) {
   AppInitializer::Initialize();
   SaveController::player.waitDelta = 700;
+  progress::PresentWait::Load();
   now = kExit + 10min;
   driver.world().Quit();
 
@@ -132,7 +135,8 @@ TEST_F(AppInitializerTest, QuittingWithoutAPauseStoresTheExitTimeSoTheNextRunCou
   now = kExit + 10min + 30s;
   AppInitializer::Initialize();
 
-  EXPECT_EQ(SaveController::player.waitDelta, 670);
+  // The ten minutes of play count as well as the half minute away.
+  EXPECT_EQ(SaveController::player.waitDelta, 70);
 }
 
 TEST_F(AppInitializerTest, AnExitTimeThatDoesNotParseChangesNothing) {
@@ -192,6 +196,26 @@ INSTANTIATE_TEST_SUITE_P(
                       ClockAheadCase{"AYear", std::chrono::seconds(365 * 86400), 0, Player::kPresentWait},
                       ClockAheadCase{"APresentAlreadyDue", 2h, -100000, -92800}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A clock outside the span a stored date may name: the exit is stored as no date, and nothing is
+// counted from it or to it.
+TEST_F(AppInitializerTest, AClockOutsideTheStoredSpanStoresNoDateAndCountsNoTimeAway) {
+  Player earlier;
+  earlier.waitDelta = 500;
+  earlier.exitTimeStr = progress::FormatDateTime(kExit);
+  StoreRecord(earlier);
+  now = progress::kNoDate;
+  AppInitializer::Initialize();
+  EXPECT_EQ(SaveController::player.waitDelta, 500);
+  EXPECT_EQ(SaveController::player.exitTimeStr, "");
+  SaveData::DiscardStore();
+  EXPECT_EQ(SaveData::GetClass<Player>("player", {}).exitTimeStr, "");
+
+  now = kExit;
+  AppInitializer::Initialize();
+  EXPECT_EQ(SaveController::player.waitDelta, 500);
+  EXPECT_EQ(SaveController::player.exitTimeStr, progress::FormatDateTime(kExit));
+}
 
 TEST_F(AppInitializerTest, ASecondStartUpReplacesTheHostObject) {
   AppInitializer::Initialize();

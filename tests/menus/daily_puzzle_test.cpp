@@ -57,7 +57,7 @@ TEST_F(DailyPuzzleHome, TodaysPuzzleIsPlayedOnTheGameScreenAndItsSolveCountsTheD
   rig.Launch();
   WaitForThePuzzle();
   EXPECT_TRUE(DailyButton()->interactable);
-  EXPECT_EQ(Status(), "Days solved 0 · run 0");
+  EXPECT_EQ(Status(), "Days solved\u00a00 · run\u00a00");
   EXPECT_EQ(rig.driver().TextOf("DailyDay"), "24");
 
   rig.Press("DailyPuzzleButton");
@@ -66,8 +66,9 @@ TEST_F(DailyPuzzleHome, TodaysPuzzleIsPlayedOnTheGameScreenAndItsSolveCountsTheD
   ASSERT_TRUE(rig.Session().daily);
   const auto expected = board::MakeDailyPuzzle(kChristmasEve);
   EXPECT_EQ(rig.Session().daily->stage, expected->stage);
-  EXPECT_EQ(rig.driver().TextOf("levelNo"), "12");
-  EXPECT_EQ(rig.driver().TextOf("stageNo"), "24");
+  // The header shows the date as a date.
+  EXPECT_EQ(rig.driver().TextOf("levelNo"), "Dec\u00a024");
+  EXPECT_EQ(rig.driver().TextOf("stageNo"), "");
 
   // Play the stored answer: each lift, then its place.
   rig.StepSeconds(3.5);
@@ -82,7 +83,7 @@ TEST_F(DailyPuzzleHome, TodaysPuzzleIsPlayedOnTheGameScreenAndItsSolveCountsTheD
   rig.StepSeconds(12);
   ASSERT_TRUE(rig.Shown("ClearDialog"));
   // The last number keeps to the word before it (a no-break space).
-  EXPECT_EQ(rig.driver().TextOf("clearDailyText"), "Days solved: 1 · Run of days:\u00A01");
+  EXPECT_EQ(rig.driver().TextOf("clearDailyText"), "Days solved:\u00a01 · Run of days:\u00a01");
   EXPECT_FALSE(rig.Shown("ClearNextButton"));
   // No stage of the levels got a star for it.
   for (std::int32_t star : rig.Stored().stars) ASSERT_LT(star, 0);
@@ -99,12 +100,20 @@ TEST_F(DailyPuzzleHome, TodaysPuzzleIsPlayedOnTheGameScreenAndItsSolveCountsTheD
   WaitForThePuzzle();
   EXPECT_EQ(Status(), "Solved today!");
 
-  // The next day offers its own puzzle and the run still stands.
+  // The next day offers its own puzzle and the run still stands. The maker may finish within
+  // the first step, so what holds at once is that yesterday's puzzle is no longer offered: the
+  // button presses only once the new day's puzzle is there.
   rig.Session().fixedToday = kChristmasEve + 1;
   rig.Step();
-  EXPECT_FALSE(DailyButton()->interactable);
+  auto* daily = rig.world().FindObjectOfType<menus::DailyPuzzleController>();
+  ASSERT_NE(daily, nullptr);
+  EXPECT_EQ(rig.driver().TextOf("DailyDay"), "25");
+  EXPECT_EQ(DailyButton()->interactable, daily->puzzle() != nullptr);
+  if (daily->puzzle()) EXPECT_EQ(daily->puzzle()->day, kChristmasEve + 1);
+  else EXPECT_EQ(Status(), "Preparing…");
   WaitForThePuzzle();
-  EXPECT_EQ(Status(), "Days solved 1 · run 1");
+  EXPECT_EQ(daily->puzzle()->day, kChristmasEve + 1);
+  EXPECT_EQ(Status(), "Days solved\u00a01 · run\u00a01");
 }
 
 }  // namespace
