@@ -112,9 +112,11 @@ class DragController : public engine::Component, public engine::DragReceiver {
   int UndoSteps() const { return state_.UndoSteps(); }
   // The text the board last put into the header.
   const std::string& HeaderText() const { return headerText_; }
+  // What the board last said keeps the figure from its goal ("" once the figure changed).
+  const std::string& ProblemText() const { return problemText_; }
 
   // Show what keeps the figure from its goal: blink the matches concerned and say it in the
-  // header. Run after a player's flight that used exactly the stage's count.
+  // line under the goal. Run after a player's flight that used exactly the stage's count.
   void ShowWhatIsWrong();
 
   // Jump from the goal banner or the celebration to its end at once: the hops stop with every
@@ -191,6 +193,9 @@ class DragController : public engine::Component, public engine::DragReceiver {
   bool IsGameScreenPresent() const { return gameCont != nullptr; }
   void SetButtonsInteractable(bool on);
   void ShowHeader(const std::string& text);
+  // The line under the goal speaks of one figure: every flight, start over, hint and undo
+  // takes it away.
+  void ShowProblem(const std::string& text);
 
   // The board point of tray slot k.
   engine::Vec3 TraySlotPoint(int k) const;
@@ -281,6 +286,7 @@ class DragController : public engine::Component, public engine::DragReceiver {
   std::vector<BoardSnapshot> history_;  // one picture per step the rules can take back
   long pendingReset_ = 0;
   std::string headerText_;
+  std::string problemText_;
   // Where the clear stands: goal banner, dance, handed over to the clear dialog.
   enum class Celebration { None, Waiting, Dancing, Over };
   Celebration celebration_ = Celebration::None;

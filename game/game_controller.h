@@ -56,6 +56,7 @@ class GameController : public engine::Component, public board::GameScreen {
   engine::GameObject* gamerule_notebox = nullptr;
   engine::Text* gamerule_note = nullptr;
   engine::GameObject* refusalPlate = nullptr;  // under the title line while it shows a refusal
+  engine::Text* figureProblem = nullptr;       // what keeps the figure from its goal, under the goal
   engine::Button* undoButton = nullptr;
   std::vector<engine::Graphic*> undoMarks;  // its icon and texts, dimmed while nothing can be taken back
   engine::GameObject* clearDialogNoAd = nullptr;
@@ -218,6 +219,8 @@ class GameController : public engine::Component, public board::GameScreen {
   void ShowStageTitle(const std::string& text) override;
   // The refusal in the title line, on its plate with the "!" badge.
   void ShowRefusal(const std::string& text) override;
+  // Under the goal: below the digit note on a digit stage, in its place on the others.
+  void ShowFigureProblem(const std::string& text) override;
   void AddMoveCount(int moves) override;
 
   // The back key with no dialog open: the pause dialog, when its button could be pressed.

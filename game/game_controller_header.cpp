@@ -28,6 +28,9 @@ constexpr float kTutorCaptionDrop = 0.79f;
 constexpr float kTrayY = -3.2f;  // where the tray lies when the screen has no tray places
 // How much lower an equation's board sits than the others, to clear the digit note.
 constexpr float kEquationDrop = 0.25f;
+// The line that says what is wrong: where the digit note would be, or under it when it shows.
+constexpr float kProblemY = 2.92f;
+constexpr float kProblemUnderNoteY = 2.4f;
 // Where a banner waits before it comes in and goes after it has left.
 constexpr float kBannerOffX = 10;
 
@@ -108,6 +111,7 @@ std::shared_ptr<board::Stage> GameController::LoadStageData(int level, int stage
 void GameController::ShowStageLoadFailure() {
   ShowStageTitle(Localized("stage_load_error"));
   SetText(gamerule_note, "");
+  ShowFigureProblem("");
   if (!dragCont) return;
   // What the board showed before belongs to another stage: take it all away.
   dragCont->StopAllRoutines();
@@ -183,6 +187,13 @@ engine::Routine GameController::StartAnimation() {
 void GameController::ShowStageTitle(const std::string& text) {
   SetText(stageTitle, text);
   if (refusalPlate) refusalPlate->SetActive(false);
+}
+
+void GameController::ShowFigureProblem(const std::string& text) {
+  if (!figureProblem) return;
+  SetText(figureProblem, text);
+  const bool underNote = gamerule_notebox && gamerule_notebox->activeSelf();
+  figureProblem->transform().localPosition.y = underNote ? kProblemUnderNoteY : kProblemY;
 }
 
 void GameController::ShowRefusal(const std::string& text) {

@@ -106,6 +106,7 @@ struct Header {
   GameObject* noteBox;
   engine::Text* note;
   GameObject* refusalPlate;
+  engine::Text* problem;
   Marks marks;
 };
 
@@ -135,6 +136,9 @@ Header BuildHeader(World& world, Transform* h) {
   out.noteBox = box->gameObject();
   out.note = AddText(world, "gamerule_note", &out.noteBox->transform, {0, 0, 0}, 0.2f, kNote, "", 5.1f, 2);
   out.noteBox->SetActive(false);
+  // What keeps the figure from its goal, warm like the matches that blink with it and bright on
+  // the table; empty until the count is used on a wrong figure.
+  out.problem = AddText(world, "figureProblem", h, {0, 2.92f, 0}, 0.24f, palette::kOkabeOrange, "", 5.3f, 2);
   return out;
 }
 
@@ -293,6 +297,7 @@ game::GameController* AddScreen(World& world, GameObject* screen, const Header& 
     c.gamerule_notebox = header.noteBox;
     c.gamerule_note = header.note;
     c.refusalPlate = header.refusalPlate;
+    c.figureProblem = header.problem;
     c.imgTutor1 = banners.tutor1;
     c.imgTutor2 = banners.tutor2;
     c.tutorText1 = banners.tutorText1;

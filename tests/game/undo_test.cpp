@@ -51,6 +51,7 @@ class UndoOnTheScreen : public GameScreenTest {
              (board->star_off[i]->activeSelf() ? "o" : "") + (board->check_on[i]->activeSelf() ? "v" : "") +
              (board->check2_on[i]->activeSelf() ? "_" : "");
     out += "\nheader " + Text("stageTitle") + (Shown("RefusalPlate") ? " (refusal)" : "");
+    out += "\nproblem " + Text("figureProblem");
     return out;
   }
 
