@@ -65,8 +65,9 @@ void GameController::Update() {
   if (input.GetKeyDown("h")) PressFromKey(dragCont ? dragCont->hintButton : nullptr);
   if (input.GetKeyDown("r")) PressFromKey(dragCont ? dragCont->replayButton : nullptr);
   if (input.GetKeyDown("ctrl+z") || input.GetKeyDown("backspace")) PressFromKey(undoButton);
-  // Enter or Space while the clear is celebrated skips to the clear dialog.
-  if (dragCont && dragCont->CelebrationUnderWay())
+  // Enter or Space while the clear is celebrated skips to the clear dialog (not while a dialog
+  // holds the celebration back: the key is that dialog's).
+  if (dragCont && dragCont->CelebrationUnderWay() && !(dialogs && dialogs->Top()))
     for (const char* key : {"return", "space", "keypad enter"})
       if (input.TakeKeyDown(key)) SkipClear();
   RefreshUndoButton();

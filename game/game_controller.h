@@ -92,6 +92,8 @@ class GameController : public engine::Component, public board::GameScreen {
   engine::Text* levellock_btn1 = nullptr;
   engine::Text* gamehint_btn = nullptr;
   engine::Text* clearText = nullptr;
+  engine::GameObject* clearStar = nullptr;
+  engine::Text* clearNews = nullptr;  // what the clear brought besides itself (the level, a hint)
   engine::Button* clearNextButton = nullptr;
   engine::Button* clearHomeButton = nullptr;
   engine::Button* clearRetryButton = nullptr;
@@ -206,7 +208,6 @@ class GameController : public engine::Component, public board::GameScreen {
 
   // Rule, information, review and lucky dialogs.
   void PushRuleDialog();
-  void ShowInfoDialog(engine::GameObject* dialog, const std::string& title, const std::string& msg);
   void ShowReviewDialog(engine::GameObject* dialog, const std::string& title, const std::string& msg,
                         const std::string& msg2, const std::string& btn_txt);
   void ShowLuckyDialog(engine::GameObject* dialog, const std::string& title, const std::string& msg);
@@ -266,8 +267,8 @@ class GameController : public engine::Component, public board::GameScreen {
   // Hand a video reward out once, when the ad controller says it was earned.
   void GrantVideoReward();
   void ShowAdUnavailable(const std::string& key);
-  // Open the level-complete announcement (info or review dialog) for a level number.
-  void Announce(const std::string& titleKey, const std::string& msgKey, int number);
+  // The clear dialog of a level's last stage: "Level complete!", the level and the hint it gave.
+  void ShowLevelEnd(const ClearRecord& record);
   void PressFromKey(engine::Button* button);
   // Dim the undo button's marks while the board has no step of the player's to take back.
   void RefreshUndoButton();

@@ -21,6 +21,10 @@ using presentation::SEtype;
 using presentation::SoundController;
 using progress::SaveController;
 
+// The clear dialog's title under its star, or in the star's place above the news of a level end.
+constexpr float kClearTitleY = 1.1f;
+constexpr float kClearTitleRaisedY = 1.85f;
+
 std::string WithNumber(const std::string& key, int number) { return progress::FillPlaceholders(Localized(key), {std::to_string(number)}); }
 
 }  // namespace
@@ -34,7 +38,14 @@ void GameController::CompleteGoal() {
   HideTutorial();
   SoundController::StopBGM(false);
   goalSoundPlayed_ = false;
-  goalRoutine_ = StartRoutine(GoalAnimation());
+  // A dialog opened while the solving match flew (pause, the rules) keeps the screen: the banner,
+  // the celebration and the clear dialog wait for it to close.
+  auto celebrate = [this] { goalRoutine_ = StartRoutine(GoalAnimation()); };
+  if (dialogs) {
+    dialogs->WhenNoneOpen(celebrate);
+  } else {
+    celebrate();
+  }
 }
 
 void GameController::RecordClear() {
@@ -91,7 +102,7 @@ void GameController::OpenClearDialog() {
   const progress::Player& player = SaveController::player;
   switch (record.dialog) {
     case ClearDialogKind::Daily: return OpenDailyClearDialog();
-    case ClearDialogKind::Announcement: return Announce("review_title1", "review_msg1", record.level + 1);
+    case ClearDialogKind::Announcement: return ShowLevelEnd(record);
     case ClearDialogKind::HintReward:
       ShowClearDialogNoAd();
       ShowHintDialog0();
@@ -105,18 +116,27 @@ void GameController::OpenClearDialog() {
   }
 }
 
-void GameController::Announce(const std::string& titleKey, const std::string& msgKey, int number) {
-  if (SaveController::player.isReview) {
-    ShowInfoDialog(infoDialog, Localized(titleKey), WithNumber(msgKey, number));
-  } else {
-    ShowReviewDialog(reviewDialog, Localized(titleKey), WithNumber(msgKey, number), Localized("review_commsg"),
-                     Localized("levellock_btn1"));
-  }
-}
-
 void GameController::ShowClearDialog() { ShowClearDialogNoAd(); }
 
+void GameController::ShowLevelEnd(const ClearRecord& record) {
+  ShowClearDialogNoAd();
+  std::string news = WithNumber("review_msg1", record.level + 1);
+  if (record.hintGiven) {
+    news += (IsJapanese() ? "" : " ") + WithNumber("review_msg5", SaveController::player.hints);
+    RefreshHintBadge(SaveController::player.hints);
+    for (const HintSupplyDialog& d : hintSupply) SetText(d.count, std::to_string(SaveController::player.hints));
+    SoundController::PlaySE(SEtype::Hint);
+  }
+  SetText(clearText, Localized("review_title1"));
+  SetText(clearNews, news);
+  if (clearStar) clearStar->SetActive(false);
+  if (clearText) clearText->transform().localPosition.y = kClearTitleRaisedY;
+}
+
 void GameController::ShowClearDialogNoAd() {
+  SetText(clearNews, "");
+  if (clearStar) clearStar->SetActive(true);
+  if (clearText) clearText->transform().localPosition.y = kClearTitleY;
   SetText(clearText, clearTitle[engine::Random::Shared().Range(0, static_cast<int>(clearTitle.size()))]);
   if (clearNextButton) clearNextButton->gameObject()->SetActive(true);
   if (solutions && dragCont) solutions->ClearDialogOpened(dragCont->State().curBits());

@@ -76,6 +76,9 @@ void GameController::GrantVideoReward() {
   SetText(hintSupply[kOverBoard].count, std::to_string(player.hints + 1));
   player.hints += 1;
   SaveController::Save();
+  // The get-hints dialog has done its job: the news of the hint stands alone, and closing it
+  // shows the stage (or the clear dialog), not an "Out of hints" that is no longer true.
+  for (const HintSupplyDialog& d : hintSupply) Dismiss(d.dialog);
   ShowHintDialog();
 }
 

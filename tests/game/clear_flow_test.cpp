@@ -95,33 +95,42 @@ TEST_F(ClearFlow, AHintStagesFirstClearGivesTheHintAtOnceOverTheClearDialog) {
   EXPECT_TRUE(Shown("ClearDialog"));
 }
 
-TEST_F(ClearFlow, AHintStageThatCompletesTheLevelHoldsTheHintUntilTheAnnouncementCloses) {
-  OpenWithCleared(1, 50, 49);
+// The end of a level is one dialog, the clear dialog, that says the level is complete and names
+// the hint a hint stage gave with the clear; one press (Next) goes on. A reviewer or not, the same.
+TEST_F(ClearFlow, TheEndOfALevelIsOneDialogThatSaysTheLevelTheHintAndTheClear) {
+  struct Case {
+    bool reviewer;
+    int level, stage;
+    int hintsAfter;
+    const char* news;
+  };
+  const Case cases[] = {
+      {false, 1, 50, 11, "You cleared every stage of Level 1! One hint added. Hints in stock: 11."},
+      {true, 2, 20, 11, "You cleared every stage of Level 2! One hint added. Hints in stock: 11."},
+      {false, 3, 33, 10, "You cleared every stage of Level 3!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.news);
+    player = progress::Player{};
+    player.isReview = c.reviewer;
+    OpenWithCleared(c.level, c.stage, 49);
+    Clear();
+    EXPECT_TRUE(GameController::levelCompleted);
+    EXPECT_EQ(GameController::dialogDepth, 0);
+    EXPECT_EQ(player.hints, c.hintsAfter);
+    ASSERT_TRUE(Shown("ClearDialog"));
+    EXPECT_EQ(Text("clearText"), "Level complete!");
+    EXPECT_EQ(Text("clearNewsText"), c.news);
+    EXPECT_EQ(Text("hintNum"), std::to_string(c.hintsAfter));
+    for (const char* other : {"ReviewDialog", "InfoDialog", "HintDialog0", "LuckyDialog"}) EXPECT_FALSE(Shown(other)) << other;
+    EXPECT_EQ(controller->dialogs->Top(), driver.Find("ClearDialog"));
+  }
+  // The next plain clear's dialog has its star and title back, and no news.
+  player = progress::Player{};
+  OpenWithCleared(1, 4, 2);
   Clear();
-  EXPECT_TRUE(GameController::levelCompleted);
-  EXPECT_EQ(GameController::dialogDepth, 1);
-  EXPECT_EQ(player.hints, 10);
-  ASSERT_TRUE(Shown("ReviewDialog"));
-  EXPECT_EQ(DialogText("ReviewDialog", "Message1"), "You cleared every stage of Level 1!");
-  EXPECT_FALSE(Shown("HintDialog0"));
-
-  PressKey("escape");  // the back key closes it as its later button does
-  EXPECT_FALSE(Shown("ReviewDialog"));
-  EXPECT_EQ(player.hints, 11);
-  EXPECT_EQ(GameController::dialogDepth, 0);
-  EXPECT_TRUE(Shown("HintDialog0"));
-  EXPECT_TRUE(Shown("ClearDialog"));
-}
-
-TEST_F(ClearFlow, AReviewerGetsTheLevelAnnouncementAsAnInformationDialog) {
-  player.isReview = true;
-  OpenWithCleared(2, 20, 49);
-  Clear();
-  ASSERT_TRUE(Shown("InfoDialog"));
-  EXPECT_EQ(DialogText("InfoDialog", "Message1"), "You cleared every stage of Level 2!");
-  Press("InfoOkButton");
-  EXPECT_EQ(player.hints, 11);
-  EXPECT_TRUE(Shown("HintDialog0"));
+  EXPECT_EQ(Text("clearNewsText"), "");
+  EXPECT_TRUE(Shown("ClearStar"));
 }
 
 TEST_F(ClearFlow, StageSevenAsksForAReviewUntilThePlayerHasReviewed) {

@@ -93,8 +93,8 @@ TEST_F(ScreenFlow, ALevelCompletedOnStageThirtyMakesNextLeaveForTheLevelList) {
   controller->OpenClearDialog();
   EXPECT_TRUE(GameController::levelCompleted);
   driver.StepSeconds(0.8);
-  ASSERT_TRUE(Shown("ReviewDialog"));
-  EXPECT_EQ(DialogText("ReviewDialog", "Title"), "Level complete!");
+  ASSERT_TRUE(Shown("ClearDialog"));
+  EXPECT_EQ(Text("clearText"), "Level complete!");
   controller->PushNext();
   driver.StepSeconds(0.8);
   EXPECT_EQ(driver.world().activeScene(), "Index");
