@@ -60,6 +60,7 @@ void GameController::OnDestroy() {
 void GameController::Update() {
   // The reward event hands the hint out; a reward the event did not reach is taken here.
   GrantVideoReward();
+  if (TakeClosedEarly(admob)) ShowAdUnavailable("video_closed_early");
   // A key presses a button only when a finger could press it now (no dialog or shade over it).
   engine::Input& input = world().input;
   if (input.GetKeyDown("h")) PressFromKey(dragCont ? dragCont->hintButton : nullptr);

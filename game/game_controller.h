@@ -269,6 +269,8 @@ class GameController : public engine::Component, public board::GameScreen {
   void ShowAdUnavailable(const std::string& key);
   // The clear dialog of a level's last stage: "Level complete!", the level and the hint it gave.
   void ShowLevelEnd(const ClearRecord& record);
+  // A line of news under the clear dialog's title, raised into the star's place.
+  void ShowClearNews(const std::string& news);
   void PressFromKey(engine::Button* button);
   // Dim the undo button's marks while the board has no step of the player's to take back.
   void RefreshUndoButton();

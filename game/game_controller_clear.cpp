@@ -5,6 +5,7 @@
 #include "board/dialog_timing.h"
 #include "engine/random.h"
 #include "engine/world.h"
+#include "game/clear_counts.h"
 #include "game/clear_flow.h"
 #include "game/game_controller.h"
 #include "game/screen_texts.h"
@@ -13,6 +14,7 @@
 #include "presentation/sound_controller.h"
 #include "progress/ranking_utility.h"
 #include "progress/save_controller.h"
+#include "progress/stage_numbers.h"
 
 namespace game {
 namespace {
@@ -24,6 +26,10 @@ using progress::SaveController;
 // The clear dialog's title under its star, or in the star's place above the news of a level end.
 constexpr float kClearTitleY = 1.1f;
 constexpr float kClearTitleRaisedY = 1.85f;
+
+bool AllStagesCleared() {
+  return ClearedStagesOfAllLevels(SaveController::player) >= progress::kLevels * progress::kStagesPerLevel;
+}
 
 std::string WithNumber(const std::string& key, int number) { return progress::FillPlaceholders(Localized(key), {std::to_string(number)}); }
 
@@ -120,7 +126,8 @@ void GameController::ShowClearDialog() { ShowClearDialogNoAd(); }
 
 void GameController::ShowLevelEnd(const ClearRecord& record) {
   ShowClearDialogNoAd();
-  std::string news = WithNumber("review_msg1", record.level + 1);
+  // The level that completes the last of all says so, the greater news.
+  std::string news = AllStagesCleared() ? Localized("all_stages_cleared") : WithNumber("review_msg1", record.level + 1);
   if (record.hintGiven) {
     news += (IsJapanese() ? "" : " ") + WithNumber("review_msg5", SaveController::player.hints);
     RefreshHintBadge(SaveController::player.hints);
@@ -128,6 +135,10 @@ void GameController::ShowLevelEnd(const ClearRecord& record) {
     SoundController::PlaySE(SEtype::Hint);
   }
   SetText(clearText, Localized("review_title1"));
+  ShowClearNews(news);
+}
+
+void GameController::ShowClearNews(const std::string& news) {
   SetText(clearNews, news);
   if (clearStar) clearStar->SetActive(false);
   if (clearText) clearText->transform().localPosition.y = kClearTitleRaisedY;
@@ -139,6 +150,10 @@ void GameController::ShowClearDialogNoAd() {
   if (clearText) clearText->transform().localPosition.y = kClearTitleY;
   SetText(clearText, clearTitle[engine::Random::Shared().Range(0, static_cast<int>(clearTitle.size()))]);
   if (clearNextButton) clearNextButton->gameObject()->SetActive(true);
+  // After the last stage Next can only go back to the level list: say why there is no next.
+  if (!playingDaily() && session->level == progress::kLevels - 1 && session->stage == progress::kStagesPerLevel - 1) {
+    ShowClearNews(Localized(AllStagesCleared() ? "all_stages_cleared" : "last_stage_next"));
+  }
   if (solutions && dragCont) solutions->ClearDialogOpened(dragCont->State().curBits());
   SetChildText(clearDialogNoAd, "clearDailyText", "");
   PresentClearDialog();

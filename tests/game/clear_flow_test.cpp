@@ -133,6 +133,35 @@ TEST_F(ClearFlow, TheEndOfALevelIsOneDialogThatSaysTheLevelTheHintAndTheClear) {
   EXPECT_TRUE(Shown("ClearStar"));
 }
 
+// The clear of 6-50 has no next stage: its dialog says so, or that every stage is cleared.
+TEST_F(ClearFlow, TheLastStagesClearSaysThereIsNoNextStageOrThatEveryStageIsCleared) {
+  struct Case {
+    int levelsCleared;  // levels 1 to this all cleared before
+    int clearedOfSix;   // stages of level 6 cleared before
+    bool replay;
+    const char* title;
+    const char* news;
+  };
+  const Case cases[] = {
+      {0, 10, false, nullptr, "This is the last stage. Next returns to the level list."},
+      {5, 49, false, "Level complete!", "You have cleared every stage of every level! One hint added. Hints in stock: 11."},
+      {5, 49, true, nullptr, "You have cleared every stage of every level!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.news);
+    player = progress::Player{};
+    for (int level = 1; level <= c.levelsCleared; ++level)
+      for (int stage = 1; stage <= 50; ++stage) Star(level, stage) = 1;
+    if (c.replay) Star(6, 50) = 1;
+    OpenWithCleared(6, 50, c.clearedOfSix);
+    Clear();
+    ASSERT_TRUE(Shown("ClearDialog"));
+    if (c.title) EXPECT_EQ(Text("clearText"), c.title);
+    EXPECT_EQ(Text("clearNewsText"), c.news);
+    EXPECT_FALSE(Shown("ClearStar"));
+  }
+}
+
 TEST_F(ClearFlow, StageSevenAsksForAReviewUntilThePlayerHasReviewed) {
   OpenWithCleared(1, 7, 3);
   Clear();
