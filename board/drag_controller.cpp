@@ -28,6 +28,7 @@ void DragController::LoadStage(std::shared_ptr<const Stage> stage) {
   StopBlinking();
   history_.clear();
   celebration_ = Celebration::None;
+  solvedByHint_ = false;
   celebrationRoutines_.clear();
   celebrationDone_ = nullptr;
   hops_.clear();

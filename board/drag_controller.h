@@ -125,6 +125,8 @@ class DragController : public engine::Component, public engine::DragReceiver {
   bool SkipCelebration();
   // Return true from the solving flight's end until the celebration has handed over.
   bool CelebrationUnderWay() const { return celebration_ == Celebration::Waiting || celebration_ == Celebration::Dancing; }
+  // Return true when a hint's move solved the stage (the hints built the figure, not the player).
+  bool SolvedByHint() const { return solvedByHint_; }
 
   // The same press made by the reset and the hint: no header text, no move count, no lock check.
   void OnPointerDown(engine::GameObject* go);
@@ -287,6 +289,7 @@ class DragController : public engine::Component, public engine::DragReceiver {
   long pendingReset_ = 0;
   std::string headerText_;
   std::string problemText_;
+  bool solvedByHint_ = false;
   // Where the clear stands: goal banner, dance, handed over to the clear dialog.
   enum class Celebration { None, Waiting, Dancing, Over };
   Celebration celebration_ = Celebration::None;

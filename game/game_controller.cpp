@@ -75,8 +75,9 @@ void GameController::Update() {
 }
 
 void GameController::RefreshUndoButton() {
+  // Under a dialog (the clear dialog too) a finger cannot reach it: it does not look ready.
   const bool ready = undoButton && undoButton->interactable && dragCont && dragCont->UndoSteps() > 0 &&
-                     !dragCont->CelebrationUnderWay();
+                     !dragCont->CelebrationUnderWay() && !(dialogs && dialogs->Top());
   for (engine::Graphic* mark : undoMarks) mark->color.a = ready ? 1.0f : kUndoDimAlpha;
 }
 

@@ -281,6 +281,7 @@ class GameController : public engine::Component, public board::GameScreen {
   long tutorialRoutine_ = 0;
   long goalRoutine_ = 0;
   std::optional<ClearRecord> clear_;  // recorded at the goal, not shown yet
+  int hintsUsed_ = 0;                 // on this stage since it was loaded
   bool goalSoundPlayed_ = false;
 };
 

@@ -154,7 +154,8 @@ void GameController::ShowClearDialogNoAd() {
   if (!playingDaily() && session->level == progress::kLevels - 1 && session->stage == progress::kStagesPerLevel - 1) {
     ShowClearNews(Localized(AllStagesCleared() ? "all_stages_cleared" : "last_stage_next"));
   }
-  if (solutions && dragCont) solutions->ClearDialogOpened(dragCont->State().curBits());
+  if (solutions && dragCont)
+    solutions->ClearDialogOpened(dragCont->State().curBits(), dragCont->SolvedByHint() ? hintsUsed_ : 0);
   SetChildText(clearDialogNoAd, "clearDailyText", "");
   PresentClearDialog();
 }

@@ -44,6 +44,7 @@ void GameController::StageLoad() {
 void GameController::StageLoad(bool isPlayBGM) {
   if (isPlayBGM) SoundController::PlayBGM(false);
   moveCount = 0;
+  hintsUsed_ = 0;
   const int level = session->level;
   const int stage = session->stage;
   SetText(levelNo, std::to_string(level + 1));

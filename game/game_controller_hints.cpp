@@ -30,6 +30,7 @@ void GameController::PushHint() {
   SoundController::PlaySE(SEtype::Hint);
   if (dragCont->hintButton) dragCont->hintButton->interactable = false;
   player.hints -= 1;
+  hintsUsed_ += 1;
   SaveController::Save();
   RefreshHintBadge(player.hints);
   StartRoutine(dragCont->ShowHint(stageData));

@@ -36,6 +36,7 @@ void GameController::PushClearRetry() {
   SoundController::PlaySE(SEtype::Select);
   Dismiss(clearDialogNoAd);
   moveCount = 0;
+  hintsUsed_ = 0;
   if (stageData && dragCont && !stageMissing_) dragCont->LoadStage(stageData);
 }
 
@@ -81,6 +82,8 @@ void GameController::ReadyNextStage() {
 }
 
 void GameController::PushGotoStageSelect() {
+  // The puzzle of the day is chosen at home and belongs to no level's grid.
+  if (playingDaily()) return PushHome();
   tutorialOn = false;
   HideTutorial();
   SoundController::PlaySE(SEtype::Select);

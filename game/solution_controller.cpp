@@ -32,8 +32,9 @@ void SolutionController::StageLoaded(const board::Stage& stage) {
   RefreshClearLine();
 }
 
-void SolutionController::ClearDialogOpened(const board::Bits& playerFigure) {
+void SolutionController::ClearDialogOpened(const board::Bits& playerFigure, int hintsThatSolved) {
   playerFigure_ = playerFigure;
+  hintsThatSolved_ = hintsThatSolved;
   RefreshClearLine();
 }
 
@@ -62,7 +63,11 @@ void SolutionController::RefreshClearLine() {
   }
   // Whether it is the stored answer needs no solve; the count does.
   const bool stored = SameFigure(*playerFigure_, stage_->answer);
-  std::string line = Localized(stored ? "clear_found_stored" : "clear_found_other");
+  // The hints found it, not the player: say so, not that the player found our answer.
+  std::string line = hintsThatSolved_ == 1 ? Localized("clear_solved_with_hint")
+                     : hintsThatSolved_ > 1
+                         ? progress::FillPlaceholders(Localized("clear_solved_with_hints"), {std::to_string(hintsThatSolved_)})
+                         : Localized(stored ? "clear_found_stored" : "clear_found_other");
   if (!solutions_) {
     line += "\n" + Localized("clear_solutions_counting");
   } else if (known) {

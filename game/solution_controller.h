@@ -37,7 +37,9 @@ class SolutionController : public engine::Component {
   void StageLoaded(const board::Stage& stage);
   // The clear dialog opened over the player's figure: fill its solution line now, or as soon
   // as the solve hands its result over.
-  void ClearDialogOpened(const board::Bits& playerFigure);
+  // hintsThatSolved: the hints that built the figure when a hint's move solved the stage (0: the
+  // player's own move did), said in place of which answer the player found.
+  void ClearDialogOpened(const board::Bits& playerFigure, int hintsThatSolved = 0);
   // The clear dialog's button: lay the board out as each other solution, then as it was.
   void PushShowSolutions();
 
@@ -63,6 +65,7 @@ class SolutionController : public engine::Component {
   std::shared_ptr<const board::Stage> stage_;
   std::optional<StageSolutions> solutions_;
   std::optional<board::Bits> playerFigure_;
+  int hintsThatSolved_ = 0;
   std::vector<engine::GameObject*> view_;
   bool showing_ = false;
 };

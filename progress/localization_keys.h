@@ -110,6 +110,8 @@ inline constexpr auto kLocalizationKeys = std::to_array<LocalizationKey>({
     {"video_closed_early", 0},
     {"all_stages_cleared", 0},
     {"last_stage_next", 0},
+    {"clear_solved_with_hint", 0},
+    {"clear_solved_with_hints", 1},  // hints used
     {"pause_resume", 0},
     {"pause_retry", 0},
     {"pause_stages", 0},
