@@ -1,9 +1,11 @@
 // The ways on and off the game screen: pause, retry and undo, the clear dialog's next, retry,
 // home and share, and the stage select.
+#include "engine/application.h"
 #include "engine/world.h"
 #include "game/game_controller.h"
 #include "game/screen_fade.h"
 #include "presentation/sound_controller.h"
+#include "progress/player_texts.h"
 #include "progress/stage_numbers.h"
 #include "progress/store_page.h"
 
@@ -98,7 +100,17 @@ void GameController::PushGotoStageSelectFast() {
 }
 
 void GameController::PushShare() {
-  progress::OpenAppPage();
+  SoundController::PlaySE(SEtype::Select);
+  // Where the system can take text (the desktop), the share text goes to the clipboard and the
+  // dialog says so; elsewhere the game's page opens for the player to pass on.
+  const std::string what = playingDaily() ? Localized("daily_title")
+                                          : std::to_string(session->level + 1) + "-" + std::to_string(session->stage + 1);
+  const std::string text = progress::FillPlaceholders(Localized("share_text"), {what, progress::AppPageAddress()});
+  if (engine::Application::CopyToClipboard(text)) {
+    ShowClearNews(Localized("share_copied"));
+  } else {
+    progress::OpenAppPage();
+  }
 }
 
 void GameController::OpenReviewDialog() {

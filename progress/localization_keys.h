@@ -112,6 +112,8 @@ inline constexpr auto kLocalizationKeys = std::to_array<LocalizationKey>({
     {"last_stage_next", 0},
     {"clear_solved_with_hint", 0},
     {"clear_solved_with_hints", 1},  // hints used
+    {"share_text", 2},               // the stage ("1-10") or the puzzle of the day, the game's page
+    {"share_copied", 0},
     {"pause_resume", 0},
     {"pause_retry", 0},
     {"pause_stages", 0},

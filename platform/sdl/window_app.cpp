@@ -307,6 +307,8 @@ int RunWindow(engine::World& world, const LaunchOptions& options, const std::fun
   engine::Application::SetUrlOpener([](const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0) engine::Log::Warn("cannot open " + url + ": " + SDL_GetError());
   });
+  engine::Application::SetClipboardWriter(
+      [](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
 
   int status = 0;
   if (const std::optional<int> ended = start()) {
@@ -317,6 +319,7 @@ int RunWindow(engine::World& world, const LaunchOptions& options, const std::fun
   }
   engine::Application::SetMessagePresenter(nullptr);
   engine::Application::SetUrlOpener(nullptr);
+  engine::Application::SetClipboardWriter(nullptr);
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
   TTF_Quit();

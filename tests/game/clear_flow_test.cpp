@@ -12,6 +12,7 @@
 #include "progress/save_data.h"
 #include "sample_stages.h"
 #include "progress/review_api_controller.h"
+#include "progress/store_page.h"
 #include "tests/support/url_store_page.h"
 #include "tests/progress/failing_file_system.h"
 
@@ -160,6 +161,31 @@ TEST_F(ClearFlow, TheLastStagesClearSaysThereIsNoNextStageOrThatEveryStageIsClea
     EXPECT_EQ(Text("clearNewsText"), c.news);
     EXPECT_FALSE(Shown("ClearStar"));
   }
+}
+
+// Share puts the share text on the clipboard and says so; where there is no clipboard the
+// game's page opens instead.
+TEST_F(ClearFlow, ShareCopiesTheShareTextToTheClipboardAndSaysSo) {
+  OpenWithCleared(1, 4, 2);
+  Clear();
+  std::vector<std::string> copied, opened;
+  engine::Application::SetClipboardWriter([&](const std::string& text) {
+    copied.push_back(text);
+    return true;
+  });
+  engine::Application::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
+  progress::UseStorePage(std::make_shared<test_support::UrlStorePage>());
+  Press("ClearShareButton");
+  const std::string page = progress::AppPageAddress();
+  EXPECT_EQ(copied, std::vector<std::string>{"I solved 1-4 of Matchstick Puzzle! " + page});
+  EXPECT_EQ(Text("clearNewsText"), "The share text is on the clipboard: paste it anywhere.");
+  EXPECT_TRUE(opened.empty());
+
+  engine::Application::SetClipboardWriter(nullptr);
+  Press("ClearShareButton");
+  EXPECT_EQ(opened, std::vector<std::string>{page});
+  progress::UseStorePage(nullptr);
+  engine::Application::SetUrlOpener(nullptr);
 }
 
 TEST_F(ClearFlow, StageSevenAsksForAReviewUntilThePlayerHasReviewed) {
