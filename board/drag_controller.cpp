@@ -24,6 +24,7 @@ void DragController::LoadStage(std::shared_ptr<const Stage> stage) {
   SetButtonsInteractable(false);
   hintShowing = false;
   held_.reset();
+  PutSpareBack();
   litSlot_ = nullptr;
   StopBlinking();
   history_.clear();

@@ -78,6 +78,16 @@ class DragController : public engine::Component, public engine::DragReceiver {
   bool OnBeginDrag(engine::PointerEvent& event) override;
   bool OnDrag(engine::PointerEvent& event) override;
 
+  // The tray's spare k pressed: it lights up as lifted and may be dragged onto an empty slot.
+  // Return false (nothing lifted) while the board is busy or the rules allow no place.
+  bool LiftSpare(int k);
+  bool SpareLifted(int k) const { return liftedSpare_ == k; }
+  // The lifted spare follows the pointer, and the empty slot under it lights.
+  void DragSpare(engine::Vec3 worldPoint);
+  // Released: dragged onto an empty slot it is the player's place there (with the rules and
+  // counters of a tap); anywhere else, or not dragged, it goes back to its tray place.
+  void DropSpare(engine::Vec3 worldPoint, bool dragged);
+
   // Rebuild the board for the record: clear it, lay the figure out, set the marks and start
   // the opening.
   void LoadStage(std::shared_ptr<const Stage> stage);
@@ -290,6 +300,10 @@ class DragController : public engine::Component, public engine::DragReceiver {
   std::string headerText_;
   std::string problemText_;
   bool solvedByHint_ = false;
+  int liftedSpare_ = -1;  // the tray's spare the player holds, or -1
+  engine::Color spareColour_;
+  engine::Vec3 spareHome_;
+  void PutSpareBack();
   // Where the clear stands: goal banner, dance, handed over to the clear dialog.
   enum class Celebration { None, Waiting, Dancing, Over };
   Celebration celebration_ = Celebration::None;

@@ -8,10 +8,12 @@
 
 #include "board/core/stage.h"
 #include "board/drag_controller.h"
+#include "board/tray_grab.h"
 #include "board/match_templates.h"
 #include "engine/back_key.h"
 #include "engine/focus.h"
 #include "engine/keyboard_focus.h"
+#include "engine/physics.h"
 #include "engine/press_catcher.h"
 #include "framework/admob_object.h"
 #include "game/game_controller.h"
@@ -335,6 +337,14 @@ board::DragController* AddBoard(World& world, game::GameController* controller, 
     d.pauseButton = row.pause;
     d.undoButton = row.undo->gameObject();
     d.matchStock = tray.spares;
+    // A spare can be dragged from the tray onto a slot.
+    for (std::size_t k = 0; k < tray.spares.size(); ++k) {
+      const float scale = board::DragController::baseRate;
+      tray.spares[k]->AddComponent<engine::BoxCollider2D>(board::kMatchThickness * scale * 3, board::kMatchLength * scale);
+      auto* grab = tray.spares[k]->AddComponent<board::TrayGrab>();
+      grab->board = &d;
+      grab->traySlot = static_cast<int>(k);
+    }
     d.matchStockShadow = tray.places;
     d.shadow0 = shades.shadow0;
     d.shadow = shades.shadow;
