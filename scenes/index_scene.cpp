@@ -12,6 +12,7 @@
 #include "framework/admob_object.h"
 #include "menus/button_grid.h"
 #include "menus/daily_puzzle_controller.h"
+#include "menus/dialog_presentation.h"
 #include "menus/index_controller.h"
 #include "menus/level_controller.h"
 #include "menus/menu_texts.h"
@@ -389,6 +390,8 @@ void BuildIndexScene(World& world) {
     a.btnDailyPsesent = present.button;
     a.txtDailyPresent = countdown;
     a.txtStartButton = play.caption->gameObject();
+    a.shades = {shadow, shadow2};
+    a.shadeRestAlpha = menus::kShadeAlpha;
   });
 
   auto* stages = root->AddComponentWith<menus::StageController>([&](menus::StageController& s) {
