@@ -8,27 +8,16 @@
 
 #include "build_settings.h"
 #include "platform/sdl/game_session.h"
+#include "tests/support/program_run.h"
 #include "tests/support/temp_folder.h"
 
 namespace platform_sdl {
 namespace {
 
-struct ProgramRun {
-  int status = -1;
-  std::string output;  // standard output and error together
-};
-
+// Standard output and error together.
 ProgramRun Matchstick(const std::string& args) {
-  const std::string command = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + MATCHSTICK_PROGRAM +
-                              "' " + args + " 2>&1";
-  ProgramRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  std::array<char, 512> buffer{};
-  while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) run.output.append(buffer.data(), n);
-  const int raw = pclose(pipe);
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return run;
+  return RunProgram(std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + MATCHSTICK_PROGRAM + "' " + args +
+                    " 2>&1");
 }
 
 struct Shot {

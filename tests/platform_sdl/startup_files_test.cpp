@@ -14,17 +14,13 @@
 
 #include "build_settings.h"
 #include "engine/data_folder_lock.h"
+#include "tests/support/program_run.h"
 #include "tests/support/temp_folder.h"
 
 namespace platform_sdl {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct ProgramRun {
-  int status = -1;  // -1: ended by a signal
-  std::string output;
-};
 
 // A copy of the game installed under root: bin/matchstick and
 // share/matchstick/resources, the big folders linked rather than copied.
@@ -48,14 +44,7 @@ class InstalledGame {
   ProgramRun Start(const std::string& args) const {
     const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + (root_ / "bin" / "matchstick").string() +
                                 "' " + args + " 2>&1";
-    ProgramRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 512> buffer{};
-    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) run.output.append(buffer.data(), n);
-    const int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
+    return RunProgram(command);
   }
 
   // One program copy for all the tests, on the same file system as the
