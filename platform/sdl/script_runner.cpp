@@ -175,6 +175,35 @@ class ScriptPlayer {
 
 }  // namespace
 
+int PlayScriptText(engine::World& world, const std::string& text, const std::string& name, std::ostream& out,
+                   std::ostream& err) {
+  const ParsedScript script = ParseScript(text);
+  if (!script.ok()) {
+    err << "matchstick: " << name << ": " << script.error << "\n";
+    return 1;
+  }
+  int status = 0;
+  ScriptPlayer player(world, out);
+  player.Frame();  // builds the first screen
+  for (const ScriptCommand& c : script.commands) {
+    if (engine::Application::QuitRequested()) {
+      err << "matchstick: " << name << ": line " << c.line << ": the game quit before '" << c.text << "'\n";
+      status = 1;
+      break;
+    }
+    try {
+      player.Run(c);
+    } catch (const LineFailed& failed) {
+      err << "matchstick: " << name << ": line " << c.line << ": " << c.text << ": " << failed.why << "\n";
+      status = 1;
+      break;
+    }
+    if (c.verb == Verb::Quit) break;
+  }
+  err << player.Report() << "\n";
+  return status;
+}
+
 int RunScript(engine::World& world, const std::string& path, std::ostream& out, std::ostream& err) {
   std::ifstream file(path, std::ios::binary);
   if (!file) {
@@ -183,33 +212,7 @@ int RunScript(engine::World& world, const std::string& path, std::ostream& out, 
   }
   std::stringstream text;
   text << file.rdbuf();
-  const ParsedScript script = ParseScript(text.str());
-  if (!script.ok()) {
-    err << "matchstick: " << path << ": " << script.error << "\n";
-    return 1;
-  }
-
-  int status = 0;
-  {
-    ScriptPlayer player(world, out);
-    player.Frame();  // builds the first screen
-    for (const ScriptCommand& c : script.commands) {
-      if (engine::Application::QuitRequested()) {
-        err << "matchstick: " << path << ": line " << c.line << ": the game quit before '" << c.text << "'\n";
-        status = 1;
-        break;
-      }
-      try {
-        player.Run(c);
-      } catch (const LineFailed& failed) {
-        err << "matchstick: " << path << ": line " << c.line << ": " << c.text << ": " << failed.why << "\n";
-        status = 1;
-        break;
-      }
-      if (c.verb == Verb::Quit) break;
-    }
-    err << player.Report() << "\n";
-  }
+  const int status = PlayScriptText(world, text.str(), path, out, err);
   world.Quit();
   engine::PlayerPrefs::Save();
   if (engine::Application::QuitRequested() && engine::Application::ExitCode() != 0) return engine::Application::ExitCode();
