@@ -7,8 +7,9 @@
 // of the day is the one of the day the bench runs). Also the loop's
 // per-pass decision (demand/):
 //   build/default/bench/render/bench_render [--shots DIR] [benchmark flags]
-// --shots DIR writes each settled screen at 540 x 960 as DIR/NAME.png (to
-// compare the pictures before and after a change of the renderer).
+// --shots DIR writes each settled screen at 540 x 960 as DIR/NAME.png, as
+// the third frame drawn shows it (to compare the pictures before and after a
+// change of the renderer).
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -172,7 +173,8 @@ bool WriteShots(const std::string& folder) {
     }
     Picture picture(540, 960);
     platform_sdl::SceneRenderer draw(picture.renderer);
-    draw.Render(*world);
+    // The third frame: what the renderer keeps between frames is in use by then.
+    for (int frame = 0; frame < 3; ++frame) draw.Render(*world);
     SDL_RenderPresent(picture.renderer);
     const std::string path = folder + "/" + screen.name + ".png";
     if (IMG_SavePNG(picture.surface, path.c_str()) != 0) {
