@@ -32,7 +32,8 @@ struct SceneRenderer::Frame {
   engine::Affine2 worldToPixels;
 };
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer) : renderer_(renderer), texts_(renderer), art_(renderer) {}
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Uint32 outputFormat)
+    : renderer_(renderer), outputFormat_(outputFormat), texts_(renderer), art_(renderer) {}
 
 SceneRenderer::~SceneRenderer() { ForgetTargets(); }
 
@@ -145,7 +146,7 @@ bool SceneRenderer::PaintUnder(const std::vector<DrawItem>& items, std::size_t f
     ReleaseUnder();
     // Held from its second column on (see OffsetCopyWidth); opaque, copied unblended.
     under_.texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, OffsetCopyWidth(outW_), outH_);
+        SDL_CreateTexture(renderer_, outputFormat_, SDL_TEXTUREACCESS_TARGET, OffsetCopyWidth(outW_), outH_);
     if (!under_.texture) return false;
     SDL_SetTextureBlendMode(under_.texture, SDL_BLENDMODE_NONE);
     under_.w = outW_;

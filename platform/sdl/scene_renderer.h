@@ -23,7 +23,10 @@ namespace platform_sdl {
 class SceneRenderer {
  public:
   // SDL_ttf must be initialised before the first frame with text.
-  explicit SceneRenderer(SDL_Renderer* renderer);
+  // outputFormat: the pixel format of what renderer draws into (a window's
+  // surface, a picture in memory); the picture kept under a shade is held in
+  // it, so blending it gives the same pixels as drawing straight out.
+  explicit SceneRenderer(SDL_Renderer* renderer, Uint32 outputFormat = SDL_PIXELFORMAT_ARGB8888);
   ~SceneRenderer();
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
@@ -78,6 +81,7 @@ class SceneRenderer {
   void WarnUnknown(const std::string& what);
 
   SDL_Renderer* renderer_;
+  Uint32 outputFormat_;
   TextPainter texts_;
   ArtCache art_;
   bool artCached_ = true;

@@ -159,7 +159,7 @@ class ScriptPlayer {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, kLogicalWidth, kLogicalHeight, 32, SDL_PIXELFORMAT_RGBA32);
     renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
     if (!renderer_) throw LineFailed{std::string("cannot make the software renderer: ") + SDL_GetError()};
-    scene_ = std::make_unique<SceneRenderer>(renderer_);
+    scene_ = std::make_unique<SceneRenderer>(renderer_, SDL_PIXELFORMAT_RGBA32);
   }
 
   engine::World& world_;

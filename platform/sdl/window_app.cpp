@@ -43,7 +43,7 @@ constexpr float kWheelStep = 0.5f;  // world units per wheel notch
 class WindowApp : public engine::PacedLoop::Host {
  public:
   WindowApp(engine::World& world, SDL_Window* window, SDL_Renderer* renderer)
-      : world_(world), window_(window), renderer_(renderer), scene_(renderer) {}
+      : world_(world), window_(window), renderer_(renderer), scene_(renderer, SDL_GetWindowPixelFormat(window)) {}
 
   int Run();
 

@@ -130,6 +130,10 @@ TEST(SceneRenderer, CanvasesCoverTheWorldAndEachOtherByTheirOrder) {
 TEST(SceneRenderer, WhatLiesUnderAFullShadeShowsEachChangeOfIt) {
   World w;
   SpriteRenderer* red = Box(w, "red", {-1, 0}, 1, 1, {1, 0, 0, 1});
+  // A match is copied from a cached picture, blended: the way that depends on the output's format.
+  GameObject* match = w.CreateObject("match");
+  match->AddComponent<SpriteRenderer>("match", 0.2f, 1.8f)->sortingOrder = 1;
+  match->transform.localRotation = 30;
   GameObject* shades = w.CreateObject("shades");
   shades->AddComponent<Canvas>(1);
   auto* shade = w.CreateObject("shade", &shades->transform)->AddComponent<Image>("rect", 12, 12);
