@@ -3,6 +3,6 @@
 # content check over the shipped stages).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh test
 scripts/build.sh
 ctest --preset default -j "$(nproc)"

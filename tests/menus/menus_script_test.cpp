@@ -24,10 +24,8 @@ class MenusScript : public testing::Test {
   ProgramRun Play(const std::string& script, const std::string& options = "") {
     const auto file = folder_.path() / ("script" + std::to_string(++runs_) + ".txt");
     std::ofstream(file) << script;
-    const std::string command = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + MATCHSTICK_PROGRAM +
-                                "' --lang en --data-dir '" + Data() + "' --script '" + file.string() + "' " + options +
-                                " 2>&1";
-    return RunProgram(command);
+    return RunCommand(std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + MATCHSTICK_PROGRAM +
+                      "' --lang en --data-dir '" + Data() + "' --script '" + file.string() + "' " + options + " 2>&1");
   }
   std::string Data() const { return (folder_.path() / "data").string(); }
   std::string SaveFile() const { return Data() + "/Quorvel.Matchstick.savedata.json"; }

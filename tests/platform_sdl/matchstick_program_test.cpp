@@ -16,7 +16,7 @@ namespace {
 
 // Standard output and error together.
 ProgramRun Matchstick(const std::string& args) {
-  return RunProgram(std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + MATCHSTICK_PROGRAM + "' " + args +
+  return RunCommand(std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + MATCHSTICK_PROGRAM + "' " + args +
                     " 2>&1");
 }
 
@@ -116,6 +116,18 @@ TEST(MatchstickProgram, ScreenshotsTheFirstScreenWithoutADisplayInBothLanguages)
       differing += std::abs(a.r - b.r) > 60;
     }
   EXPECT_GT(differing, 300) << "the English and Japanese titles look the same";
+}
+
+// With no display SDL would start a driver that draws nowhere, and the game would run unseen,
+// holding its data folder, until killed.
+TEST(MatchstickProgram, AWindowRunWithNoDisplayEndsWithStatusOneSaysWhyAndLeavesTheDataFolderAlone) {
+  TempFolder folder;
+  const auto data = folder.path() / "data";
+  const ProgramRun run = RunCommand(std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy '") +
+                                    MATCHSTICK_PROGRAM + "' --data-dir '" + data.string() + "' 2>&1");
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_NE(run.output.find("matchstick: no display to show the game on"), std::string::npos) << run.output;
+  EXPECT_FALSE(std::filesystem::exists(data)) << "nothing was made or locked";
 }
 
 TEST(MatchstickProgram, AnUnwritableScreenshotIsAFailure) {

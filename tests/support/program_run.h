@@ -6,14 +6,14 @@
 #include <cstdio>
 #include <string>
 
-// Shared by the test programs: a command run through the shell, what it wrote to standard
-// output (add " 2>&1" for its errors too) and how it ended.
+// Shared by the tests that start a program: what one run gave.
 struct ProgramRun {
-  int status = -1;  // -1: it could not start, or a signal ended it
-  std::string output;
+  int status = -1;     // the exit status; -1: ended by a signal or never started
+  std::string output;  // what the command wrote to its standard output (add 2>&1 for errors too)
 };
 
-inline ProgramRun RunProgram(const std::string& command) {
+// Run command through the shell, reading its output whole.
+inline ProgramRun RunCommand(const std::string& command) {
   ProgramRun run;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;
