@@ -11,8 +11,7 @@ constexpr std::size_t kFirstSlots = 256;
 }  // namespace
 
 SeenStates::SeenStates(int key_words)
-    : words_(static_cast<std::size_t>(std::max(key_words, 1))),
-      stride_(words_ + 1) {}
+    : words_(static_cast<std::size_t>(std::max(key_words, 1))) {}
 
 std::uint64_t SeenStates::Hash(const std::uint64_t* key) const {
   std::uint64_t h = 0x9E3779B97F4A7C15ull;
@@ -25,50 +24,49 @@ std::uint64_t SeenStates::Hash(const std::uint64_t* key) const {
 namespace {
 
 // The slot comes from the hash's low bits, the tag from its top ones.
-std::uint8_t TagOf(std::uint64_t hash) { return static_cast<std::uint8_t>(0x80 | (hash >> 57)); }
+std::uint32_t TagOf(std::uint64_t hash) { return 0x80u | static_cast<std::uint32_t>(hash >> 57); }
 
 }  // namespace
 
 bool SeenStates::ReachedWithAtMost(const std::uint64_t* key, int steps) {
   // Kept at most three quarters full: a probe runs over the tags, and ends soon at a free one.
-  if (tags_.empty() || 4 * (size_ + 1) > 3 * (mask_ + 1)) Grow();
+  if (meta_.empty() || 4 * (size_ + 1) > 3 * (mask_ + 1)) Grow();
   const std::uint64_t hash = Hash(key);
-  const std::uint8_t tag = TagOf(hash);
-  const auto count = static_cast<std::uint64_t>(steps);
+  const std::uint32_t tag = TagOf(hash);
+  const auto count = static_cast<std::uint32_t>(steps);
   for (std::size_t slot = static_cast<std::size_t>(hash) & mask_;; slot = (slot + 1) & mask_) {
-    const std::uint8_t found = tags_[slot];
-    std::uint64_t* stored = &slots_[slot * stride_];
+    const std::uint32_t found = meta_[slot];
+    std::uint64_t* stored = &keys_[slot * words_];
     if (found == kFree) {
-      tags_[slot] = tag;
+      meta_[slot] = tag | count << 8;
       for (std::size_t i = 0; i < words_; ++i) stored[i] = key[i];
-      stored[words_] = count;
       ++size_;
       return false;
     }
-    if (found != tag) continue;
+    if ((found & 0xFF) != tag) continue;
     std::size_t i = 0;
     while (i < words_ && stored[i] == key[i]) ++i;
     if (i < words_) continue;
-    if (stored[words_] <= count) return true;
-    stored[words_] = count;
+    if (found >> 8 <= count) return true;
+    meta_[slot] = tag | count << 8;
     return false;
   }
 }
 
 void SeenStates::Grow() {
-  const std::size_t slots = tags_.empty() ? kFirstSlots : 2 * tags_.size();
-  std::vector<std::uint8_t> old_tags(slots, kFree);
-  std::vector<std::uint64_t> old(slots * stride_);
-  old_tags.swap(tags_);
-  old.swap(slots_);
+  const std::size_t slots = meta_.empty() ? kFirstSlots : 2 * meta_.size();
+  std::vector<std::uint32_t> old_meta(slots, kFree);
+  std::vector<std::uint64_t> old(slots * words_);
+  old_meta.swap(meta_);
+  old.swap(keys_);
   mask_ = slots - 1;
-  for (std::size_t from = 0; from < old_tags.size(); ++from) {
-    if (old_tags[from] == kFree) continue;
-    const std::uint64_t* key = &old[from * stride_];
+  for (std::size_t from = 0; from < old_meta.size(); ++from) {
+    if (old_meta[from] == kFree) continue;
+    const std::uint64_t* key = &old[from * words_];
     std::size_t slot = static_cast<std::size_t>(Hash(key)) & mask_;
-    while (tags_[slot] != kFree) slot = (slot + 1) & mask_;
-    tags_[slot] = old_tags[from];
-    std::copy(key, key + stride_, &slots_[slot * stride_]);
+    while (meta_[slot] != kFree) slot = (slot + 1) & mask_;
+    meta_[slot] = old_meta[from];
+    std::copy(key, key + words_, &keys_[slot * words_]);
   }
 }
 

@@ -8,32 +8,31 @@
 namespace board {
 
 // The states a search has reached, each with the fewest steps it was reached with. Keys are
-// a fixed number of words, kept side by side with their steps in one array with open
-// addressing, so an insert allocates nothing (the table is made at the first insert and only
-// grows, doubling, as it fills). A byte per slot (free, or seven bits of the key's hash) is
-// looked at before the slot itself: most probes end in that small array, which stays in the
-// cache where the keys do not.
+// a fixed number of words, kept side by side in one array with open addressing, so an insert
+// allocates nothing (the table is made at the first insert and only grows, doubling, as it
+// fills). A word per slot (free, or seven bits of the key's hash and the steps) is looked at
+// before the key itself: most probes end in that small array, which stays in the cache where
+// the keys do not.
 class SeenStates {
  public:
   explicit SeenStates(int key_words = 1);
 
-  // Return true when `key` (key_words words) was reached before with at most `steps`;
-  // otherwise remember `steps` for it (the fewer) and return false.
+  // Return true when `key` (key_words words) was reached before with at most `steps` (0 to
+  // 2^24 - 1); otherwise remember `steps` for it (the fewer) and return false.
   bool ReachedWithAtMost(const std::uint64_t* key, int steps);
 
   std::size_t size() const { return size_; }
 
  private:
-  static constexpr std::uint8_t kFree = 0;
+  static constexpr std::uint32_t kFree = 0;
   std::uint64_t Hash(const std::uint64_t* key) const;
   void Grow();
 
   std::size_t words_;
-  std::size_t stride_;    // the key's words, then its steps
   std::size_t mask_ = 0;  // slot count - 1 (a power of two)
   std::size_t size_ = 0;
-  std::vector<std::uint8_t> tags_;  // kFree, or 0x80 | seven bits of the hash
-  std::vector<std::uint64_t> slots_;
+  std::vector<std::uint32_t> meta_;  // kFree, or the steps << 8 | 0x80 | seven bits of the hash
+  std::vector<std::uint64_t> keys_;  // slot i: words i * words_ ...
 };
 
 // Packs the rows a search keeps per state into few words: each row contributes only the span

@@ -114,6 +114,20 @@ void BruteForce(const Stage& stage, const Bits& slots, Collector& collector) {
 // so the search walks the starting matches in order and decides for each one whether it is
 // lifted or which shape keeps it; shapes may claim empty slots within the budget of additions.
 // When every starting match is decided, further shapes may fill the remaining additions.
+// The packing of a search's states (see RowPacker): kept matches lie on slots or starting
+// matches, lifted ones on starting matches the board lets go.
+RowPacker StatePacker(const Stage& stage, const Bits& slots) {
+  const int rows = std::min(static_cast<int>(stage.initial.size()), kMaxRows);
+  Rows kept{}, liftable{};
+  for (int r = 0; r < rows; ++r) {
+    kept[r] = slots[r] | stage.initial[r];
+    liftable[r] = slots[r] & stage.initial[r];
+  }
+  return RowPacker(std::span(kept.data(), rows), std::span(liftable.data(), rows));
+}
+
+// KeyWords: the most words a packed state takes (the shipped boards need one or two).
+template <std::size_t KeyWords>
 class ShapeSearch {
  public:
   ShapeSearch(const Stage& stage, const Bits& slots, int max_shapes, std::uint64_t node_limit,
@@ -125,14 +139,7 @@ class ShapeSearch {
       initial_[r] = stage.initial[r];
       slots_[r] = slots[r];
     }
-    // Kept matches lie on slots or starting matches; lifted ones on starting matches the
-    // board lets go.
-    Rows kept{}, liftable{};
-    for (int r = 0; r < rows_; ++r) {
-      kept[r] = slots_[r] | initial_[r];
-      liftable[r] = slots_[r] & initial_[r];
-    }
-    packer_ = RowPacker(std::span(kept.data(), rows_), std::span(liftable.data(), rows_));
+    packer_ = StatePacker(stage, slots);
     key_words_ = static_cast<std::size_t>(packer_.words());
     decided_ = SeenStates(packer_.words());
     extended_ = SeenStates(packer_.words());
@@ -154,17 +161,17 @@ class ShapeSearch {
       if (buildable) shapes_.push_back({rows, shape.top_row, shape.top_row + shape.row_count});
     }
     const Rows none{};
-    shape_keys_.resize(shapes_.size() * 3 * key_words_);
+    shape_keys_.resize(shapes_.size() * 3 * KeyWords);
     for (std::size_t i = 0; i < shapes_.size(); ++i) {
       Rows empty{}, liftable{};
       for (int r = 0; r < rows_; ++r) {
         empty[r] = shapes_[i].rows[r] & ~initial_[r];
         liftable[r] = shapes_[i].rows[r] & initial_[r] & slots_[r];
       }
-      std::uint64_t* at = &shape_keys_[i * 3 * key_words_];
+      std::uint64_t* at = &shape_keys_[i * 3 * KeyWords];
       packer_.Pack(shapes_[i].rows.data(), none.data(), at);
-      packer_.Pack(empty.data(), none.data(), at + key_words_);
-      packer_.Pack(none.data(), liftable.data(), at + 2 * key_words_);
+      packer_.Pack(empty.data(), none.data(), at + KeyWords);
+      packer_.Pack(none.data(), liftable.data(), at + 2 * KeyWords);
     }
     for (int i = 0; i < static_cast<int>(shapes_.size()); ++i) {
       for (int r = 0; r < rows_; ++r) {
@@ -252,7 +259,7 @@ class ShapeSearch {
   int NewSlots(int index, int most) const {
     const ShapeKeys k = KeysOf(index);
     int claimed = 0;
-    for (std::size_t w = 0; w < key_words_; ++w) {
+    for (std::size_t w = 0; w < Words(); ++w) {
       if (k.liftable[w] & key_[w]) return -1;
       claimed += CountBits(k.empty[w] & ~key_[w]);
       if (claimed > most) return -1;
@@ -264,7 +271,7 @@ class ShapeSearch {
     const Shape& s = shapes_[index];
     for (int r = s.top; r < s.end; ++r) union_[r] |= s.rows[r];
     const std::uint64_t* kept = KeysOf(index).kept;
-    for (std::size_t w = 0; w < key_words_; ++w) key_[w] |= kept[w];
+    for (std::size_t w = 0; w < Words(); ++w) key_[w] |= kept[w];
   }
 
   std::function<void(const Bits&)> leaf_;
@@ -288,7 +295,7 @@ class ShapeSearch {
     int top, end;  // the rows it has matches in
   };
   std::vector<Shape> shapes_;
-  using Key = std::array<std::uint64_t, 2 * kMaxRows>;
+  using Key = std::array<std::uint64_t, KeyWords>;
   Key key_{};
   std::size_t key_words_ = 0;
   // Per shape, packed as key_ is: the matches it keeps, the empty slots among them, and those
@@ -300,8 +307,14 @@ class ShapeSearch {
     const std::uint64_t* liftable;
   };
   ShapeKeys KeysOf(int index) const {
-    const std::uint64_t* at = &shape_keys_[static_cast<std::size_t>(index) * 3 * key_words_];
-    return {at, at + key_words_, at + 2 * key_words_};
+    const std::uint64_t* at = &shape_keys_[static_cast<std::size_t>(index) * 3 * KeyWords];
+    return {at, at + KeyWords, at + 2 * KeyWords};
+  }
+  // The words worked on: all of a short key (the words past the packed ones stay clear), only
+  // the packed ones of a long one.
+  std::size_t Words() const {
+    if constexpr (KeyWords <= 4) return KeyWords;
+    return key_words_;
   }
   std::array<std::vector<int>, kMaxRows * 64> containing_;
 };
@@ -425,13 +438,18 @@ std::optional<std::map<int, std::vector<Bits>>> EnumerateShapeFigures(const Stag
   if (CheckBoardLimits(stage)) return figures;
   const Bits slots = Normalised(SlotMasks(stage), stage.initial.size());
   std::set<Bits> seen;
-  const bool complete = ShapeSearch(stage, slots, max_shapes, node_limit, [&](const Bits& figure) {
+  const std::function<void(const Bits&)> leaf = [&](const Bits& figure) {
     Bits bits = stage.initial;
     std::copy(figure.begin(), figure.end(), bits.begin());
     if (!seen.insert(bits).second) return;
     const ShapeCount count = CountShapes(stage, bits);
     if (count.covers_all) figures[count.found].push_back(bits);
-  }).Run();
+  };
+  // A short key is copied and worked on in fixed words, the search's most frequent steps.
+  constexpr std::size_t kShortKey = 2;
+  const bool complete = StatePacker(stage, slots).words() <= static_cast<int>(kShortKey)
+                            ? ShapeSearch<kShortKey>(stage, slots, max_shapes, node_limit, leaf).Run()
+                            : ShapeSearch<2 * kMaxRows>(stage, slots, max_shapes, node_limit, leaf).Run();
   if (!complete) return std::nullopt;
   for (auto& [count, list] : figures) std::sort(list.begin(), list.end());
   return figures;
