@@ -13,7 +13,9 @@ namespace {
 // Where a code's bits go, after its version character and before its check character:
 //   form - 1 (2 bits), operation (2), ope_num (3);
 //   squares and triangles: width (5), height (4), result_num, then place_num behind a flag;
-//   digits: a flag, then place_num, result_num, width and height when it is set;
+//   digits: a flag, clear when place_num, result_num, width and height are all 0; when set, a
+//   second flag: set, three bits saying which of place_num, result_num and width are 10 (the
+//   tens digits a removal stage shows) and the others 0; clear, the four fields in full;
 //   the start, one bit per slot; a flag, then the answer: clear, the slots the operations
 //   lift (among the start's matches) and lay (among its empty slots), in rising order; set,
 //   one bit per slot. Numbers are written in groups of four bits, each behind a bit saying
@@ -106,6 +108,14 @@ bool Shapes(const Stage& stage) { return stage.form == kFormSquare || stage.form
 
 bool DigitFieldsZero(const Stage& stage) {
   return stage.place_num == 0 && stage.result_num == 0 && stage.width == 0 && stage.height == 0;
+}
+
+// The header value of a tens digit shown on a removal stage.
+constexpr std::int32_t kTensShown = 10;
+
+bool DigitFieldsTensOnly(const Stage& stage) {
+  auto flag = [](std::int32_t field) { return field == 0 || field == kTensShown; };
+  return flag(stage.place_num) && flag(stage.result_num) && flag(stage.width) && stage.height == 0;
 }
 
 // The slots of a stage, by row: its layout's for squares and triangles, and for digits every
@@ -208,12 +218,18 @@ bool ReadHeader(BitReader& in, Stage& stage) {
       stage.place_num = *place_num;
     }
   } else if (in.Get(1)) {
+    const bool tens_only = in.Get(1) != 0;
     for (std::int32_t* field : {&stage.place_num, &stage.result_num, &stage.width, &stage.height}) {
+      if (tens_only) {
+        *field = field != &stage.height && in.Get(1) ? kTensShown : 0;
+        continue;
+      }
       const auto value = in.GetSigned();
       if (!value) return false;
       *field = *value;
     }
-    if (DigitFieldsZero(stage)) return false;
+    // Each header has one packing: the shortest.
+    if (DigitFieldsZero(stage) || (!tens_only && DigitFieldsTensOnly(stage))) return false;
   }
   return !in.Short();
 }
@@ -277,7 +293,14 @@ EncodedShareCode EncodeShareCode(const Stage& stage) {
   } else {
     out.Put(!DigitFieldsZero(stage), 1);
     if (!DigitFieldsZero(stage)) {
-      for (std::int32_t field : {stage.place_num, stage.result_num, stage.width, stage.height}) out.PutSigned(field);
+      const bool tens_only = DigitFieldsTensOnly(stage);
+      out.Put(tens_only, 1);
+      for (std::int32_t field : {stage.place_num, stage.result_num, stage.width}) {
+        if (tens_only) out.Put(field == kTensShown, 1);
+      }
+      if (!tens_only) {
+        for (std::int32_t field : {stage.place_num, stage.result_num, stage.width, stage.height}) out.PutSigned(field);
+      }
     }
   }
   const auto slots = SlotsIn(masks);

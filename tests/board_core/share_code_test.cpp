@@ -114,6 +114,13 @@ TEST(ShareCodeTest, MadePuzzlesComeBackFromTheirCodes) {
       {"one move on an equation", Equation("6+4=4", kOperationMove, 1)},
       {"two moves on two-digit operands", Equation("13+15=21", kOperationMove, 2)},
       {"a removal that shows tens digits", Equation("12-5=17", kOperationDelete, 2)},
+      {"one removal that shows tens digits", Equation("18-12=7", kOperationDelete, 1)},
+      {"digit header fields of any value", [] {
+         Stage stage = Equation("6+4=4", kOperationMove, 1);
+         stage.place_num = -3;
+         stage.height = 10;
+         return stage;
+       }()},
       {"an added match", Equation("12-5=17", kOperationAdd, 1)},
       {"squares taken away", squares},
       {"a shifted grid", shifted},
@@ -123,6 +130,9 @@ TEST(ShareCodeTest, MadePuzzlesComeBackFromTheirCodes) {
     const DecodedShareCode decoded = DecodeShareCode(code);
     ASSERT_TRUE(decoded.stage) << c.name << " " << code << ": " << decoded.detail;
     EXPECT_EQ(*decoded.stage, c.stage) << c.name << " " << code;
+    if (c.stage.form == kFormDigit && c.stage.ope_num == 1 && c.stage.height == 0) {
+      EXPECT_LE(code.size(), 16u) << c.name << " " << code;
+    }
   }
 }
 
