@@ -31,15 +31,17 @@ class AppInitializer : public engine::Component {
   void OnApplicationQuit() override;
   void OnDestroy() override;
 
-  // Read the current local date and time from now (nullptr: the system clock).
+  // Read the current local date and time from now (nullptr: the system clock); the daily
+  // present's wait reads the same clock.
   static void UseClock(std::function<progress::DateTime()> now);
 
  private:
   static void SaveTime();
+  // Count the time away, then take the present's moment from the record.
   static void LoadTime();
+  // Take the time since the last exit off the record's wait and its stage clock.
+  static void CountTimeAway();
   static progress::DateTime Now();
-
-  static inline std::function<progress::DateTime()> clock_;
 };
 
 }  // namespace framework

@@ -1,7 +1,11 @@
 // The puzzle of the day on the game screen: its stage and title come from the home screen's
 // selection instead of the stage resources, and its clear counts the day instead of a star.
+#include <sstream>
+
 #include "board/stage_check.h"
 #include "engine/log.h"
+#include "engine/ui.h"
+#include "engine/world.h"
 #include "game/game_controller.h"
 #include "game/screen_texts.h"
 #include "game/stage_loading.h"
@@ -14,6 +18,20 @@
 #include "progress/save_controller.h"
 
 namespace game {
+namespace {
+
+// The date fills the stage badge ("6 - 50" on a stage): its place, width and size.
+constexpr float kDateX = -2.0f, kDateWidth = 1.3f, kDateFontSize = 0.28f;
+
+// The day as a date, "Jan 2" or 「1月2日」.
+std::string DateLabel(const board::CalendarDate& date) {
+  std::istringstream names(Localized("month_names"));
+  std::string month;
+  for (int i = 0; i < date.month && names >> month;) ++i;
+  return progress::FillPlaceholders(Localized("daily_date"), {month, std::to_string(date.day)});
+}
+
+}  // namespace
 
 bool GameController::playingDaily() { return menus::DailySelection::playing != nullptr; }
 
@@ -35,10 +53,16 @@ std::shared_ptr<board::Stage> GameController::LoadDailyStageData() {
     engine::Log::Error("Cannot load the puzzle of the day: " + *problem);
     return nullptr;
   }
-  // The badge shows the day's date, month before the dash.
-  const board::CalendarDate date = board::DateOfDay(daily->day);
-  SetText(levelNo, std::to_string(date.month));
-  SetText(stageNo, std::to_string(date.day));
+  // The badge shows the day's date as a date, across the whole badge.
+  SetText(levelNo, DateLabel(board::DateOfDay(daily->day)));
+  SetText(stageNo, "");
+  if (levelNo) {
+    levelNo->align = engine::TextAlign::Center;
+    levelNo->fontSize = kDateFontSize;
+    levelNo->width = kDateWidth;
+    levelNo->transform().localPosition.x = kDateX;
+  }
+  if (engine::GameObject* dash = world().FindIncludingInactive("StageDash")) dash->SetActive(false);
   const bool japanese = IsJapanese();
   StageTexts texts = BuildStageTexts(*record, japanese, StageTitleResource(japanese), Localized);
   texts.title = KeepLastWordWithPrevious(texts.title);

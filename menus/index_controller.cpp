@@ -12,6 +12,7 @@
 #include "menus/stage_controller.h"
 #include "platform/services/store_pages.h"
 #include "presentation/sound_controller.h"
+#include "progress/present_wait.h"
 #include "progress/ranking_utility.h"
 #include "progress/save_controller.h"
 
@@ -56,7 +57,7 @@ void IndexController::Start() { StartRoutine(StartRoutineOfScreen()); }
 engine::Routine IndexController::StartRoutineOfScreen() {
   if (soundBtnImage) soundBtnImage->sprite = soundBtnSprites[SoundController::IsOn() ? 1 : 0];
   if (btnDailyPsesent) {
-    if (SaveController::player.waitDelta <= 0) {
+    if (progress::PresentWait::SecondsLeft() <= 0) {
       btnDailyPsesent->interactable = true;
       SetText(txtDailyPresent, "");
     } else {
@@ -84,7 +85,7 @@ void IndexController::PushSound() {
 
 void IndexController::PushDairyPresent() {
   if (btnDailyPsesent) btnDailyPsesent->interactable = false;
-  SaveController::player.waitDelta = kPresentWait;
+  progress::PresentWait::Start();
   SaveController::player.hints += 1;
   SaveController::Save();
   SoundController::PlaySE(SEtype::Hint);

@@ -149,6 +149,8 @@ inline constexpr auto kLocalizationKeys = std::to_array<LocalizationKey>({
     {"daily_solved_today", 0},
     {"daily_record", 2},
     {"daily_clear_run", 2},
+    {"daily_date", 2},    // the month's name, the day of the month
+    {"month_names", 0},  // the twelve names, by spaces
     // The desktop's game-services screens: the leaderboard and the achievements.
     {"services_leaderboard_title", 0},
     {"services_your_best", 0},

@@ -10,6 +10,7 @@
 #include "board/drag_controller.h"
 #include "board/match_templates.h"
 #include "engine/back_key.h"
+#include "engine/focus.h"
 #include "engine/keyboard_focus.h"
 #include "engine/press_catcher.h"
 #include "framework/admob_object.h"
@@ -151,6 +152,8 @@ engine::Button* AddUndoButton(World& world, Transform* parent, bool keyLabel, st
   marks.push_back(caption);
   marks.push_back(AddImage(world, "UndoButtonIcon", t, {0, iconY, 0}, "undo", 0.5f, 0.5f, kInk));
   if (keyLabel) marks.push_back(AddText(world, "UndoButtonKey", t, {0, -0.43f, 0}, 0.18f, kSoftInk, "Ctrl+Z", 1.0f));
+  // The arrow keys reach it along the tray's row, not from the buttons under it.
+  face->gameObject()->AddComponent<engine::FocusGroup>("tray");
   return face->gameObject()->AddComponent<engine::Button>();
 }
 
@@ -183,19 +186,17 @@ void BuildGameScene(World& world) {
   headerCanvas->AddComponent<engine::Canvas>(0);
   Transform* h = &headerCanvas->transform;
   const Header header = BuildHeader(world, h);
-  // The corner labels name the desktop keys that press the buttons; Japanese screens carry no
-  // Latin letters, so they go without.
-  const bool labels = !game::IsJapanese();
+  // The corner labels name the desktop keys that press the buttons, in both languages.
   engine::Button* pause =
-      AddIconButton(world, "PauseButton", h, {-2.04f, kBottomY, 0}, 1.25f, 0.75f, "pause", 0, labels ? "Esc" : "");
+      AddIconButton(world, "PauseButton", h, {-2.04f, kBottomY, 0}, 1.25f, 0.75f, "pause", 0, "Esc");
   engine::Button* rule = AddIconButton(world, "RuleButton", h, {-0.68f, kBottomY, 0}, 1.25f, 0.75f, "question", 0, "");
   engine::Button* retry =
-      AddIconButton(world, "RetryButton", h, {0.68f, kBottomY, 0}, 1.25f, 0.75f, "retry", 0, labels ? "R" : "");
+      AddIconButton(world, "RetryButton", h, {0.68f, kBottomY, 0}, 1.25f, 0.75f, "retry", 0, "R");
   engine::Button* hint =
-      AddIconButton(world, "HintButton", h, {2.04f, kBottomY, 0}, 1.25f, 0.75f, "hand", 0, labels ? "H" : "");
+      AddIconButton(world, "HintButton", h, {2.04f, kBottomY, 0}, 1.25f, 0.75f, "hand", 0, "H");
 
   std::vector<engine::Graphic*> undoMarks;
-  engine::Button* undo = AddUndoButton(world, h, labels, undoMarks);
+  engine::Button* undo = AddUndoButton(world, h, true, undoMarks);
 
   // Tray: the places for spare matches under the board.
   AddSprite(world, "TrayBed", nullptr, {kTrayX, kTrayY, 0}, "rounded", kTrayRight - kTrayLeft, kTrayHeight, kTrayBed,

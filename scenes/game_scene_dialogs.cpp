@@ -2,6 +2,7 @@
 
 #include "board/digit_chart.h"
 #include "engine/back_key.h"
+#include "engine/focus.h"
 #include "game/screen_texts.h"
 #include "game/solution_controller.h"
 
@@ -43,8 +44,10 @@ engine::Text* Message(World& world, const Panel& panel, const std::string& name,
 
 engine::Button* Wide(World& world, const Panel& panel, const std::string& name, float y, const std::string& key,
                      bool main = false) {
-  return AddTextButton(world, name, panel.t, {0, y, 0}, 3.4f, kButtonHeight, Localized(key),
-                       main ? kBadge : kPanelButton, main ? kWhite : kInk);
+  engine::Button* button = AddTextButton(world, name, panel.t, {0, y, 0}, 3.4f, kButtonHeight, Localized(key),
+                                         main ? kBadge : kPanelButton, main ? kWhite : kInk);
+  if (main) button->gameObject()->AddComponent<engine::DefaultFocus>();
+  return button;
 }
 
 // Two buttons side by side; the left one is the main action.
@@ -53,6 +56,7 @@ std::pair<engine::Button*, engine::Button*> Pair(World& world, const Panel& pane
                                                   const std::string& rightKey, float y) {
   engine::Button* a = AddTextButton(world, left, panel.t, {-1.12f, y, 0}, 2.12f, kButtonHeight,
                                     leftKey.empty() ? "" : Localized(leftKey), kBadge, kWhite);
+  a->gameObject()->AddComponent<engine::DefaultFocus>();
   engine::Button* b = AddTextButton(world, right, panel.t, {1.12f, y, 0}, 2.12f, kButtonHeight, Localized(rightKey));
   return {a, b};
 }
@@ -170,6 +174,7 @@ void BuildClear(World& world, Transform* canvas, GameController& c) {
   Message(world, p, "clearDailyText", -1.15f, 1, "", kInk);
   c.clearNextButton = AddTextButton(world, "ClearNextButton", p.t, {0, -1.15f, 0}, 4.1f, 0.7f,
                                     Localized("clear_next"), kBadge, kWhite);
+  c.clearNextButton->gameObject()->AddComponent<engine::DefaultFocus>();
   c.clearRetryButton = AddTextButton(world, "ClearRetryButton", p.t, {-1.4f, -1.95f, 0}, 1.3f, kButtonHeight,
                                      Localized("clear_retry"));
   c.clearHomeButton = AddTextButton(world, "ClearHomeButton", p.t, {0, -1.95f, 0}, 1.3f, kButtonHeight,

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/back_key.h"
+#include "engine/focus.h"
 #include "engine/keyboard_focus.h"
 #include "engine/resources.h"
 #include "engine/ui.h"
@@ -217,6 +218,7 @@ Dialog AddDialog(World& world, const std::string& name, Transform* parent, const
   d.ok = AddButton(world, name + "Ok", t, {two ? 1.15f : 0, -1.2f, 0}, 2.0f, 0.8f, "rounded", kOrange, okCaption, 0.32f,
                    kWhite);
   AddFeedback(d.ok);
+  d.ok.go->AddComponent<engine::DefaultFocus>();
   if (two) {
     d.cancel = AddButton(world, name + "Cancel", t, {-1.15f, -1.2f, 0}, 2.0f, 0.8f, "rounded", kDim, cancelCaption, 0.32f,
                          kInk);
@@ -277,7 +279,7 @@ void BuildIndexScene(World& world) {
     return b;
   };
   MenuButton sound = smallButton("SoundButton", -2.0f, Localized("menu_sound"));
-  engine::Image* soundIcon = AddImage(world, "Icon", &sound.go->transform, {0, 0.12f, 0}, "check", 0.5f, 0.5f, kGreen);
+  engine::Image* soundIcon = AddImage(world, "Icon", &sound.go->transform, {0, 0.12f, 0}, "speaker", 0.5f, 0.5f, kGreen);
   AddFeedback(sound);
   MenuButton ranking = smallButton("RankingButton", -0.67f, Localized("menu_ranking"));
   for (int i = 0; i < 3; ++i) {
@@ -417,7 +419,7 @@ void BuildIndexScene(World& world) {
   });
   auto* index = root->AddComponentWith<menus::IndexController>([&](menus::IndexController& c) {
     c.soundBtnImage = soundIcon;
-    c.soundBtnSprites = {"circle", "check"};
+    c.soundBtnSprites = {"speaker_off", "speaker"};
     c.btnDairyPresent = present.go;
     c.btnDailyPsesent = present.button;
     c.txtDailyPresent = countdown;

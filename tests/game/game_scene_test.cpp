@@ -66,7 +66,7 @@ TEST_F(GameScene, TheHeaderShowsTheStageNumbersTitleAndHintCount) {
   EXPECT_EQ(Text("levelNo"), "1");
   EXPECT_EQ(Text("stageNo"), "1");
   // The number asked for stays on the line of the word before it.
-  EXPECT_EQ(Text("stageTitle"), "Move 1: make the number of squares\u00a02");
+  EXPECT_EQ(Text("stageTitle"), "Move\u00a01: make the number of squares\u00a02");
   EXPECT_EQ(Text("game_progress"), "Mission");
   EXPECT_EQ(Text("hintNum"), "10");
   EXPECT_EQ(game::GameController::moveCount, 0);

@@ -81,7 +81,7 @@ TEST_F(SolutionDialog, TheStoredAnswerIsSolutionOneOfTheStagesCount) {
   Open();
   Play(stage.answer);
   ASSERT_TRUE(Shown("ClearDialog"));
-  EXPECT_EQ(DialogText("ClearDialog", "clearSolutionText"), "You found the stored answer\nSolution 1 of 2");
+  EXPECT_EQ(DialogText("ClearDialog", "clearSolutionText"), "You found the answer we had in mind\nSolution 1 of 2");
   EXPECT_TRUE(Shown("ClearSolutionsButton"));
 }
 
@@ -117,7 +117,7 @@ TEST_F(SolutionDialog, PastTheWorkLimitTheDialogLeavesTheCountOutAndOffersNoSolu
   Open(/*workLimit=*/1);
   Play(stage.answer);
   ASSERT_TRUE(Shown("ClearDialog"));
-  EXPECT_EQ(DialogText("ClearDialog", "clearSolutionText"), "You found the stored answer");
+  EXPECT_EQ(DialogText("ClearDialog", "clearSolutionText"), "You found the answer we had in mind");
   EXPECT_FALSE(Shown("ClearSolutionsButton"));
 }
 
@@ -126,9 +126,9 @@ TEST_F(SolutionDialog, TheDialogOpensBeforeTheSolveHasAnsweredAndFillsInTheCount
   // A solve that has not answered yet: the dialog opens at once and says it is counting.
   solutions->StageLoaded(stage);
   solutions->ClearDialogOpened(stage.answer);
-  EXPECT_EQ(DialogText("ClearDialog", "clearSolutionText"), "You found the stored answer\nCounting the solutions…");
+  EXPECT_EQ(DialogText("ClearDialog", "clearSolutionText"), "You found the answer we had in mind\nCounting the solutions…");
   WaitForTheSolve();
-  EXPECT_EQ(DialogText("ClearDialog", "clearSolutionText"), "You found the stored answer\nSolution 1 of 2");
+  EXPECT_EQ(DialogText("ClearDialog", "clearSolutionText"), "You found the answer we had in mind\nSolution 1 of 2");
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ TEST_F(DailyPuzzleHome, TodaysPuzzleIsPlayedOnTheGameScreenAndItsSolveCountsTheD
   rig.Launch();
   WaitForThePuzzle();
   EXPECT_TRUE(DailyButton()->interactable);
-  EXPECT_EQ(Status(), "Days solved 0 · run 0");
+  EXPECT_EQ(Status(), "Days solved\u00a00 · run\u00a00");
   EXPECT_EQ(rig.driver().TextOf("DailyDay"), "24");
 
   rig.Press("DailyPuzzleButton");
@@ -73,8 +73,9 @@ TEST_F(DailyPuzzleHome, TodaysPuzzleIsPlayedOnTheGameScreenAndItsSolveCountsTheD
   ASSERT_TRUE(DailySelection::playing);
   const auto expected = board::MakeDailyPuzzle(kChristmasEve);
   EXPECT_EQ(DailySelection::playing->stage, expected->stage);
-  EXPECT_EQ(rig.driver().TextOf("levelNo"), "12");
-  EXPECT_EQ(rig.driver().TextOf("stageNo"), "24");
+  // The header shows the date as a date.
+  EXPECT_EQ(rig.driver().TextOf("levelNo"), "Dec\u00a024");
+  EXPECT_EQ(rig.driver().TextOf("stageNo"), "");
 
   // Play the stored answer: each lift, then its place.
   rig.StepSeconds(3.5);
@@ -89,7 +90,7 @@ TEST_F(DailyPuzzleHome, TodaysPuzzleIsPlayedOnTheGameScreenAndItsSolveCountsTheD
   rig.StepSeconds(12);
   ASSERT_TRUE(rig.Shown("ClearDialog"));
   // The last number keeps to the word before it (a no-break space).
-  EXPECT_EQ(rig.driver().TextOf("clearDailyText"), "Days solved: 1 · Run of days:\u00A01");
+  EXPECT_EQ(rig.driver().TextOf("clearDailyText"), "Days solved:\u00a01 · Run of days:\u00a01");
   EXPECT_FALSE(rig.Shown("ClearNextButton"));
   // No stage of the levels got a star for it.
   for (std::int32_t star : rig.Stored().stars) ASSERT_LT(star, 0);
@@ -119,7 +120,7 @@ TEST_F(DailyPuzzleHome, TodaysPuzzleIsPlayedOnTheGameScreenAndItsSolveCountsTheD
   else EXPECT_EQ(Status(), "Preparing…");
   WaitForThePuzzle();
   EXPECT_EQ(daily->puzzle()->day, kChristmasEve + 1);
-  EXPECT_EQ(Status(), "Days solved 1 · run 1");
+  EXPECT_EQ(Status(), "Days solved\u00a01 · run\u00a01");
 }
 
 }  // namespace
