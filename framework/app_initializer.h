@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/game_object.h"
+#include "presentation/dialog_stack.h"
 #include "progress/local_date_time.h"
 
 namespace framework {
@@ -13,8 +14,8 @@ namespace framework {
 class AppInitializer : public engine::Component {
  public:
   // How long every dialog's shade takes to fade, and the dialog to drop in.
-  static constexpr float dialogFadeTime = 0.5f;
-  static constexpr float dialogDropTime = 0.7f;
+  static constexpr float dialogFadeTime = presentation::kDialogFadeTime;
+  static constexpr float dialogDropTime = presentation::kDialogDropTime;
 
   // The host object, nullptr before Initialize.
   static inline engine::GameObject* go = nullptr;

@@ -11,9 +11,6 @@
 #include "game/stage_loading.h"
 #include "game/stage_texts.h"
 #include "progress/player_texts.h"
-#include "menus/daily_selection.h"
-#include "menus/level_controller.h"
-#include "menus/stage_controller.h"
 #include "progress/daily_record.h"
 #include "progress/save_controller.h"
 
@@ -33,19 +30,20 @@ std::string DateLabel(const board::CalendarDate& date) {
 
 }  // namespace
 
-bool GameController::playingDaily() { return menus::DailySelection::playing != nullptr; }
+bool GameController::playingDaily() const { return session && session->playingDaily(); }
 
 std::optional<std::string> GameController::StageTitleResource(bool japanese) const {
-  if (const auto& daily = menus::DailySelection::playing) {
+  if (!session) return std::nullopt;
+  if (const auto& daily = session->daily) {
     const std::string& title = japanese ? daily->stage.title_jp : daily->stage.title_en;
     if (title.empty()) return std::nullopt;
     return title;
   }
-  return LoadStageTitleResource(menus::LevelController::now + 1, menus::StageController::now + 1, japanese);
+  return LoadStageTitleResource(session->level + 1, session->stage + 1, japanese);
 }
 
 std::shared_ptr<board::Stage> GameController::LoadDailyStageData() {
-  const auto& daily = menus::DailySelection::playing;
+  const auto& daily = session->daily;
   auto record = std::make_shared<board::Stage>(daily->stage.stage);
   record->level = daily->stage.level;
   record->stage = 0;
@@ -74,11 +72,16 @@ std::shared_ptr<board::Stage> GameController::LoadDailyStageData() {
   return record;
 }
 
-void GameController::OpenDailyClearDialog() {
+void GameController::RecordDailyClear() {
   levelCompleted = false;
   dialogDepth = 0;
+  clear_ = ClearRecord{.dialog = ClearDialogKind::Daily};
   progress::DailyRecord daily = progress::LoadDailyRecord();
-  if (progress::RecordDailySolve(daily, menus::DailySelection::playing->day)) progress::StoreDailyRecord(daily);
+  if (progress::RecordDailySolve(daily, session->daily->day)) progress::StoreDailyRecord(daily);
+}
+
+void GameController::OpenDailyClearDialog() {
+  const progress::DailyRecord daily = progress::LoadDailyRecord();
   ShowClearDialog();
   // The day's puzzle has no next stage: the dialog tells the days instead.
   if (clearNextButton) clearNextButton->gameObject()->SetActive(false);

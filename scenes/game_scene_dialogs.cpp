@@ -1,7 +1,6 @@
 #include "scenes/game_scene_dialogs.h"
 
 #include "board/digit_chart.h"
-#include "engine/back_key.h"
 #include "engine/focus.h"
 #include "game/screen_texts.h"
 #include "game/solution_controller.h"
@@ -65,8 +64,8 @@ void OnClick(engine::Button* button, std::function<void()> action) { button->onC
 
 // While the dialog is open the back key is its own: it closes the dialog (an empty action
 // keeps the key from everything under the dialog).
-void OnBack(GameObject* dialog, std::function<void()> action) {
-  engine::BackKeyTaker::Add(dialog, engine::BackKeyLayer::Dialog, std::move(action));
+void OnBack(GameController& c, GameObject* dialog, std::function<void()> action) {
+  if (c.dialogs) c.dialogs->OnBack(dialog, std::move(action));
 }
 
 void BuildPause(World& world, Transform* canvas, GameController& c) {
@@ -79,7 +78,7 @@ void BuildPause(World& world, Transform* canvas, GameController& c) {
   engine::Button* home = Wide(world, p, "PauseHomeButton", -1.65f, "pause_home");
   GameObject* dialog = p.root;
   OnClick(resume, [&c, dialog] { c.CloseDialog(dialog); });
-  OnBack(dialog, [&c, dialog] { c.CloseDialog(dialog); });
+  OnBack(c, dialog, [&c, dialog] { c.CloseDialog(dialog); });
   OnClick(retry, [&c, dialog] {
     c.CloseDialog(dialog);
     c.PushRetry();
@@ -98,28 +97,18 @@ void BuildRule(World& world, Transform* canvas, GameController& c, bool digits) 
   engine::Text* msg1 = Message(world, p, prefix + "msg1", top - 0.7f, 1, "", kInk);
   engine::Text* msg2 = Message(world, p, prefix + "msg2", top - 1.35f, 2, "", kInk);
   engine::Text* msg3 = Message(world, p, prefix + "msg3", top - 2.2f, 2, "", kInk);
+  c.rules[digits ? GameController::kDigitRules : GameController::kOtherRules] = {p.root, title, msg1, msg2, msg3};
   if (digits) {
-    c.ruleDialog = p.root;
-    c.gamerule_title = title;
-    c.gamerule_msg1 = msg1;
-    c.gamerule_msg2 = msg2;
-    c.gamerule_msg3 = msg3;
     Message(world, p, "RuleNote", top - 3.15f, 3, Localized("gamerule_note"));
     GameObject* chart = board::BuildDigitChart(world, p.t, {.width = 4.2f, .perRow = 7, .textSize = 0.26f,
                                                             .countColour = kSoftInk});
     chart->transform.localPosition = {0, top - 5.0f, 0};
-  } else {
-    c.ruleDialog2 = p.root;
-    c.gamerule2_title = title;
-    c.gamerule2_msg1 = msg1;
-    c.gamerule2_msg2 = msg2;
-    c.gamerule2_msg3 = msg3;
   }
   engine::Button* close = Wide(world, p, digits ? "RuleCloseButton" : "Rule2CloseButton", digits ? -3.35f : -1.6f,
                                "dialog_close", true);
   GameObject* dialog = p.root;
   OnClick(close, [&c, dialog] { c.CloseDialog(dialog); });
-  OnBack(dialog, [&c, dialog] { c.CloseDialog(dialog); });
+  OnBack(c, dialog, [&c, dialog] { c.CloseDialog(dialog); });
 }
 
 void BuildHintSupply(World& world, Transform* canvas, GameController& c, bool second) {
@@ -138,19 +127,11 @@ void BuildHintSupply(World& world, Transform* canvas, GameController& c, bool se
                               "game_hint_cancel", -1.65f);
   GameObject* dialog = p.root;
   OnClick(movie, [&c] { c.PushMovie(); });
-  if (second) {
-    c.hintSupplyDialog2 = dialog;
-    c.hintSupplyCount2 = count;
-    c.hintSupplyStatus2 = status;
-    OnClick(cancel, [&c, dialog] { c.CloseDialog4(dialog); });
-    OnBack(dialog, [&c, dialog] { c.CloseDialog4(dialog); });
-  } else {
-    c.hintSupplyDialog = dialog;
-    c.hintSupplyCount = count;
-    c.hintSupplyStatus = status;
-    OnClick(cancel, [&c, dialog] { c.CloseDialog(dialog); });
-    OnBack(dialog, [&c, dialog] { c.CloseDialog(dialog); });
-  }
+  c.hintSupply[second ? GameController::kOverClear : GameController::kOverBoard] = {dialog, count, status};
+  // The one over the clear dialog closes only while shown, as the others over it do.
+  auto close = second ? &GameController::CloseDialog4 : &GameController::CloseDialog;
+  OnClick(cancel, [&c, dialog, close] { (c.*close)(dialog); });
+  OnBack(c, dialog, [&c, dialog, close] { (c.*close)(dialog); });
 }
 
 void BuildClear(World& world, Transform* canvas, GameController& c) {
@@ -186,7 +167,7 @@ void BuildClear(World& world, Transform* canvas, GameController& c) {
   OnClick(c.clearHomeButton, [&c] { c.PushHome(); });
   OnClick(c.clearShareButton, [&c] { c.PushShare(); });
   // The clear dialog is left through one of its buttons.
-  OnBack(p.root, nullptr);
+  OnBack(c, p.root, nullptr);
 }
 
 // The information, review and lucky dialogs: children "Title", "Message1" (and "Message2").
@@ -199,7 +180,7 @@ void BuildOverClear(World& world, Transform* canvas, GameController& c) {
     engine::Button* ok = Wide(world, p, "InfoOkButton", -1.1f, "dialog_ok", true);
     GameObject* dialog = p.root;
     OnClick(ok, [&c, dialog] { c.CloseDialog2(dialog); });
-    OnBack(dialog, [&c, dialog] { c.CloseDialog2(dialog); });
+    OnBack(c, dialog, [&c, dialog] { c.CloseDialog2(dialog); });
   }
   {
     Panel p = MakePanel(world, "ReviewDialog", canvas, 4.3f);
@@ -215,7 +196,7 @@ void BuildOverClear(World& world, Transform* canvas, GameController& c) {
       c.CloseDialog2(dialog);
     });
     OnClick(later, [&c, dialog] { c.CloseDialog2(dialog); });
-    OnBack(dialog, [&c, dialog] { c.CloseDialog2(dialog); });
+    OnBack(c, dialog, [&c, dialog] { c.CloseDialog2(dialog); });
   }
   {
     Panel p = MakePanel(world, "LuckyDialog", canvas, 3.6f);
@@ -231,7 +212,7 @@ void BuildOverClear(World& world, Transform* canvas, GameController& c) {
       c.ShowHintSupplyDialog2();
     });
     OnClick(close, [&c, dialog] { c.CloseDialog2(dialog); });
-    OnBack(dialog, [&c, dialog] { c.CloseDialog2(dialog); });
+    OnBack(c, dialog, [&c, dialog] { c.CloseDialog2(dialog); });
   }
 }
 
@@ -243,19 +224,10 @@ void BuildHintAnnouncement(World& world, Transform* canvas, GameController& c, b
   engine::Text* msg = Message(world, p, "hint_msg" + n, -0.2f, 2, "", kInk);
   engine::Button* ok = Wide(world, p, "HintOkButton" + n, -1.15f, "dialog_ok", true);
   GameObject* dialog = p.root;
-  if (fromClear) {
-    c.hintDialog0 = dialog;
-    c.hint_title0 = title;
-    c.hint_msg0 = msg;
-    OnClick(ok, [&c, dialog] { c.CloseDialog0(dialog); });
-    OnBack(dialog, [&c, dialog] { c.CloseDialog0(dialog); });
-  } else {
-    c.hintDialog = dialog;
-    c.hint_title = title;
-    c.hint_msg = msg;
-    OnClick(ok, [&c, dialog] { c.CloseDialog3(dialog); });
-    OnBack(dialog, [&c, dialog] { c.CloseDialog3(dialog); });
-  }
+  c.hintNews[fromClear ? GameController::kFromClear : GameController::kFromVideo] = {dialog, title, msg};
+  auto close = fromClear ? &GameController::CloseDialog0 : &GameController::CloseDialog3;
+  OnClick(ok, [&c, dialog, close] { (c.*close)(dialog); });
+  OnBack(c, dialog, [&c, dialog, close] { (c.*close)(dialog); });
 }
 
 // The hint panel's own video offer (children "Title", "Message", "ReviewButton", "CancelButton").
@@ -267,11 +239,11 @@ void BuildMovieDialog(World& world, Transform* canvas, game::HintController& hin
   hints.movieDialog = p.root;
   GameObject* dialog = p.root;
   OnClick(watch, [&hints, dialog] {
-    dialog->SetActive(false);
+    hints.dialogs->Pop(dialog);
     hints.PushDo(true);
   });
-  OnClick(cancel, [dialog] { dialog->SetActive(false); });
-  OnBack(dialog, [dialog] { dialog->SetActive(false); });
+  OnClick(cancel, [&hints, dialog] { hints.dialogs->Pop(dialog); });
+  hints.dialogs->OnBack(dialog, [&hints, dialog] { hints.dialogs->Pop(dialog); });
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ TEST_F(SolutionDialog, AnotherAnswerIsNamedAndTheOtherSolutionsAreShownOnTheBoar
   Play(Other());
   ASSERT_TRUE(Shown("ClearDialog"));
   EXPECT_EQ(DialogText("ClearDialog", "clearSolutionText"), "You found another answer\nSolution 2 of 2");
-  const board::Bits playerFigure = board->curBits;
+  const board::Bits playerFigure = board->State().curBits();
   const std::vector<bool> before = BoardChildrenShown();
 
   Press("ClearSolutionsButton");
@@ -102,7 +102,7 @@ TEST_F(SolutionDialog, AnotherAnswerIsNamedAndTheOtherSolutionsAreShownOnTheBoar
   EXPECT_LT(Alpha(board->shadow), 0.1f);
   for (bool shown : BoardChildrenShown()) EXPECT_FALSE(shown);
   // Everything the board's own figure had stays as it was underneath.
-  EXPECT_EQ(board->curBits, playerFigure);
+  EXPECT_EQ(board->State().curBits(), playerFigure);
 
   driver.StepSeconds(solutions->secondsPerSolution + 0.5);
   EXPECT_TRUE(Shown("ClearDialog"));

@@ -11,7 +11,6 @@
 #include "board/drag_controller.h"
 #include "menu_rig.h"
 #include "menus/daily_puzzle_controller.h"
-#include "menus/daily_selection.h"
 #include "progress/daily_record.h"
 #include "progress/save_controller.h"
 #include "progress/save_data.h"
@@ -19,17 +18,11 @@
 namespace menus_test {
 namespace {
 
-using menus::DailySelection;
-
 constexpr board::DayNumber kChristmasEve = 20811;  // 2026-12-24
 
 class DailyPuzzleHome : public testing::Test {
  protected:
-  DailyPuzzleHome() { DailySelection::todayOverride = kChristmasEve; }
-  ~DailyPuzzleHome() override {
-    DailySelection::todayOverride.reset();
-    DailySelection::playing.reset();
-  }
+  DailyPuzzleHome() { rig.Session().fixedToday = kChristmasEve; }
   // The maker works on its own thread in real time, however fast frames are stepped.
   void WaitForThePuzzle() {
     auto* daily = rig.world().FindObjectOfType<menus::DailyPuzzleController>();
@@ -70,9 +63,9 @@ TEST_F(DailyPuzzleHome, TodaysPuzzleIsPlayedOnTheGameScreenAndItsSolveCountsTheD
   rig.Press("DailyPuzzleButton");
   rig.StepSeconds(1.0);
   ASSERT_EQ(rig.world().activeScene(), "Game");
-  ASSERT_TRUE(DailySelection::playing);
+  ASSERT_TRUE(rig.Session().daily);
   const auto expected = board::MakeDailyPuzzle(kChristmasEve);
-  EXPECT_EQ(DailySelection::playing->stage, expected->stage);
+  EXPECT_EQ(rig.Session().daily->stage, expected->stage);
   // The header shows the date as a date.
   EXPECT_EQ(rig.driver().TextOf("levelNo"), "Dec\u00a024");
   EXPECT_EQ(rig.driver().TextOf("stageNo"), "");
@@ -103,14 +96,14 @@ TEST_F(DailyPuzzleHome, TodaysPuzzleIsPlayedOnTheGameScreenAndItsSolveCountsTheD
   rig.Press("ClearHomeButton");
   rig.StepSeconds(1.5);
   ASSERT_EQ(rig.world().activeScene(), "Index");
-  EXPECT_FALSE(DailySelection::playing);
+  EXPECT_FALSE(rig.Session().daily);
   WaitForThePuzzle();
   EXPECT_EQ(Status(), "Solved today!");
 
   // The next day offers its own puzzle and the run still stands. The maker may finish within
   // the first step, so what holds at once is that yesterday's puzzle is no longer offered: the
   // button presses only once the new day's puzzle is there.
-  DailySelection::todayOverride = kChristmasEve + 1;
+  rig.Session().fixedToday = kChristmasEve + 1;
   rig.Step();
   auto* daily = rig.world().FindObjectOfType<menus::DailyPuzzleController>();
   ASSERT_NE(daily, nullptr);
