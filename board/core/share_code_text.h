@@ -14,7 +14,7 @@ namespace board {
 inline constexpr std::string_view kShareCodeAlphabet = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
 
 // Longest code read, separators aside: the largest grid the board holds, start and answer
-// laid out in full, takes 248 characters.
+// laid out in full, takes 246 characters.
 inline constexpr std::size_t kMaxShareCodeLength = 256;
 
 // Return the values of a code's characters as typed or pasted: spaces and hyphens are skipped,
