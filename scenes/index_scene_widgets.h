@@ -8,6 +8,7 @@
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "presentation/palette.h"
+#include "scenes/scene_objects.h"
 
 namespace index_scene {
 
@@ -29,9 +30,8 @@ inline constexpr Color kInk{0.16f, 0.20f, 0.22f, 1};
 inline constexpr Color kWhite{1, 1, 1, 1};
 inline constexpr Color kClear{0, 0, 0, 0};
 
-GameObject* Make(World& world, const std::string& name, Transform* parent, Vec3 at);
-engine::Image* AddImage(World& world, const std::string& name, Transform* parent, Vec3 at, const std::string& sprite,
-                        float w, float h, Color color, bool catchesTouches = false);
+using scenes::AddImage;
+using scenes::Make;
 engine::Text* AddText(World& world, const std::string& name, Transform* parent, Vec3 at, float size, Color color,
                       const std::string& content, float width, bool bold = false);
 
