@@ -7,7 +7,7 @@
 #include "engine/resources.h"
 #include "engine/sprite.h"
 #include "engine/world.h"
-#include "progress/save_controller.h"
+#include "progress/present_wait.h"
 
 namespace presentation {
 namespace {
@@ -151,10 +151,10 @@ void TitleAnimation::Update() {
 
   if (deltaSec1 >= 1) {
     if (btnDailyPsesent && !btnDailyPsesent->interactable) {
-      auto& waitDelta = progress::SaveController::player.waitDelta;
-      --waitDelta;
-      if (txtDailyPresent) txtDailyPresent->text = FormatCountdown(waitDelta);
-      if (waitDelta <= 0) {
+      // The wait is counted by the clock, so time spent off this screen counts too.
+      const std::int64_t left = progress::PresentWait::SecondsLeft();
+      if (txtDailyPresent) txtDailyPresent->text = FormatCountdown(static_cast<int>(left));
+      if (left <= 0) {
         btnDailyPsesent->interactable = true;
         if (txtDailyPresent) txtDailyPresent->text.clear();
       }

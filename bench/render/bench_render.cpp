@@ -4,7 +4,7 @@
 // puzzle of the day. Each screen is reached by a play script from a fresh
 // data folder and a fixed seed, and left to settle, so a frame is what the
 // player sees at rest (the home screen's falling matches go on; the puzzle
-// of the day is the one of the day the bench runs). Also the loop's
+// of the day is the one of a fixed date). Also the loop's
 // per-pass decision (demand/):
 //   build/default/bench/render/bench_render [--shots DIR] [benchmark flags]
 // --shots DIR writes each settled screen at 540 x 960 as DIR/NAME.png, as
@@ -27,7 +27,8 @@
 #include "engine/application.h"
 #include "engine/log.h"
 #include "engine/world.h"
-#include "menus/daily_selection.h"
+#include "board/core/daily_puzzle.h"
+#include "game/play_session.h"
 #include "platform/sdl/game_session.h"
 #include "platform/sdl/local_ads_setup.h"
 #include "platform/sdl/scene_renderer.h"
@@ -90,8 +91,6 @@ std::unique_ptr<engine::World> Settled(const Screen& screen, std::string& error)
   options.seed = 1;
   if (screen.level) options.stage = platform_sdl::StageChoice{screen.level, screen.stage};
   progress::SaveData::DiscardStore();
-  // The puzzle of the day played on an earlier screen is not this one's.
-  menus::DailySelection::playing = nullptr;
   if (!platform_sdl::ConfigureApplication(options, error)) return nullptr;
   platform_sdl::ConfigureLocalAds(options);
   progress::Player record;
@@ -101,6 +100,8 @@ std::unique_ptr<engine::World> Settled(const Screen& screen, std::string& error)
   progress::SaveController::Save();
 
   auto world = std::make_unique<engine::World>();
+  // The puzzle of the day of a fixed Wednesday, so every run draws the same one.
+  game::PlaySession::Of(*world).fixedToday = board::DayOfDate(2026, 6, 3);
   if (!platform_sdl::StartGame(*world, options)) {
     error = "the game did not start";
     return nullptr;

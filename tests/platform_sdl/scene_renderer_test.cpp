@@ -248,7 +248,7 @@ TEST(SceneRenderer, AMatchHasItsRedHeadAtItsTopEndWhicheverWayItTurns) {
 
 TEST(SceneRenderer, EveryNamedPictureCoversItsMiddle) {
   for (const char* name : {"rect", "", "rounded", "circle", "star", "check", "hand", "arrow", "undo", "match",
-                           "match_outline"}) {
+                           "match_outline", "speaker", "speaker_off"}) {
     World w;
     GameObject* go = w.CreateObject(name);
     const bool matchLike = std::string(name).rfind("match", 0) == 0;
@@ -264,6 +264,27 @@ TEST(SceneRenderer, EveryNamedPictureCoversItsMiddle) {
         painted += c.g < 80 && c.r > 100;
       }
     EXPECT_GT(painted, 60) << "'" << name << "' drew almost nothing";
+  }
+}
+
+TEST(SceneRenderer, TheSoundButtonsSpeakersDifferByShape) {
+  // On: arcs of sound beside the speaker; off: a cross where the arcs would be.
+  struct Probe {
+    float x, y;  // in the picture's own box of 1 x 1
+    bool inkOn, inkOff;
+  };
+  const Probe probes[] = {{-0.33f, 0, true, true}, {0.245f, 0.206f, true, false}, {0.39f, 0.13f, false, true}};
+  for (const bool on : {true, false}) {
+    World w;
+    auto* s = w.CreateObject("sound")->AddComponent<SpriteRenderer>(on ? "speaker" : "speaker_off", 1.0f, 1.0f);
+    s->color = {1, 0, 1, 1};
+    s->transform().localScale = {2, 2, 1};
+    Picture pic(180, 320);
+    pic.Render(w);
+    for (const Probe& p : probes) {
+      const SDL_Color c = pic.AtWorld(2 * p.x, 2 * p.y);
+      EXPECT_EQ(c.r > 100 && c.g < 80, on ? p.inkOn : p.inkOff) << (on ? "on" : "off") << " at " << p.x << ", " << p.y;
+    }
   }
 }
 
