@@ -168,6 +168,12 @@ inline constexpr auto kLocalizationKeys = std::to_array<LocalizationKey>({
     {"services_unlocked", 0},
     {"services_locked", 0},
     {"services_close", 0},
+    // Why a share code pasted or typed cannot be played (board::ShareCodeProblemKey).
+    {"code_not_a_code", 0},
+    {"code_newer_version", 0},
+    {"code_damaged", 0},
+    {"code_over_limits", 0},
+    {"code_not_solvable", 0},
 });
 
 }  // namespace Quorvel
