@@ -255,6 +255,8 @@ class GameController : public engine::Component, public board::GameScreen {
   void ShowHintSupply(HintSupplyPlace place);
   void ShowHintNews(HintSource source);
   void HideTutorial();
+  // Return true when the first stage's figure cannot be finished from where it is.
+  bool TutorialStuck() const;
   // Point the two tutorial frames at the first tap and the second.
   void PlaceTutorial();
   // Load the puzzle of the day and fill the header as LoadStageData does.

@@ -152,10 +152,38 @@ void GameController::PlaceTutorial() {
   place(imgTutor2, tutorText2, points.second, Localized(points.secondKey));
 }
 
+bool GameController::TutorialStuck() const {
+  // The count is used and the figure is wrong: no tap on the board finishes it, only an undo.
+  if (!dragCont || !undoButton || dragCont->UndoSteps() == 0) return false;
+  const board::BoardState& state = dragCont->State();
+  return state.progress()[2] && !state.Solved();
+}
+
 engine::Routine GameController::showTutorial() {
   co_await engine::WaitForSeconds{2 + 3 * startAnimeSpeed};
+  bool pointingAtUndo = false;
   while (true) {
     if (!tutorialOn) co_return;
+    // The hand follows the board: stuck, it points at Undo until the figure can be finished.
+    const bool stuck = TutorialStuck();
+    if (stuck != pointingAtUndo) {
+      pointingAtUndo = stuck;
+      PlaceTutorial();
+      if (stuck && imgTutor1) {
+        // The caption keeps its place under the tray, wherever the hand points.
+        engine::Transform* plate = tutorText1 ? tutorText1->transform().parent() : nullptr;
+        const engine::Vec3 plateAt = plate ? plate->position() : engine::Vec3{};
+        imgTutor1->transform.SetPosition(undoButton->transform().position());
+        if (plate) plate->SetPosition(plateAt);
+        SetText(tutorText1, Localized("tutor_undo"));
+      }
+    }
+    if (stuck) {
+      if (imgTutor2) imgTutor2->SetActive(false);
+      if (imgTutor1) imgTutor1->SetActive(true);
+      co_await engine::WaitForSeconds{0.7f};
+      continue;
+    }
     if (imgTutor2) imgTutor2->SetActive(false);
     if (imgTutor1) imgTutor1->SetActive(true);
     co_await engine::WaitForSeconds{0.7f};

@@ -101,6 +101,7 @@ inline constexpr auto kLocalizationKeys = std::to_array<LocalizationKey>({
     {"tutor_spare", 0},
     {"tutor_remove", 0},
     {"tutor_tray", 0},
+    {"tutor_undo", 0},
     {"game_undo", 0},
     {"hintsupply_title", 0},
     {"hintsupply_msg", 0},

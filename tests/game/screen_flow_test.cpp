@@ -1,6 +1,8 @@
 // The game screen's flow: hint badge, next across levels, tutorial, retry, back key, dialogs.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 
 #include "engine/application.h"
@@ -102,6 +104,36 @@ TEST_F(ScreenFlow, ALevelCompletedOnStageThirtyMakesNextLeaveForTheLevelList) {
   EXPECT_TRUE(Shown("LevelPanel"));
   EXPECT_FALSE(GameController::levelCompleted);
   EXPECT_EQ(Session().level, 0);
+}
+
+// The hand follows the board: after a wrong move that uses the count, no tap on the board can
+// finish the figure, so it points at Undo; once the move is taken back it shows the taps again.
+TEST_F(ScreenFlow, TheTutorialHandPointsAtUndoWhenTheFigureCannotBeFinished) {
+  resources.Write(1, 1, board_test::SquaresMove());
+  Launch(1, 1);
+  driver.StepSeconds(kOpening);
+  TapSlot(0, 62);
+  driver.StepSeconds(0.6);
+  driver.StepSeconds(1.5);
+  EXPECT_EQ(Text("imgTutor1Text"), "Tap a match to lift it into the tray") << "a lift alone can still be placed right";
+  TapSlot(1, 59);  // the wrong place: the one move is used
+  driver.StepSeconds(0.6 + 1.5);
+  ASSERT_TRUE(Shown("imgTutor1"));
+  EXPECT_FALSE(Shown("imgTutor2"));
+  EXPECT_EQ(Text("imgTutor1Text"), "This cannot be finished from here: tap Undo");
+  const engine::Vec3 hand = driver.Find("imgTutor1")->transform.position();
+  const engine::Vec3 undo = driver.Find("UndoButton")->transform.position();
+  EXPECT_NEAR(hand.x, undo.x, 1e-4);
+  EXPECT_NEAR(hand.y, undo.y, 1e-4);
+  driver.StepSeconds(1.5);
+  EXPECT_TRUE(Shown("imgTutor1")) << "it stays on Undo, no blinking back to the slots";
+
+  Press("UndoButton");
+  driver.StepSeconds(0.6 + 1.5);
+  EXPECT_EQ(Text("imgTutor1Text"), "Tap a match to lift it into the tray");
+  EXPECT_GT(std::abs(driver.Find("imgTutor1")->transform.position().x - undo.x) +
+                std::abs(driver.Find("imgTutor1")->transform.position().y - undo.y),
+            0.1f);
 }
 
 TEST_F(ScreenFlow, TheTutorialHandAlternatesOnTheFirstStageAndRetryDoesNotRestartIt) {
