@@ -115,6 +115,8 @@ inline constexpr auto kLocalizationKeys = std::to_array<LocalizationKey>({
     {"clear_solved_with_hints", 1},  // hints used
     {"share_text", 2},               // the stage ("1-10") or the puzzle of the day, the game's page
     {"share_copied", 0},
+    {"solution_then_next", 1},  // "Solution 1 of 2"
+    {"solution_then_back", 1},
     {"pause_resume", 0},
     {"pause_retry", 0},
     {"pause_stages", 0},

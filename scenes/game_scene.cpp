@@ -369,8 +369,12 @@ void BindGameButtons(GameObject* screen, game::GameController* controller, const
   row.retry->onClick.push_back([controller] { controller->PushRetry(); });
   row.hint->onClick.push_back([controller] { controller->PushHint(); });
   row.undo->onClick.push_back([controller] { controller->PushUndo(); });
-  // A press on the board's shade while the clear is celebrated skips to the clear dialog.
-  shades.shadow->gameObject()->AddComponent<engine::PressCatcher>()->onPress = [controller] { controller->SkipClear(); };
+  // A press on the board's shade while the clear is celebrated skips to the clear dialog; while
+  // the other solutions are shown it goes to the next.
+  shades.shadow->gameObject()->AddComponent<engine::PressCatcher>()->onPress = [controller] {
+    controller->SkipClear();
+    if (controller->solutions) controller->solutions->NextSolution();
+  };
 }
 
 void BuildGameScene(World& world) {
