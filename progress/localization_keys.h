@@ -167,6 +167,16 @@ inline constexpr auto kLocalizationKeys = std::to_array<LocalizationKey>({
     {"code_damaged", 0},
     {"code_over_limits", 0},
     {"code_not_solvable", 0},
+    // The puzzles from share codes: the game screen's badge and banner, the home screen's dialog.
+    {"puzzle_badge", 0},
+    {"puzzle_banner", 0},
+    {"play_code_button", 0},
+    {"play_code_title", 0},
+    {"play_code_prompt", 0},
+    {"play_code_paste", 0},
+    {"play_code_play", 0},
+    {"play_code_cancel", 0},
+    {"play_code_checking", 0},
 });
 
 }  // namespace Quorvel
