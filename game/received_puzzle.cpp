@@ -7,7 +7,7 @@
 #include "engine/log.h"
 #include "engine/world.h"
 #include "game/play_session.h"
-#include "game/screen_texts.h"
+#include "progress/player_texts.h"
 #include "progress/puzzle_shelf.h"
 
 namespace game {
@@ -58,7 +58,7 @@ ReadCode ReadShareCode(std::string_view text) {
 }
 
 std::string ShareCodeProblemText(board::ShareCodeProblem problem) {
-  return Localized(std::string(board::ShareCodeProblemKey(problem)));
+  return progress::PlayerText(std::string(board::ShareCodeProblemKey(problem)));
 }
 
 void KeepOnShelf(const ReceivedPuzzle& puzzle) {

@@ -36,7 +36,8 @@ std::string_view ShareCodeInText(std::string_view text);
 // second at worst.
 ReadCode ReadShareCode(std::string_view text);
 
-// Return the player's text telling why a code cannot be played, in the game's language.
+// Return the player's text telling why a code cannot be played, in the game's language (also
+// before any scene has made the text table: at start-up).
 std::string ShareCodeProblemText(board::ShareCodeProblem problem);
 
 // Put the puzzle on the player's shelf (as received, unless it is there already) and save.

@@ -141,6 +141,10 @@ int main(int argc, char** argv) {
     std::cout << VersionText() << "\n";
     return 0;
   }
+  if (!options.playCode.empty() && !CanLaunchStage()) {
+    std::cerr << "matchstick: a puzzle code cannot be opened: this build has no puzzle screen yet\n";
+    return 2;
+  }
   if (options.stage && !CanLaunchStage()) {
     std::cerr << "matchstick: --stage is not available: this build has no puzzle screen yet\n";
     return 2;
