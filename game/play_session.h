@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "board/core/daily_puzzle.h"
 #include "game/received_puzzle.h"
@@ -33,6 +34,11 @@ struct PlaySession {
   bool playingReceived() const { return received != nullptr; }
   // Return true while a stage of the six levels is played (its clear earns a star).
   bool playingLevels() const { return !daily && !received; }
+  // Make puzzle the one played (no puzzle of the day).
+  void PlayReceived(std::shared_ptr<const ReceivedPuzzle> puzzle) {
+    daily.reset();
+    received = std::move(puzzle);
+  }
   // Return today's day number in local time (or the fixed day).
   board::DayNumber Today() const;
 

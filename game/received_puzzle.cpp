@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "board/core/stage_difficulty.h"
-#include "engine/log.h"
 #include "engine/world.h"
 #include "game/play_session.h"
 #include "progress/player_texts.h"
@@ -44,17 +43,14 @@ std::string_view ShareCodeInText(std::string_view text) {
 
 ReadCode ReadShareCode(std::string_view text) {
   board::DecodedShareCode decoded = board::DecodeShareCode(ShareCodeInText(text));
-  if (!decoded.stage) {
-    engine::Log::Info("Share code refused: " + decoded.detail);
-    return {nullptr, decoded.problem};
-  }
+  if (!decoded.stage) return {nullptr, decoded.problem, decoded.detail};
   board::EncodedShareCode again = board::EncodeShareCode(*decoded.stage);
-  if (!again.code) return {nullptr, board::ShareCodeProblem::kOverLimits};
+  if (!again.code) return {nullptr, board::ShareCodeProblem::kOverLimits, again.error};
   auto puzzle = std::make_shared<ReceivedPuzzle>();
   puzzle->stage = std::move(*decoded.stage);
   puzzle->code = std::move(*again.code);
   puzzle->solutions = decoded.solutions;
-  return {.puzzle = std::move(puzzle)};
+  return {std::move(puzzle), board::ShareCodeProblem::kNone, ""};
 }
 
 std::string ShareCodeProblemText(board::ShareCodeProblem problem) {
@@ -89,9 +85,7 @@ bool MarkSolvedOnShelf(const std::string& code) {
 }
 
 void LaunchReceivedPuzzle(engine::World& world, std::shared_ptr<const ReceivedPuzzle> puzzle) {
-  PlaySession& session = PlaySession::Of(world);
-  session.daily.reset();
-  session.received = std::move(puzzle);
+  PlaySession::Of(world).PlayReceived(std::move(puzzle));
   world.LoadScene("Game");
 }
 

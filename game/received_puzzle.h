@@ -26,6 +26,7 @@ struct ReceivedPuzzle {
 struct ReadCode {
   std::shared_ptr<const ReceivedPuzzle> puzzle;
   board::ShareCodeProblem problem = board::ShareCodeProblem::kNone;
+  std::string detail;  // why, in English, for the log
 };
 
 // Return the code inside text: a bare code, a "matchstick:CODE" link or a browser link ending in
@@ -33,7 +34,7 @@ struct ReadCode {
 std::string_view ShareCodeInText(std::string_view text);
 
 // Read and prove the code inside text (see ShareCodeInText). Runs the solver: up to a third of a
-// second at worst.
+// second at worst; touches nothing else, so a worker thread may call it.
 ReadCode ReadShareCode(std::string_view text);
 
 // Return the player's text telling why a code cannot be played, in the game's language (also

@@ -14,6 +14,7 @@
 #include "menus/index_controller.h"
 #include "menus/level_controller.h"
 #include "menus/menu_texts.h"
+#include "menus/play_code_controller.h"
 #include "menus/stage_controller.h"
 #include "presentation/scroll_rect_ex.h"
 #include "presentation/sound_controller.h"
@@ -23,6 +24,7 @@
 #include "progress/save_controller.h"
 #include "scenes/index_scene_widgets.h"
 #include "scenes/menu_button_templates.h"
+#include "scenes/play_code_dialog.h"
 
 namespace index_scene {
 namespace {
@@ -75,6 +77,7 @@ Dialog AddDialog(World& world, const std::string& name, Transform* parent, const
 struct HomeView {
   engine::Text* hintsLine = nullptr;
   MenuButton play, present, movie, daily, sound, ranking, awards, store;
+  MenuButton playCode;  // the row under the bottom row: shared puzzles
   engine::Text* countdown = nullptr;
   engine::Text* dailyDay = nullptr;
   engine::Text* dailyStatus = nullptr;
@@ -136,6 +139,11 @@ HomeView BuildHomeView(World& world, Transform* r) {
   v.store = smallButton("StoreButton", 2.0f, Localized("menu_store"));
   AddImage(world, "Icon", &v.store.go->transform, {0, 0.14f, 0}, "hand", 0.5f, 0.5f, kInk);
   AddFeedback(v.store);
+
+  // Under the bottom row: puzzles from share codes.
+  v.playCode = AddButton(world, "PlayCodeButton", h, {0, -4.55f, 0}, 2.6f, 0.7f, "rounded", kCream,
+                         Localized("play_code_button"), 0.26f, kInk);
+  AddFeedback(v.playCode);
   return v;
 }
 
@@ -237,6 +245,7 @@ struct HomeDialogs {
   engine::Image* shadow = nullptr;
   engine::Image* shadow2 = nullptr;
   Dialog thanks, gift, hint, movieNote, quit, lock;
+  PlayCodeDialog playCode;
   engine::Text* hintCount = nullptr;
   presentation::DialogStack* stack = nullptr;
 };
@@ -263,6 +272,7 @@ HomeDialogs BuildHomeDialogs(World& world, Transform* r) {
   d.quit.title->text = Localized("quit_title");
   d.quit.message->text = Localized("quit_msg");
   d.lock = AddDialog(world, "stageLockDialog", dl, ok);
+  d.playCode = BuildPlayCodeDialog(world, dl);
   d.stack = world.CreateObject("DialogStack")->AddComponent<presentation::DialogStack>();
   for (engine::Image* shade : {d.shadow, d.shadow2}) d.stack->AddShade(shade, presentation::ShadeRelease::WhenFaded);
   return d;
@@ -273,6 +283,7 @@ struct HomeScreens {
   menus::LevelController* levels = nullptr;
   menus::IndexController* index = nullptr;
   menus::DailyPuzzleController* daily = nullptr;
+  menus::PlayCodeController* playCode = nullptr;
 };
 
 // The screens' components on the scene root, handed their parts and the play session.
@@ -341,6 +352,15 @@ HomeScreens AddHomeScreens(GameObject* root, const HomeView& v, const LevelList&
     c.dayBadge = v.dailyDay;
     c.session = &session;
   });
+  s.playCode = root->AddComponentWith<menus::PlayCodeController>([&](menus::PlayCodeController& c) {
+    c.dialog = d.playCode.go;
+    c.field = d.playCode.field;
+    c.message = d.playCode.message;
+    c.playButton = d.playCode.play.button;
+    c.shadow = d.shadow;
+    c.dialogs = d.stack;
+    c.session = &session;
+  });
   return s;
 }
 
@@ -351,6 +371,11 @@ void BindHomeButtons(const HomeView& v, const LevelList& l, const StageGrid& g, 
   auto* levels = s.levels;
   auto* stages = s.stages;
   v.daily.button->onClick.push_back([daily = s.daily] { daily->PushDaily(); });
+  v.playCode.button->onClick.push_back([code = s.playCode] { code->PushOpen(); });
+  d.playCode.cancel.button->onClick.push_back([code = s.playCode] { code->PushCancel(); });
+  d.playCode.paste.button->onClick.push_back([code = s.playCode] { code->PushPaste(); });
+  d.playCode.play.button->onClick.push_back([code = s.playCode] { code->PushPlay(); });
+  d.stack->OnBack(d.playCode.go, [code = s.playCode] { code->PushCancel(); });
   v.play.button->onClick.push_back([levels] { levels->PushOpen(); });
   v.present.button->onClick.push_back([index] { index->PushDairyPresent(); });
   v.movie.button->onClick.push_back([index] { index->PushMovie(); });

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "engine/log.h"
+
 #if __has_include("framework/app_initializer.h") && defined(MATCHSTICK_HAVE_FRAMEWORK)
 #include "framework/app_initializer.h"
 #define MATCHSTICK_STARTUP_HOOK 1
@@ -61,6 +63,7 @@ bool LaunchPuzzleCodeHook([[maybe_unused]] engine::World& world, [[maybe_unused]
   using namespace ::game;
   const ReadCode read = ReadShareCode(code);
   if (!read.puzzle) {
+    engine::Log::Info("share code refused: " + read.detail);
     problem = ShareCodeProblemText(read.problem);
     return false;
   }

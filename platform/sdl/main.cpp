@@ -11,6 +11,7 @@
 #include "engine/application.h"
 #include "engine/log.h"
 #include "engine/world.h"
+#include "platform/sdl/desktop_clipboard.h"
 #include "platform/sdl/display_check.h"
 #include "platform/sdl/game_session.h"
 #include "platform/sdl/launch_options.h"
@@ -99,6 +100,7 @@ int Run(const platform_sdl::LaunchOptions& options) {
   if (!IsHeadlessRun(options)) {
     if (!HasDisplay()) return kStartFailedExitCode;
     TalkThroughMessageBoxes();
+    UseDesktopClipboard();
   }
 
   std::string error;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/application.h"
+#include "progress/puzzle_shelf.h"
 #include "progress/save_controller.h"
 #include "progress/save_data.h"
 #include "tests/support/temp_folder.h"
@@ -67,7 +68,6 @@ class ScriptedPlay : public testing::Test {
 
   TempFolder folder{"game_scripts"};
 
- private:
   void WithStore(const std::function<void()>& action) {
     std::filesystem::create_directories(data());
     const std::string saved = engine::Application::PersistentDataPath();
@@ -78,6 +78,38 @@ class ScriptedPlay : public testing::Test {
     engine::Application::SetPersistentDataPath(saved);
   }
 };
+
+// "Play a code" on the home screen: a mistyped code is refused and the field stays open; the
+// mended one is proven, played to its clear, kept on the shelf as solved, and no star is given.
+TEST_F(ScriptedPlay, ACodeTypedOnTheHomeScreenIsPlayedToItsClearAndLandsOnTheShelf) {
+  const std::string oneOne = "1J80ZR1XG3QRPS";  // the code of stage 1-1 (stagetool code)
+  const Run run = Play("wait 3\n"
+                       "press PlayCodeButton\n"
+                       "wait 1\n"
+                       "type " + oneOne.substr(0, oneOne.size() - 1) + "T\n"
+                       "press PlayCodePlay\n"
+                       "await PlayCodePlay\n"
+                       "expect-scene Index\n"
+                       "key backspace\n"
+                       "type S\n"
+                       "press PlayCodePlay\n"
+                       "await PauseButton\n"
+                       "expect-scene Game\n" +
+                           kSolveOneOne + "buttons\n",
+                       "");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("ClearHomeButton "), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("ClearNextButton "), std::string::npos) << "a shared puzzle has no next stage\n" << run.out;
+  const Player player = Saved();
+  EXPECT_EQ(player.stars, Player{}.stars);
+  EXPECT_EQ(player.clearCount, 0);
+  progress::PuzzleShelf shelf;
+  WithStore([&] { shelf = progress::LoadPuzzleShelf(); });
+  ASSERT_EQ(shelf.Puzzles().size(), 1u);
+  EXPECT_EQ(shelf.Puzzles()[0].code, oneOne);
+  EXPECT_TRUE(shelf.Puzzles()[0].received);
+  EXPECT_TRUE(shelf.Puzzles()[0].solved);
+}
 
 TEST_F(ScriptedPlay, StageOneOneToItsClearAndOnToStageTwoWithTheStarSaved) {
   const Run run = Play(std::string(kSolveOneOne) +
