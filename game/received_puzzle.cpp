@@ -41,6 +41,10 @@ std::string_view ShareCodeInText(std::string_view text) {
   return Trimmed(text);
 }
 
+std::string ShareLink(std::string_view code) {
+  return std::string(kBrowserGameAddress) + std::string(kLinkMark) + std::string(code);
+}
+
 ReadCode ReadShareCode(std::string_view text) {
   board::DecodedShareCode decoded = board::DecodeShareCode(ShareCodeInText(text));
   if (!decoded.stage) return {nullptr, decoded.problem, decoded.detail};

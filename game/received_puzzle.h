@@ -33,6 +33,16 @@ struct ReadCode {
 // "#p=CODE" (spaces round it dropped).
 std::string_view ShareCodeInText(std::string_view text);
 
+// Where the browser build of the game is played; a link to a puzzle adds "#p=CODE".
+inline constexpr std::string_view kBrowserGameAddress = "https://matchstick.quorvel.com/";
+
+// Return the browser link that opens the puzzle of code.
+std::string ShareLink(std::string_view code);
+
+// How often a screen that waits for a code's proof on a worker thread looks for it, in real
+// seconds (the loop would otherwise sleep: nothing moves meanwhile).
+inline constexpr double kProofPollSeconds = 0.05;
+
 // Read and prove the code inside text (see ShareCodeInText). Runs the solver: up to a third of a
 // second at worst; touches nothing else, so a worker thread may call it.
 ReadCode ReadShareCode(std::string_view text);

@@ -7,36 +7,10 @@
 #include "engine/world.h"
 #include "menus/menu_texts.h"
 #include "menus/scene_change.h"
+#include "menus/text_field.h"
 #include "presentation/sound_controller.h"
 
 namespace menus {
-namespace {
-
-// Drop the last character of UTF-8 text (all its bytes).
-void DropLastCharacter(std::string& text) {
-  while (!text.empty()) {
-    const unsigned char last = static_cast<unsigned char>(text.back());
-    text.pop_back();
-    if ((last & 0xC0) != 0x80) return;  // not a continuation byte: the character's first
-  }
-}
-
-// Text as the field keeps it: one line, at most kMaxFieldBytes, never cut inside a character.
-std::string FieldText(std::string text) {
-  for (char& c : text)
-    if (c == '\n' || c == '\r' || c == '\t') c = ' ';
-  if (text.size() > PlayCodeController::kMaxFieldBytes) {
-    text.resize(PlayCodeController::kMaxFieldBytes + 1);
-    DropLastCharacter(text);
-  }
-  return text;
-}
-
-// How often the loop looks for the proven code, in real seconds.
-constexpr double kCheckPoll = 0.05;
-
-}  // namespace
-
 void PlayCodeController::OnDestroy() { job_.Cancel(); }
 
 void PlayCodeController::PushOpen() {
@@ -50,7 +24,7 @@ void PlayCodeController::PushOpen() {
 
 void PlayCodeController::PushPaste() {
   if (checking()) return;
-  code_ = FieldText(engine::TheClipboard().Text());
+  code_ = FieldText(engine::TheClipboard().Text(), kMaxFieldBytes);
   ShowCode();
 }
 
@@ -82,19 +56,11 @@ void PlayCodeController::Update() {
     return;
   }
   if (checking()) {
-    world().activity.WakeInRealtime(kCheckPoll);  // the loop may sleep: nothing moves meanwhile
+    world().activity.WakeInRealtime(game::kProofPollSeconds);  // the loop may sleep: nothing moves meanwhile
     return;
   }
   if (!dialogs || dialogs->Top() != dialog) return;
-  engine::Input& input = world().input;
-  std::string typed = input.TakeTypedText();
-  bool changed = !typed.empty();
-  if (changed) code_ = FieldText(code_ + typed);
-  if (input.TakeKeyDown("backspace") && !code_.empty()) {
-    DropLastCharacter(code_);
-    changed = true;
-  }
-  if (changed) ShowCode();  // Enter presses the focused Play button
+  if (EditField(world().input, code_, kMaxFieldBytes)) ShowCode();  // Enter presses the focused Play
 }
 
 void PlayCodeController::ShowCode() {

@@ -177,6 +177,25 @@ inline constexpr auto kLocalizationKeys = std::to_array<LocalizationKey>({
     {"play_code_play", 0},
     {"play_code_cancel", 0},
     {"play_code_checking", 0},
+    // "My puzzles": the player's shelf.
+    {"shelf_button", 0},
+    {"shelf_title", 0},
+    {"shelf_empty", 0},
+    {"shelf_detail", 4},  // form, operation, count, difficulty
+    {"shelf_solved", 0},
+    {"shelf_received", 0},
+    {"shelf_made", 0},
+    {"shelf_play", 0},
+    {"shelf_share", 0},
+    {"shelf_rename", 0},
+    {"shelf_delete", 0},
+    {"shelf_copied", 1},  // the code
+    {"shelf_copy_failed", 0},
+    {"shelf_delete_title", 0},
+    {"shelf_delete_msg", 1},  // the puzzle's name
+    {"shelf_delete_yes", 0},
+    {"shelf_delete_no", 0},
+    {"shelf_rename_title", 0},
 });
 
 }  // namespace Quorvel

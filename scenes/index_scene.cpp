@@ -25,6 +25,7 @@
 #include "scenes/index_scene_widgets.h"
 #include "scenes/menu_button_templates.h"
 #include "scenes/play_code_dialog.h"
+#include "scenes/shelf_panel.h"
 
 namespace index_scene {
 namespace {
@@ -77,7 +78,7 @@ Dialog AddDialog(World& world, const std::string& name, Transform* parent, const
 struct HomeView {
   engine::Text* hintsLine = nullptr;
   MenuButton play, present, movie, daily, sound, ranking, awards, store;
-  MenuButton playCode;  // the row under the bottom row: shared puzzles
+  MenuButton playCode, shelf;  // the row under the bottom row: shared and made puzzles
   engine::Text* countdown = nullptr;
   engine::Text* dailyDay = nullptr;
   engine::Text* dailyStatus = nullptr;
@@ -141,9 +142,12 @@ HomeView BuildHomeView(World& world, Transform* r) {
   AddFeedback(v.store);
 
   // Under the bottom row: puzzles from share codes.
-  v.playCode = AddButton(world, "PlayCodeButton", h, {0, -4.55f, 0}, 2.6f, 0.7f, "rounded", kCream,
+  v.playCode = AddButton(world, "PlayCodeButton", h, {-1.35f, -4.55f, 0}, 2.5f, 0.7f, "rounded", kCream,
                          Localized("play_code_button"), 0.26f, kInk);
   AddFeedback(v.playCode);
+  v.shelf = AddButton(world, "ShelfButton", h, {1.35f, -4.55f, 0}, 2.5f, 0.7f, "rounded", kCream,
+                      Localized("shelf_button"), 0.26f, kInk);
+  AddFeedback(v.shelf);
   return v;
 }
 
@@ -246,6 +250,7 @@ struct HomeDialogs {
   engine::Image* shadow2 = nullptr;
   Dialog thanks, gift, hint, movieNote, quit, lock;
   PlayCodeDialog playCode;
+  ShelfDialogs shelf;
   engine::Text* hintCount = nullptr;
   presentation::DialogStack* stack = nullptr;
 };
@@ -273,6 +278,7 @@ HomeDialogs BuildHomeDialogs(World& world, Transform* r) {
   d.quit.message->text = Localized("quit_msg");
   d.lock = AddDialog(world, "stageLockDialog", dl, ok);
   d.playCode = BuildPlayCodeDialog(world, dl);
+  d.shelf = BuildShelfDialogs(world, dl);
   d.stack = world.CreateObject("DialogStack")->AddComponent<presentation::DialogStack>();
   for (engine::Image* shade : {d.shadow, d.shadow2}) d.stack->AddShade(shade, presentation::ShadeRelease::WhenFaded);
   return d;
@@ -284,11 +290,13 @@ struct HomeScreens {
   menus::IndexController* index = nullptr;
   menus::DailyPuzzleController* daily = nullptr;
   menus::PlayCodeController* playCode = nullptr;
+  menus::ShelfController* shelf = nullptr;
 };
 
 // The screens' components on the scene root, handed their parts and the play session.
 HomeScreens AddHomeScreens(GameObject* root, const HomeView& v, const LevelList& l, const StageGrid& g,
-                           const HomeDialogs& d, presentation::TitleAnimation* title, game::PlaySession& session) {
+                           const ShelfPanel& shelf, const HomeDialogs& d, presentation::TitleAnimation* title,
+                           game::PlaySession& session) {
   HomeScreens s;
   s.stages = root->AddComponentWith<menus::StageController>([&](menus::StageController& c) {
     c.stageObj = g.panel;
@@ -361,12 +369,25 @@ HomeScreens AddHomeScreens(GameObject* root, const HomeView& v, const LevelList&
     c.dialogs = d.stack;
     c.session = &session;
   });
+  s.shelf = root->AddComponentWith<menus::ShelfController>([&](menus::ShelfController& c) {
+    c.panel = shelf.panel;
+    c.content = shelf.content;
+    c.notice = shelf.notice;
+    c.makeRow = [&world = root->world()](Transform* content, int index) { return MakeShelfRow(world, content, index); };
+    c.deleteDialog = d.shelf.remove;
+    c.deleteMessage = d.shelf.removeMessage;
+    c.renameDialog = d.shelf.rename;
+    c.renameField = d.shelf.renameField;
+    c.shadow = d.shadow;
+    c.dialogs = d.stack;
+    c.session = &session;
+  });
   return s;
 }
 
 // What each button does, and what the back key does over each dialog.
-void BindHomeButtons(const HomeView& v, const LevelList& l, const StageGrid& g, const HomeDialogs& d,
-                     const HomeScreens& s) {
+void BindHomeButtons(const HomeView& v, const LevelList& l, const StageGrid& g, const ShelfPanel& shelf,
+                     const HomeDialogs& d, const HomeScreens& s) {
   auto* index = s.index;
   auto* levels = s.levels;
   auto* stages = s.stages;
@@ -376,6 +397,15 @@ void BindHomeButtons(const HomeView& v, const LevelList& l, const StageGrid& g, 
   d.playCode.paste.button->onClick.push_back([code = s.playCode] { code->PushPaste(); });
   d.playCode.play.button->onClick.push_back([code = s.playCode] { code->PushPlay(); });
   d.stack->OnBack(d.playCode.go, [code = s.playCode] { code->PushCancel(); });
+  auto* puzzles = s.shelf;
+  v.shelf.button->onClick.push_back([puzzles] { puzzles->PushOpen(); });
+  shelf.back.button->onClick.push_back([puzzles] { puzzles->PushClose(); });
+  d.shelf.removeYes.button->onClick.push_back([puzzles] { puzzles->PushDeleteYes(); });
+  d.shelf.removeNo.button->onClick.push_back([puzzles] { puzzles->PushDeleteNo(); });
+  d.shelf.renameOk.button->onClick.push_back([puzzles] { puzzles->PushRenameOk(); });
+  d.shelf.renameCancel.button->onClick.push_back([puzzles] { puzzles->PushRenameCancel(); });
+  d.stack->OnBack(d.shelf.remove, [puzzles] { puzzles->PushDeleteNo(); });
+  d.stack->OnBack(d.shelf.rename, [puzzles] { puzzles->PushRenameCancel(); });
   v.play.button->onClick.push_back([levels] { levels->PushOpen(); });
   v.present.button->onClick.push_back([index] { index->PushDairyPresent(); });
   v.movie.button->onClick.push_back([index] { index->PushMovie(); });
@@ -420,6 +450,7 @@ void BuildIndexScene(World& world) {
   const HomeView home = BuildHomeView(world, r);
   const LevelList levels = BuildLevelList(world, r);
   const StageGrid stages = BuildStageGrid(world, r);
+  const ShelfPanel shelf = BuildShelfPanel(world, r);
   const HomeDialogs dialogs = BuildHomeDialogs(world, r);
 
   // The falling matches and the motion of the home view.
@@ -431,8 +462,8 @@ void BuildIndexScene(World& world) {
   });
 
   const HomeScreens screens =
-      AddHomeScreens(root, home, levels, stages, dialogs, title, game::PlaySession::Of(world));
-  BindHomeButtons(home, levels, stages, dialogs, screens);
+      AddHomeScreens(root, home, levels, stages, shelf, dialogs, title, game::PlaySession::Of(world));
+  BindHomeButtons(home, levels, stages, shelf, dialogs, screens);
   engine::KeyboardFocus::Create(world);
 }
 

@@ -111,6 +111,36 @@ TEST_F(ScriptedPlay, ACodeTypedOnTheHomeScreenIsPlayedToItsClearAndLandsOnTheShe
   EXPECT_TRUE(shelf.Puzzles()[0].solved);
 }
 
+// "My puzzles": a name typed in is kept, the delete question's Keep keeps the puzzle and its
+// Delete takes it off; play opens the game screen on the puzzle.
+TEST_F(ScriptedPlay, MyPuzzlesRenamesAsksBeforeDeletingAndPlays) {
+  WithStore([] {
+    progress::PuzzleShelf shelf;
+    shelf.Add({.code = "1J80ZR1XG3QRPS", .name = "", .received = true, .form = 3, .operation = 1, .count = 1});  // 1-1
+    shelf.Add({.code = "1J80ZR1XG3QRPT", .name = "", .form = 3, .operation = 1, .count = 1});
+    progress::StorePuzzleShelf(shelf);
+  });
+  const std::string open = "wait 3\npress ShelfButton\nwait 1\n";
+  // Newest first: row 1 is 1-1.
+  const Run renamed = Play(open + "press ShelfRename1\nwait 1\ntype Eights\npress shelfRenameDialogYes\nwait 1\n"
+                                  "press ShelfDelete0\nwait 1\npress shelfDeleteDialogNo\nwait 1\n"
+                                  "expect-scene Index\n",
+                           "");
+  ASSERT_EQ(renamed.status, 0) << renamed.err;
+  progress::PuzzleShelf shelf;
+  WithStore([&] { shelf = progress::LoadPuzzleShelf(); });
+  ASSERT_EQ(shelf.Puzzles().size(), 2u);
+  EXPECT_EQ(shelf.Puzzles()[0].name, "Eights");
+
+  const Run deleted = Play(open + "press ShelfDelete0\nwait 1\npress shelfDeleteDialogYes\nwait 1\n"
+                                  "press ShelfPlay0\nawait PauseButton\nexpect-scene Game\n",
+                           "");
+  ASSERT_EQ(deleted.status, 0) << deleted.err;
+  WithStore([&] { shelf = progress::LoadPuzzleShelf(); });
+  ASSERT_EQ(shelf.Puzzles().size(), 1u);
+  EXPECT_EQ(shelf.Puzzles()[0].code, "1J80ZR1XG3QRPS");
+}
+
 TEST_F(ScriptedPlay, StageOneOneToItsClearAndOnToStageTwoWithTheStarSaved) {
   const Run run = Play(std::string(kSolveOneOne) +
                            "buttons\n"
