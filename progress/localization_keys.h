@@ -196,6 +196,27 @@ inline constexpr auto kLocalizationKeys = std::to_array<LocalizationKey>({
     {"shelf_delete_yes", 0},
     {"shelf_delete_no", 0},
     {"shelf_rename_title", 0},
+    // The maker.
+    {"maker_button", 0},
+    {"maker_title", 0},
+    {"maker_equation_note", 0},
+    {"maker_prompt", 0},
+    {"maker_checking", 0},
+    {"maker_not_equation", 0},
+    {"maker_already_solved", 0},
+    {"maker_no_solution", 0},
+    {"maker_over_limits", 0},
+    {"maker_solutions", 2},  // solutions, difficulty
+    {"maker_pick", 0},
+    {"maker_picked", 0},
+    {"maker_save", 0},
+    {"maker_undo", 0},
+    {"maker_saved", 1},  // the code
+    {"maker_saved_not_copied", 1},  // the code
+    {"maker_full", 0},
+    {"maker_move", 0},
+    {"maker_add", 0},
+    {"maker_remove", 0},
 });
 
 }  // namespace Quorvel

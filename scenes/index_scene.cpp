@@ -24,6 +24,7 @@
 #include "progress/save_controller.h"
 #include "scenes/index_scene_widgets.h"
 #include "scenes/menu_button_templates.h"
+#include "scenes/maker_panel.h"
 #include "scenes/play_code_dialog.h"
 #include "scenes/shelf_panel.h"
 
@@ -78,7 +79,7 @@ Dialog AddDialog(World& world, const std::string& name, Transform* parent, const
 struct HomeView {
   engine::Text* hintsLine = nullptr;
   MenuButton play, present, movie, daily, sound, ranking, awards, store;
-  MenuButton playCode, shelf;  // the row under the bottom row: shared and made puzzles
+  MenuButton playCode, shelf, make;  // the row under the bottom row: shared and made puzzles
   engine::Text* countdown = nullptr;
   engine::Text* dailyDay = nullptr;
   engine::Text* dailyStatus = nullptr;
@@ -142,12 +143,15 @@ HomeView BuildHomeView(World& world, Transform* r) {
   AddFeedback(v.store);
 
   // Under the bottom row: puzzles from share codes.
-  v.playCode = AddButton(world, "PlayCodeButton", h, {-1.35f, -4.55f, 0}, 2.5f, 0.7f, "rounded", kCream,
-                         Localized("play_code_button"), 0.26f, kInk);
+  v.playCode = AddButton(world, "PlayCodeButton", h, {-1.8f, -4.55f, 0}, 1.7f, 0.7f, "rounded", kCream,
+                         Localized("play_code_button"), 0.22f, kInk);
   AddFeedback(v.playCode);
-  v.shelf = AddButton(world, "ShelfButton", h, {1.35f, -4.55f, 0}, 2.5f, 0.7f, "rounded", kCream,
-                      Localized("shelf_button"), 0.26f, kInk);
+  v.shelf = AddButton(world, "ShelfButton", h, {0, -4.55f, 0}, 1.7f, 0.7f, "rounded", kCream,
+                      Localized("shelf_button"), 0.22f, kInk);
   AddFeedback(v.shelf);
+  v.make = AddButton(world, "MakeButton", h, {1.8f, -4.55f, 0}, 1.7f, 0.7f, "rounded", kCream,
+                     Localized("maker_button"), 0.22f, kInk);
+  AddFeedback(v.make);
   return v;
 }
 
@@ -451,6 +455,7 @@ void BuildIndexScene(World& world) {
   const LevelList levels = BuildLevelList(world, r);
   const StageGrid stages = BuildStageGrid(world, r);
   const ShelfPanel shelf = BuildShelfPanel(world, r);
+  const MakerPanel maker = BuildMakerPanel(world, r);
   const HomeDialogs dialogs = BuildHomeDialogs(world, r);
 
   // The falling matches and the motion of the home view.
@@ -464,6 +469,9 @@ void BuildIndexScene(World& world) {
   const HomeScreens screens =
       AddHomeScreens(root, home, levels, stages, shelf, dialogs, title, game::PlaySession::Of(world));
   BindHomeButtons(home, levels, stages, shelf, dialogs, screens);
+  auto* making = root->AddComponent<menus::MakerController>();
+  ConnectMakerPanel(maker, *making);
+  home.make.button->onClick.push_back([making] { making->PushOpen(); });
   engine::KeyboardFocus::Create(world);
 }
 

@@ -111,6 +111,51 @@ TEST_F(ScriptedPlay, ACodeTypedOnTheHomeScreenIsPlayedToItsClearAndLandsOnTheShe
   EXPECT_TRUE(shelf.Puzzles()[0].solved);
 }
 
+// The maker, whole: a one-move equation typed in, its answer picked among the proven ones, a
+// change that leaves it unproven (no save) taken back by undo, saved with its code copied; then
+// the code pasted into "Play a code" and played to its clear with a hint toward the answer.
+TEST_F(ScriptedPlay, AnEquationMadeInTheMakerIsCopiedPastedAndPlayedToItsClear) {
+  const Run run = Play("wait 3\n"
+                       "press MakeButton\n"
+                       "wait 1\n"
+                       "type 6+4=4\n"
+                       "await MakerAnswer1\n"
+                       "press MakerAnswer0\n"
+                       "press MakerCount2\n"
+                       "wait 0.5\n"
+                       "buttons\n"
+                       "press MakerUndo\n"
+                       "await MakerSave\n"
+                       "press MakerSave\n"
+                       "press MakerBackButton\n"
+                       "wait 1\n"
+                       "press PlayCodeButton\n"
+                       "wait 1\n"
+                       "press PlayCodePaste\n"
+                       "press PlayCodePlay\n"
+                       "await PauseButton\n"
+                       "wait 3.5\n"
+                       "key h\n"
+                       "wait 8\n"
+                       "buttons\n",
+                       "");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::size_t game = run.out.find("PauseButton ");
+  ASSERT_NE(game, std::string::npos) << run.out;
+  EXPECT_EQ(run.out.substr(0, game).find("MakerSave "), std::string::npos) << "saved while unproven\n" << run.out;
+  EXPECT_NE(run.out.find("ClearHomeButton ", game), std::string::npos) << run.out;
+  progress::PuzzleShelf shelf;
+  WithStore([&] { shelf = progress::LoadPuzzleShelf(); });
+  ASSERT_EQ(shelf.Puzzles().size(), 1u);
+  const progress::ShelfPuzzle& made = shelf.Puzzles()[0];
+  EXPECT_EQ(made.name, "6+4=4");
+  EXPECT_FALSE(made.received);
+  EXPECT_TRUE(made.solved);
+  EXPECT_EQ(made.count, 1);
+  EXPECT_GT(made.difficulty, 0);
+  EXPECT_EQ(Saved().stars, Player{}.stars);
+}
+
 // "My puzzles": a name typed in is kept, the delete question's Keep keeps the puzzle and its
 // Delete takes it off; play opens the game screen on the puzzle.
 TEST_F(ScriptedPlay, MyPuzzlesRenamesAsksBeforeDeletingAndPlays) {
