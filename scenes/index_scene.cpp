@@ -4,6 +4,7 @@
 // 0.7 units (44 pixels of a 360 x 640 screen) tall.
 #include <string>
 
+#include "engine/back_key.h"
 #include "engine/focus.h"
 #include "engine/keyboard_focus.h"
 #include "engine/ui.h"
@@ -472,6 +473,9 @@ void BuildIndexScene(World& world) {
   auto* making = root->AddComponent<menus::MakerController>();
   ConnectMakerPanel(maker, *making);
   home.make.button->onClick.push_back([making] { making->PushOpen(); });
+  // The back key on an open panel closes it (the panel is inactive, so takes nothing, when closed).
+  engine::BackKeyTaker::Add(maker.panel, engine::BackKeyLayer::Screen, [making] { making->PushClose(); });
+  engine::BackKeyTaker::Add(shelf.panel, engine::BackKeyLayer::Screen, [puzzles = screens.shelf] { puzzles->PushClose(); });
   engine::KeyboardFocus::Create(world);
 }
 
