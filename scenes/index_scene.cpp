@@ -20,6 +20,7 @@
 #include "presentation/scroll_rect_ex.h"
 #include "presentation/sound_controller.h"
 #include "presentation/sound_object.h"
+#include "presentation/dialog_stack.h"
 #include "presentation/title_animation.h"
 #include "progress/localization_manager.h"
 #include "progress/save_controller.h"
@@ -465,6 +466,8 @@ void BuildIndexScene(World& world) {
     a.btnDailyPsesent = home.present.button;
     a.txtDailyPresent = home.countdown;
     a.txtStartButton = home.play.caption->gameObject();
+    a.shades = {dialogs.shadow, dialogs.shadow2};
+    a.shadeRestAlpha = presentation::kDialogShadeAlpha;
   });
 
   const HomeScreens screens =

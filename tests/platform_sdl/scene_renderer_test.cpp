@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/sprite.h"
 #include "engine/ui.h"
 #include "picture.h"
@@ -120,6 +122,71 @@ TEST(SceneRenderer, CanvasesCoverTheWorldAndEachOtherByTheirOrder) {
   EXPECT_TRUE(Near(pic.AtWorld(0.8f, 0), kBlue));
   EXPECT_TRUE(Near(pic.AtWorld(1.3f, 0), kRed));
   EXPECT_TRUE(Near(pic.AtWorld(0.3f, 0), kWhite)) << "the higher canvas wins although it was made first";
+}
+
+// Behind a dialog, the picture under a full shade is kept from one frame to
+// the next while it stays as it is; whatever changes under it, or the shade
+// itself, shows in the next frame all the same, exactly as drawn afresh.
+TEST(SceneRenderer, WhatLiesUnderAFullShadeShowsEachChangeOfIt) {
+  World w;
+  SpriteRenderer* red = Box(w, "red", {-1, 0}, 1, 1, {1, 0, 0, 1});
+  // A match is copied from a cached picture, blended: the way that depends on the output's format.
+  GameObject* match = w.CreateObject("match");
+  match->AddComponent<SpriteRenderer>("match", 0.2f, 1.8f)->sortingOrder = 1;
+  match->transform.localRotation = 30;
+  GameObject* shades = w.CreateObject("shades");
+  shades->AddComponent<Canvas>(1);
+  auto* shade = w.CreateObject("shade", &shades->transform)->AddComponent<Image>("rect", 12, 12);
+  shade->color = {0, 0, 0, 0.5f};
+  GameObject* dialogs = w.CreateObject("dialogs");
+  dialogs->AddComponent<Canvas>(2);
+  GameObject* panel = w.CreateObject("panel", &dialogs->transform);
+  panel->AddComponent<Image>("rect", 1, 1)->color = {0, 0, 1, 1};
+  panel->transform.localPosition = {1, 0};
+
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  };
+  const Change changes[] = {
+      {"nothing (the kept picture is copied)", [] {}},
+      {"nothing again", [] {}},
+      {"the picture under the shade moved", [&] { red->transform().localPosition = {-1, 2}; }},
+      {"the same for a second frame", [] {}},
+      {"the shade darkened", [&] { shade->color.a = 0.9f; }},
+      {"the dialog moved over it", [&] { panel->transform.localPosition = {1, -2}; }},
+      {"the picture under it changed colour", [&] { red->color = {0, 1, 0, 1}; }},
+      {"the shade went away", [&] { shade->color.a = 0; }},
+  };
+  Picture kept(90, 160);
+  for (const Change& c : changes) {
+    c.apply();
+    kept.Render(w);
+    Picture fresh(90, 160);
+    fresh.Render(w);
+    for (int y = 0; y < 160; ++y)
+      for (int x = 0; x < 90; ++x)
+        ASSERT_TRUE(Near(kept.At(x, y), fresh.At(x, y), 0))
+            << c.what << ": at " << x << "," << y << " " << Show(kept.At(x, y)) << " drawn afresh "
+            << Show(fresh.At(x, y));
+  }
+}
+
+// An opaque panel background over the whole picture hides what lies under
+// it; what is drawn over it still shows.
+TEST(SceneRenderer, AWholePicturePanelHidesWhatItCovers) {
+  World w;
+  Box(w, "under", {0, 0}, 1, 1, {1, 0, 0, 1});
+  GameObject* panel = w.CreateObject("panel");
+  panel->AddComponent<Canvas>(1);
+  w.CreateObject("background", &panel->transform)->AddComponent<Image>("rect", 12, 12)->color = {0, 0, 1, 1};
+  GameObject* tile = w.CreateObject("tile", &panel->transform);
+  tile->transform.localPosition = {1, 1};
+  tile->AddComponent<Image>("rect", 0.5f, 0.5f);
+  Picture pic(90, 160);
+  pic.Render(w);
+  EXPECT_TRUE(Near(pic.AtWorld(0, 0), kBlue)) << Show(pic.AtWorld(0, 0));
+  EXPECT_TRUE(Near(pic.AtWorld(1, 1), kWhite)) << Show(pic.AtWorld(1, 1));
 }
 
 TEST(SceneRenderer, BlendsByTheColoursAlpha) {
