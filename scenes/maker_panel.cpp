@@ -37,8 +37,8 @@ MakerPanel BuildMakerPanel(World& world, Transform* parent) {
   m.status = AddText(world, "MakerStatus", p, {0, 0.0f, 0}, 0.24f, kWhite, "", 5.2f);
   for (std::size_t i = 0; i < m.answers.size(); ++i) {
     const float x = i % 2 == 0 ? -1.35f : 1.35f;
-    const float y = -0.9f - 0.8f * static_cast<float>(i / 2);
-    m.answers[i] = AddButton(world, "MakerAnswer" + std::to_string(i), p, {x, y, 0}, 2.5f, 0.65f, "rounded", kDim,
+    const float y = -0.9f - 0.82f * static_cast<float>(i / 2);
+    m.answers[i] = AddButton(world, "MakerAnswer" + std::to_string(i), p, {x, y, 0}, 2.5f, 0.7f, "rounded", kDim,
                              " ", 0.3f, kInk);  // the answer's equation comes with the check
     AddFeedback(m.answers[i]);
     m.answers[i].go->SetActive(false);

@@ -12,7 +12,7 @@ namespace {
 
 using menus::Localized;
 
-constexpr float kRowStep = 1.55f;
+constexpr float kRowStep = 1.75f;
 constexpr float kTop = 3.7f, kBottom = -4.3f;  // the list's window, between header and notice
 
 // A dialog panel with a title, a line and two buttons; hidden until it drops in.
@@ -77,13 +77,13 @@ ShelfDialogs BuildShelfDialogs(World& world, Transform* dialogLayer) {
 
 menus::ShelfController::Row MakeShelfRow(World& world, Transform* content, int index) {
   menus::ShelfController::Row row;
-  row.go = AddImage(world, "ShelfRow" + std::to_string(index), content, {0, 0, 0}, "rounded", 5.3f, 1.4f, kCream)
+  row.go = AddImage(world, "ShelfRow" + std::to_string(index), content, {0, 0, 0}, "rounded", 5.3f, 1.6f, kCream)
                ->gameObject();
   Transform* t = &row.go->transform;
-  row.title = AddText(world, "RowTitle", t, {0, 0.45f, 0}, 0.28f, kInk, "", 5.0f, true);
-  row.detail = AddText(world, "RowDetail", t, {0, 0.1f, 0}, 0.2f, kSlate, "", 5.0f);
+  row.title = AddText(world, "RowTitle", t, {0, 0.52f, 0}, 0.28f, kInk, "", 5.0f, true);
+  row.detail = AddText(world, "RowDetail", t, {0, 0.2f, 0}, 0.2f, kSlate, "", 5.0f);
   auto button = [&](const std::string& name, float x, engine::Color face, const std::string& caption, engine::Color ink) {
-    MenuButton b = AddButton(world, name + std::to_string(index), t, {x, -0.37f, 0}, 1.2f, 0.52f, "rounded", face,
+    MenuButton b = AddButton(world, name + std::to_string(index), t, {x, -0.35f, 0}, 1.2f, 0.7f, "rounded", face,
                              caption, 0.22f, ink);
     AddFeedback(b);
     return b.button;
