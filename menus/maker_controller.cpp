@@ -73,6 +73,7 @@ void MakerController::PushOperation(int operation) {
   Choice next = choice_;
   next.operation = operation;
   next.answer.reset();
+  next.laidAnswer.clear();
   Change(next);
 }
 
@@ -80,6 +81,7 @@ void MakerController::PushCount(int count) {
   Choice next = choice_;
   next.count = count;
   next.answer.reset();
+  next.laidAnswer.clear();
   Change(next);
 }
 
@@ -87,7 +89,27 @@ void MakerController::PushAnswer(std::size_t index) {
   if (!checked_ || index >= checked_->check.solutions.size()) return;
   Choice next = choice_;
   next.answer = index;
+  next.laidAnswer.clear();
   Change(next);
+}
+
+void MakerController::PushStartField() {
+  typingAnswer_ = false;
+  Show();
+}
+
+void MakerController::PushAnswerField() {
+  typingAnswer_ = true;
+  Show();
+}
+
+void MakerController::ReadLaidAnswer(Choice& next) const {
+  next.answer.reset();
+  if (next.laidAnswer.empty() || !checked_ || !checked_->start || checked_->check.solutions.empty()) return;
+  const board::ParsedEquation laid = board::ParseEquation(next.laidAnswer, next.operation, next.count);
+  if (!laid.stage) return;
+  const board::LaidAnswerCheck verdict = board::CheckLaidAnswer(*checked_->start, checked_->check, laid.stage->initial);
+  if (verdict.verdict == board::LaidAnswer::kSolution) next.answer = verdict.index;
 }
 
 void MakerController::PushUndo() {
@@ -127,18 +149,27 @@ void MakerController::Update() {
   }
   if (job_.Running()) world().activity.WakeInRealtime(game::kProofPollSeconds);
   if (panel && panel->activeInHierarchy()) {
-    std::string text = choice_.equation;
+    Choice next = choice_;
+    std::string& text = typingAnswer_ ? next.laidAnswer : next.equation;
     if (EditField(world().input, text, kMaxEquationBytes)) {
-      Choice next = choice_;
-      next.equation = text;
-      next.answer.reset();
+      if (typingAnswer_) {
+        ReadLaidAnswer(next);
+      } else {
+        next.answer.reset();
+        next.laidAnswer.clear();
+      }
       Change(next);
     }
   }
 }
 
 void MakerController::Show() {
-  if (field) field->text = choice_.equation + "_";
+  if (field) field->text = choice_.equation + (typingAnswer_ ? "" : "_");
+  if (answerField)
+    answerField->text = choice_.laidAnswer.empty() && !typingAnswer_ ? Localized("maker_answer_hint")
+                                                                    : choice_.laidAnswer + (typingAnswer_ ? "_" : "");
+  if (fieldFace) fieldFace->color = typingAnswer_ ? kOffered : engine::Color{1, 1, 1, 1};
+  if (answerFieldFace) answerFieldFace->color = typingAnswer_ ? engine::Color{1, 1, 1, 1} : kOffered;
   for (int i = 0; i < 3; ++i) {
     Tint(operationFaces[i], kOperations[i] == choice_.operation ? kChosen : kOffered);
     Tint(countFaces[i], i + 1 == choice_.count ? kChosen : kOffered);
@@ -158,6 +189,7 @@ void MakerController::Show() {
     line = progress::FillPlaceholders(Localized("maker_solutions"),
                                       {std::to_string(solutions->size()), OneDecimal(checked_->difficulty)});
     line += " " + Localized(choice_.answer ? "maker_picked" : "maker_pick");
+    if (!choice_.laidAnswer.empty() && !choice_.answer) line = LaidAnswerText();
   }
   if (status) status->text = line;
   for (std::size_t i = 0; i < kShownAnswers; ++i) {
@@ -170,6 +202,15 @@ void MakerController::Show() {
   // Nothing unproven is saved: the answer must be one the solver listed for this very figure.
   if (saveButton) saveButton->interactable = solutions && choice_.answer && *choice_.answer < solutions->size();
   if (undoButton) undoButton->interactable = !history_.empty();
+}
+
+std::string MakerController::LaidAnswerText() const {
+  const board::ParsedEquation laid = board::ParseEquation(choice_.laidAnswer, choice_.operation, choice_.count);
+  if (!laid.stage) return Localized("maker_not_equation");
+  const board::LaidAnswerCheck verdict = board::CheckLaidAnswer(*checked_->start, checked_->check, laid.stage->initial);
+  if (verdict.verdict == board::LaidAnswer::kUnreachable)
+    return progress::FillPlaceholders(Localized("maker_answer_unreachable"), {std::to_string(choice_.count)});
+  return Localized("maker_answer_not_solved");
 }
 
 void MakerController::PushSave() {

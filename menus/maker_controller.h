@@ -29,12 +29,16 @@ class MakerController : public engine::Component {
     int count = 1;
     std::string equation;
     std::optional<std::size_t> answer;  // among the proven solutions
+    std::string laidAnswer;             // an answer typed by hand
     friend bool operator==(const Choice&, const Choice&) = default;
   };
 
   // Scene references.
   engine::GameObject* panel = nullptr;
   engine::Text* field = nullptr;
+  engine::Text* answerField = nullptr;
+  engine::Image* fieldFace = nullptr;
+  engine::Image* answerFieldFace = nullptr;
   engine::Text* status = nullptr;  // solutions and difficulty, or why not a puzzle
   engine::Text* notice = nullptr;  // saved and copied
   std::array<engine::Image*, 3> operationFaces{};  // move, add, remove
@@ -53,6 +57,9 @@ class MakerController : public engine::Component {
   void PushOperation(int operation);
   void PushCount(int count);
   void PushAnswer(std::size_t index);
+  // Where typing goes: the starting equation, or an answer laid by hand.
+  void PushStartField();
+  void PushAnswerField();
   void PushSave();
   void PushUndo();
 
@@ -69,6 +76,11 @@ class MakerController : public engine::Component {
   void Change(Choice next);
   void StartCheck();
   void Show();
+  // Read the laid answer against the check: its solution's index, or why it is none.
+  void ReadLaidAnswer(Choice& next) const;
+  // Why the laid answer is no solution (the check found solutions).
+  std::string LaidAnswerText() const;
+  bool typingAnswer_ = false;
 
   Choice choice_;
   std::vector<Choice> history_;

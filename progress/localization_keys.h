@@ -217,6 +217,9 @@ inline constexpr auto kLocalizationKeys = std::to_array<LocalizationKey>({
     {"maker_move", 0},
     {"maker_add", 0},
     {"maker_remove", 0},
+    {"maker_answer_hint", 0},
+    {"maker_answer_unreachable", 1},  // the count
+    {"maker_answer_not_solved", 0},
 });
 
 }  // namespace Quorvel

@@ -21,8 +21,7 @@ MakerPanel BuildMakerPanel(World& world, Transform* parent) {
   AddFeedback(m.back);
   AddText(world, "MakerHeading", p, {0.3f, 4.35f, 0}, 0.36f, kWhite, Localized("maker_title"), 3.6f, true);
   AddText(world, "MakerEquationNote", p, {0, 3.3f, 0}, 0.24f, kDim, Localized("maker_equation_note"), 5.2f);
-  AddImage(world, "MakerField", p, {0, 2.65f, 0}, "rounded", 4.6f, 0.75f, kWhite);
-  m.field = AddText(world, "MakerFieldText", p, {0, 2.65f, 0}, 0.34f, kInk, "_", 4.4f, true);
+  m.field = AddButton(world, "MakerField", p, {0, 2.65f, 0}, 4.6f, 0.75f, "rounded", kWhite, "_", 0.34f, kInk);
   const char* operationKeys[3] = {"maker_move", "maker_add", "maker_remove"};
   for (int i = 0; i < 3; ++i) {
     m.operations[i] = AddButton(world, std::string("MakerOperation") + std::to_string(i), p,
@@ -37,16 +36,18 @@ MakerPanel BuildMakerPanel(World& world, Transform* parent) {
   m.status = AddText(world, "MakerStatus", p, {0, 0.0f, 0}, 0.24f, kWhite, "", 5.2f);
   for (std::size_t i = 0; i < m.answers.size(); ++i) {
     const float x = i % 2 == 0 ? -1.35f : 1.35f;
-    const float y = -0.9f - 0.82f * static_cast<float>(i / 2);
+    const float y = -0.75f - 0.75f * static_cast<float>(i / 2);
     m.answers[i] = AddButton(world, "MakerAnswer" + std::to_string(i), p, {x, y, 0}, 2.5f, 0.7f, "rounded", kDim,
                              " ", 0.3f, kInk);  // the answer's equation comes with the check
     AddFeedback(m.answers[i]);
     m.answers[i].go->SetActive(false);
   }
-  m.undo = AddButton(world, "MakerUndo", p, {-1.75f, -3.55f, 0}, 1.6f, 0.75f, "rounded", kCream,
+  m.answerField = AddButton(world, "MakerAnswerField", p, {0, -3.0f, 0}, 5.1f, 0.7f, "rounded", kDim, " ", 0.26f,
+                            kInk);
+  m.undo = AddButton(world, "MakerUndo", p, {-1.75f, -3.85f, 0}, 1.6f, 0.75f, "rounded", kCream,
                      Localized("maker_undo"), 0.26f, kInk);
   AddFeedback(m.undo);
-  m.save = AddButton(world, "MakerSave", p, {0.9f, -3.55f, 0}, 3.2f, 0.75f, "rounded", kOrange,
+  m.save = AddButton(world, "MakerSave", p, {0.9f, -3.85f, 0}, 3.2f, 0.75f, "rounded", kOrange,
                      Localized("maker_save"), 0.28f, kWhite);
   AddFeedback(m.save);
   m.notice = AddText(world, "MakerNotice", p, {0, -4.65f, 0}, 0.2f, kWhite, "", 5.3f);
@@ -56,7 +57,12 @@ MakerPanel BuildMakerPanel(World& world, Transform* parent) {
 
 void ConnectMakerPanel(const MakerPanel& p, menus::MakerController& c) {
   c.panel = p.panel;
-  c.field = p.field;
+  c.field = p.field.caption;
+  c.fieldFace = p.field.face;
+  c.answerField = p.answerField.caption;
+  c.answerFieldFace = p.answerField.face;
+  p.field.button->onClick.push_back([&c] { c.PushStartField(); });
+  p.answerField.button->onClick.push_back([&c] { c.PushAnswerField(); });
   c.status = p.status;
   c.notice = p.notice;
   constexpr int kOperations[3] = {board::kOperationMove, board::kOperationAdd, board::kOperationDelete};

@@ -11,7 +11,7 @@ namespace index_scene {
 
 struct MakerPanel {
   GameObject* panel = nullptr;
-  engine::Text* field = nullptr;
+  MenuButton field, answerField;  // where typing goes: the start, or an answer laid by hand
   engine::Text* status = nullptr;
   engine::Text* notice = nullptr;
   std::array<MenuButton, 3> operations;  // move, add, remove

@@ -35,6 +35,13 @@ MadeFigureCheck CheckMadeFigure(const Stage& start, std::uint64_t work_limit, co
   return check;
 }
 
+LaidAnswerCheck CheckLaidAnswer(const Stage& start, const MadeFigureCheck& check, const Bits& answer) {
+  for (std::size_t i = 0; i < check.solutions.size(); ++i)
+    if (check.solutions[i] == answer) return {LaidAnswer::kSolution, i};
+  if (!ReachableInExactCount(start, start.initial, answer)) return {LaidAnswer::kUnreachable, 0};
+  return {LaidAnswer::kNotSolved, 0};
+}
+
 Stage WithAnswer(Stage stage, const Bits& answer) {
   stage.answer = answer;
   return stage;

@@ -32,6 +32,21 @@ struct MadeFigureCheck {
 MadeFigureCheck CheckMadeFigure(const Stage& start, std::uint64_t work_limit = kDefaultSolveWorkLimit,
                                 const std::atomic<bool>* stop = nullptr);
 
+// What a figure the maker lays by hand as the answer is.
+enum class LaidAnswer {
+  kSolution,    // one of the checked figure's solutions
+  kUnreachable, // not reachable from the start with exactly the stage's operations
+  kNotSolved,   // reachable, but it does not meet the goal
+};
+
+struct LaidAnswerCheck {
+  LaidAnswer verdict = LaidAnswer::kUnreachable;
+  std::size_t index = 0;  // among check.solutions, for kSolution
+};
+
+// Check `answer` against the start and its check (which found solutions).
+LaidAnswerCheck CheckLaidAnswer(const Stage& start, const MadeFigureCheck& check, const Bits& answer);
+
 // Return the stage with `answer` as its intended answer.
 Stage WithAnswer(Stage stage, const Bits& answer);
 

@@ -58,5 +58,26 @@ TEST(PuzzleMaker, EverySolutionListedMakesAPlayableCode) {
   EXPECT_NE(std::find(equations.begin(), equations.end(), "0+4=4"), equations.end());
 }
 
+// An answer laid by hand (here typed as an equation) is told at once for what it is.
+TEST(PuzzleMaker, AnAnswerLaidByHandIsASolutionUnreachableOrUnsolved) {
+  const Stage start = MadeEquation("6+4=4", kOperationMove, 1);
+  const MadeFigureCheck check = CheckMadeFigure(start);
+  struct Case {
+    const char* answer;
+    LaidAnswer verdict;
+  } cases[] = {
+      {"0+4=4", LaidAnswer::kSolution},
+      {"9+4=4", LaidAnswer::kNotSolved},    // 6 to 9 is one move, but the sides differ
+      {"0+4=0", LaidAnswer::kUnreachable},  // two moves
+  };
+  for (const Case& c : cases) {
+    const LaidAnswerCheck laid = CheckLaidAnswer(start, check, MadeEquation(c.answer, kOperationMove, 1).initial);
+    EXPECT_EQ(laid.verdict, c.verdict) << c.answer;
+    if (laid.verdict == LaidAnswer::kSolution) {
+      EXPECT_EQ(FormatEquation(start, check.solutions[laid.index][0]), c.answer);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace board
