@@ -12,7 +12,6 @@ struct AppState {
   std::optional<SystemLanguage> override;
   RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
   std::function<void(const std::string&)> opener;
-  std::function<bool(const std::string&)> clipboard;
   std::function<void(const std::string&, const std::string&)> presenter;
   using QuestionPresenter = Application::QuestionPresenter;
   QuestionPresenter question;
@@ -57,12 +56,6 @@ void Application::OpenURL(const std::string& url) {
   if (State().opener) State().opener(url);
 }
 void Application::SetUrlOpener(std::function<void(const std::string&)> opener) { State().opener = std::move(opener); }
-
-bool Application::CopyToClipboard(const std::string& text) { return State().clipboard && State().clipboard(text); }
-
-void Application::SetClipboardWriter(std::function<bool(const std::string&)> writer) {
-  State().clipboard = std::move(writer);
-}
 
 void Application::Quit(int exitCode) {
   State().quit = true;

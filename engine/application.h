@@ -36,9 +36,6 @@ class Application {
   // Open an address with the platform's browser or store (logged always).
   static void OpenURL(const std::string& url);
   static void SetUrlOpener(std::function<void(const std::string&)> opener);
-  // Put text on the system's clipboard; false when the platform has none or it refused.
-  static bool CopyToClipboard(const std::string& text);
-  static void SetClipboardWriter(std::function<bool(const std::string&)> writer);
 
   // Ask the main loop to end with this exit status after the current frame.
   static void Quit(int exitCode = 0);

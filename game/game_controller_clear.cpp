@@ -59,6 +59,10 @@ void GameController::RecordClear() {
     RecordDailyClear();
     return;
   }
+  if (playingReceived()) {
+    RecordReceivedClear();
+    return;
+  }
   progress::Player& player = SaveController::player;
   const int level = session->level;
   const ClearRecord record = game::RecordClear(player, level, session->stage);
@@ -108,6 +112,7 @@ void GameController::OpenClearDialog() {
   const progress::Player& player = SaveController::player;
   switch (record.dialog) {
     case ClearDialogKind::Daily: return OpenDailyClearDialog();
+    case ClearDialogKind::Received: return OpenReceivedClearDialog();
     case ClearDialogKind::Announcement: return ShowLevelEnd(record);
     case ClearDialogKind::HintReward:
       ShowClearDialogNoAd();
@@ -151,7 +156,7 @@ void GameController::ShowClearDialogNoAd() {
   SetText(clearText, clearTitle[engine::Random::Shared().Range(0, static_cast<int>(clearTitle.size()))]);
   if (clearNextButton) clearNextButton->gameObject()->SetActive(true);
   // After the last stage Next can only go back to the level list: say why there is no next.
-  if (!playingDaily() && session->level == progress::kLevels - 1 && session->stage == progress::kStagesPerLevel - 1) {
+  if (!playingDaily() && !playingReceived() && session->level == progress::kLevels - 1 && session->stage == progress::kStagesPerLevel - 1) {
     ShowClearNews(Localized(AllStagesCleared() ? "all_stages_cleared" : "last_stage_next"));
   }
   if (solutions && dragCont)

@@ -1,6 +1,6 @@
 // The ways on and off the game screen: pause, retry and undo, the clear dialog's next, retry,
 // home and share, and the stage select.
-#include "engine/application.h"
+#include "engine/clipboard.h"
 #include "engine/world.h"
 #include "game/game_controller.h"
 #include "game/screen_fade.h"
@@ -50,7 +50,7 @@ void GameController::PushHome() {
 }
 
 void GameController::PushNext() {
-  if (playingDaily()) return PushHome();
+  if (!session->playingLevels()) return PushHome();
   int& level = session->level;
   int& stage = session->stage;
   if (!levelCompleted && !(level == kLastLevel && stage == kLastStage)) {
@@ -84,8 +84,8 @@ void GameController::ReadyNextStage() {
 }
 
 void GameController::PushGotoStageSelect() {
-  // The puzzle of the day is chosen at home and belongs to no level's grid.
-  if (playingDaily()) return PushHome();
+  // The puzzle of the day and a shared puzzle are chosen at home and belong to no level's grid.
+  if (playingDaily() || playingReceived()) return PushHome();
   tutorialOn = false;
   HideTutorial();
   SoundController::PlaySE(SEtype::Select);
@@ -101,12 +101,13 @@ void GameController::PushGotoStageSelectFast() {
 
 void GameController::PushShare() {
   SoundController::PlaySE(SEtype::Select);
-  // Where the system can take text (the desktop), the share text goes to the clipboard and the
-  // dialog says so; elsewhere the game's page opens for the player to pass on.
-  const std::string what = playingDaily() ? Localized("daily_title")
-                                          : std::to_string(session->level + 1) + "-" + std::to_string(session->stage + 1);
+  // The share text goes to the clipboard and the dialog says so; should the system refuse it,
+  // the game's page opens for the player to pass on.
+  const std::string what = playingDaily()      ? Localized("daily_title")
+                           : playingReceived() ? Localized("puzzle_badge")
+                                               : std::to_string(session->level + 1) + "-" + std::to_string(session->stage + 1);
   const std::string text = progress::FillPlaceholders(Localized("share_text"), {what, progress::AppPageAddress()});
-  if (engine::Application::CopyToClipboard(text)) {
+  if (engine::TheClipboard().SetText(text)) {
     ShowClearNews(Localized("share_copied"));
   } else {
     progress::OpenAppPage();

@@ -159,6 +159,9 @@ void WindowApp::Handle(const SDL_Event& e) {
     case SDL_KEYDOWN:
       HandleKey(e.key);
       break;
+    case SDL_TEXTINPUT:
+      world_.input.TypeText(e.text.text);
+      break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
       scene_.ForgetTargets();
@@ -336,8 +339,6 @@ int RunWindow(engine::World& world, const LaunchOptions& options, const std::fun
   engine::Application::SetUrlOpener([](const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0) engine::Log::Warn("cannot open " + url + ": " + SDL_GetError());
   });
-  engine::Application::SetClipboardWriter(
-      [](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
 
   int status = 0;
   if (const std::optional<int> ended = start()) {
@@ -348,7 +349,6 @@ int RunWindow(engine::World& world, const LaunchOptions& options, const std::fun
   }
   engine::Application::SetMessagePresenter(nullptr);
   engine::Application::SetUrlOpener(nullptr);
-  engine::Application::SetClipboardWriter(nullptr);
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
   TTF_Quit();

@@ -12,6 +12,7 @@
 #include "progress/save_data.h"
 #include "sample_stages.h"
 #include "progress/review_api_controller.h"
+#include "engine/clipboard.h"
 #include "progress/store_page.h"
 #include "tests/support/url_store_page.h"
 #include "tests/progress/failing_file_system.h"
@@ -163,29 +164,37 @@ TEST_F(ClearFlow, TheLastStagesClearSaysThereIsNoNextStageOrThatEveryStageIsClea
   }
 }
 
-// Share puts the share text on the clipboard and says so; where there is no clipboard the
+// Share puts the share text on the clipboard and says so; where the system refuses it the
 // game's page opens instead.
 TEST_F(ClearFlow, ShareCopiesTheShareTextToTheClipboardAndSaysSo) {
+  struct RecordingClipboard : engine::Clipboard {
+    bool accepts = true;
+    std::vector<std::string> copied;
+    std::string Text() override { return copied.empty() ? "" : copied.back(); }
+    bool SetText(const std::string& text) override {
+      if (accepts) copied.push_back(text);
+      return accepts;
+    }
+  };
+  auto clipboard = std::make_shared<RecordingClipboard>();
+  engine::UseClipboard(clipboard);
   OpenWithCleared(1, 4, 2);
   Clear();
-  std::vector<std::string> copied, opened;
-  engine::Application::SetClipboardWriter([&](const std::string& text) {
-    copied.push_back(text);
-    return true;
-  });
+  std::vector<std::string> opened;
   engine::Application::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
   progress::UseStorePage(std::make_shared<test_support::UrlStorePage>());
   Press("ClearShareButton");
   const std::string page = progress::AppPageAddress();
-  EXPECT_EQ(copied, std::vector<std::string>{"I solved 1-4 of Matchstick Puzzle! " + page});
+  EXPECT_EQ(clipboard->copied, std::vector<std::string>{"I solved 1-4 of Matchstick Puzzle! " + page});
   EXPECT_EQ(Text("clearNewsText"), "The share text is on the clipboard: paste it anywhere.");
   EXPECT_TRUE(opened.empty());
 
-  engine::Application::SetClipboardWriter(nullptr);
+  clipboard->accepts = false;
   Press("ClearShareButton");
   EXPECT_EQ(opened, std::vector<std::string>{page});
   progress::UseStorePage(nullptr);
   engine::Application::SetUrlOpener(nullptr);
+  engine::UseClipboard(nullptr);
 }
 
 TEST_F(ClearFlow, StageSevenAsksForAReviewUntilThePlayerHasReviewed) {

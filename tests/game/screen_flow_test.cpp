@@ -10,6 +10,7 @@
 #include "engine/routine.h"
 #include "engine/ui.h"
 #include "game/hint_badge.h"
+#include "engine/clipboard.h"
 #include "game_screen_rig.h"
 #include "menus/level_controller.h"
 #include "menus/stage_controller.h"
@@ -387,13 +388,21 @@ TEST_F(ScreenFlow, AFirstStageThatCannotBeLoadedSaysSoInThePlayersLanguageWithNo
   EXPECT_EQ(driver.world().activeScene(), "Index");
 }
 
-TEST_F(ScreenFlow, ShareOpensTheStorePageOfTheGame) {
+// Share copies its text to the clipboard (see ClearFlow); a system that refuses it gets the
+// store page of the game instead.
+TEST_F(ScreenFlow, ShareOpensTheStorePageOfTheGameWhenTheClipboardRefuses) {
+  struct RefusingClipboard : engine::Clipboard {
+    std::string Text() override { return ""; }
+    bool SetText(const std::string&) override { return false; }
+  };
+  engine::UseClipboard(std::make_shared<RefusingClipboard>());
   resources.Write(1, 1, board_test::SquaresMove());
   Launch(1, 1);
   std::string opened;
   engine::Application::SetUrlOpener([&](const std::string& url) { opened = url; });
   controller->PushShare();
   engine::Application::SetUrlOpener(nullptr);
+  engine::UseClipboard(nullptr);
   EXPECT_EQ(opened, "https://play.google.com/store/apps/details?id=com.quorvel.matchstick");
 }
 
