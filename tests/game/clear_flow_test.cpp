@@ -158,7 +158,9 @@ TEST_F(ClearFlow, TheLastStagesClearSaysThereIsNoNextStageOrThatEveryStageIsClea
     OpenWithCleared(6, 50, c.clearedOfSix);
     Clear();
     ASSERT_TRUE(Shown("ClearDialog"));
-    if (c.title) EXPECT_EQ(Text("clearText"), c.title);
+    if (c.title) {
+      EXPECT_EQ(Text("clearText"), c.title);
+    }
     EXPECT_EQ(Text("clearNewsText"), c.news);
     EXPECT_FALSE(Shown("ClearStar"));
   }
