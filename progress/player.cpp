@@ -103,6 +103,9 @@ void ReadMembers(const Json& json, Player& player) {
   ReadIfPresent(json, "hints", read.hints);
   ReadIfPresent(json, "waitDelta", read.waitDelta);
   ReadIfPresent(json, "exitTimeStr", read.exitTimeStr);
+  // The moment in memory is the one the text names, so the present's wait, kept
+  // against it, means the same once the record is read again.
+  if (const std::optional<DateTime> exit = ParseDateTime(read.exitTimeStr)) read.exitTime = *exit;
   ReadIfPresent(json, "startTimeStr", read.startTimeStr);
   ReadIfPresent(json, "clearCount", read.clearCount);
   ReadIfPresent(json, "stageVersion", read.stageVersion);

@@ -25,8 +25,10 @@ using progress::SaveController;
 using progress::SaveData;
 
 // A new record stamps its exit time from the real clock, so the test's clock
-// starts there (on a whole second, so stored texts are exact).
-MenuRig::MenuRig() : now(std::chrono::floor<std::chrono::seconds>(progress::Now())) {
+// starts a little after it (on a whole second, so stored texts are exact): a
+// record made when the real clock has passed the test's would read as a clock
+// set back, and hold the present back by a second.
+MenuRig::MenuRig() : now(std::chrono::floor<std::chrono::seconds>(progress::Now()) + std::chrono::seconds(5)) {
   engine::Application::SetLanguageOverride(engine::SystemLanguage::English);
   engine::Resources::SetRoots({build_settings::kGeneratedResources, build_settings::kSourceResources});
   engine::Application::SetPersistentDataPath(data_.path().string());
