@@ -4,7 +4,9 @@
 // puzzle of the day. Each screen is reached by a play script from a fresh
 // data folder and a fixed seed, and left to settle, so a frame is what the
 // player sees at rest (the home screen's falling matches go on; the puzzle
-// of the day is the one of a fixed date). Also the loop's
+// of the day is the one of a fixed date). Each screen is drawn with cached
+// art, with painted art, and with cached art stepped (the world steps before
+// each frame, as the game draws it while the screen animates). Also the loop's
 // per-pass decision (demand/):
 //   build/default/bench/render/bench_render [--shots DIR] [benchmark flags]
 // --shots DIR writes each settled screen at 540 x 960 as DIR/NAME.png, as
@@ -126,7 +128,10 @@ struct Picture {
   SDL_Renderer* renderer;
 };
 
-void DrawScreen(benchmark::State& state, const Screen& screen, int width, int height, bool cached) {
+// stepped: the world takes a step before each frame (not timed), so what the
+// screen animates at rest moves from frame to frame; otherwise every frame
+// draws the same picture again.
+void DrawScreen(benchmark::State& state, const Screen& screen, int width, int height, bool cached, bool stepped) {
   std::string error;
   auto world = Settled(screen, error);
   if (!world) {
@@ -139,6 +144,11 @@ void DrawScreen(benchmark::State& state, const Screen& screen, int width, int he
     draw.SetArtCached(cached);
     draw.Render(*world);  // the first frame paints the cache
     for (auto _ : state) {
+      if (stepped) {
+        state.PauseTiming();
+        world->Step();
+        state.ResumeTiming();
+      }
       draw.Render(*world);
       SDL_RenderPresent(picture.renderer);
     }
@@ -202,10 +212,11 @@ int main(int argc, char** argv) {
     }
   for (const Screen& screen : kScreens)
     for (auto [w, h] : {std::pair{540, 960}, std::pair{1080, 1920}})
-      for (bool cached : {true, false}) {
-        const std::string name =
-            std::string(screen.name) + "/" + std::to_string(w) + "x" + std::to_string(h) + (cached ? "/cached" : "/painted");
-        benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State& s) { DrawScreen(s, screen, w, h, cached); })
+      for (auto [cached, stepped] : {std::pair{true, false}, std::pair{false, false}, std::pair{true, true}}) {
+        const std::string name = std::string(screen.name) + "/" + std::to_string(w) + "x" + std::to_string(h) +
+                                 (stepped ? "/stepped" : cached ? "/cached" : "/painted");
+        benchmark::RegisterBenchmark(name.c_str(),
+                                     [=](benchmark::State& s) { DrawScreen(s, screen, w, h, cached, stepped); })
             ->Unit(benchmark::kMillisecond)
             ->MeasureProcessCPUTime();
       }
