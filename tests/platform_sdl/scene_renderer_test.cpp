@@ -172,6 +172,56 @@ TEST(SceneRenderer, WhatLiesUnderAFullShadeShowsEachChangeOfIt) {
   }
 }
 
+// With no shade at all, what has held still from the back up is kept between
+// frames; a change anywhere in it, above it, or in how many pictures there
+// are shows in the next frame, exactly as drawn afresh.
+TEST(SceneRenderer, WhatHeldStillIsKeptAndEachChangeShows) {
+  World w;
+  SpriteRenderer* back = Box(w, "back", {0, 1}, 2, 2, {1, 0, 0, 1});
+  SpriteRenderer* middle = Box(w, "middle", {0.5f, 0}, 1, 1, {0, 1, 0, 0.5f});
+  middle->sortingOrder = 1;
+  GameObject* match = w.CreateObject("match");
+  auto* stick = match->AddComponent<SpriteRenderer>("match", 0.2f, 1.8f);
+  stick->sortingOrder = 2;
+  match->transform.localRotation = 30;
+  GameObject* canvas = w.CreateObject("canvas");
+  canvas->AddComponent<Canvas>(1);
+  GameObject* top = w.CreateObject("top", &canvas->transform);
+  top->AddComponent<Image>("rect", 1, 1)->color = {0, 0, 1, 0.7f};
+
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  };
+  const Change changes[] = {
+      {"nothing (kept on the second frame)", [] {}},
+      {"nothing again (copied)", [] {}},
+      {"the top picture moved", [&] { top->transform.localPosition = {-1, -1}; }},
+      {"it moved again", [&] { top->transform.localPosition = {-1, 1}; }},
+      {"the match under it turned", [&] { match->transform.localRotation = 60; }},
+      {"the same for a second frame", [] {}},
+      {"the back picture changed colour", [&] { back->color = {1, 1, 0, 1}; }},
+      {"the middle picture went away", [&] { middle->enabled = false; }},
+      {"the same for a second frame", [] {}},
+      {"it came back", [&] { middle->enabled = true; }},
+      {"the top picture went away", [&] { top->SetActive(false); }},
+      {"the same for a second frame", [] {}},
+      {"only the back picture is left", [&] { stick->enabled = false; middle->enabled = false; }},
+  };
+  Picture kept(90, 160);
+  for (const Change& c : changes) {
+    c.apply();
+    kept.Render(w);
+    Picture fresh(90, 160);
+    fresh.Render(w);
+    for (int y = 0; y < 160; ++y)
+      for (int x = 0; x < 90; ++x)
+        ASSERT_TRUE(Near(kept.At(x, y), fresh.At(x, y), 0))
+            << c.what << ": at " << x << "," << y << " " << Show(kept.At(x, y)) << " drawn afresh "
+            << Show(fresh.At(x, y));
+  }
+}
+
 // An opaque panel background over the whole picture hides what lies under
 // it; what is drawn over it still shows.
 TEST(SceneRenderer, AWholePicturePanelHidesWhatItCovers) {
