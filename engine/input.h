@@ -6,6 +6,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 
 #include "engine/math.h"
 
@@ -74,7 +75,16 @@ class Input {
   // Return true if key went down this frame and nobody took it yet; it is
   // taken now (GetKeyDown no longer sees it).
   bool TakeKeyDown(const std::string& key) { return keysDown_.erase(key) != 0; }
-  void EndFrame() { keysDown_.clear(); }
+  // Text typed this frame, as the keyboard composes it (UTF-8); taken by the first reader.
+  void TypeText(const std::string& text) {
+    typed_ += text;
+    NoteInput();
+  }
+  std::string TakeTypedText() { return std::exchange(typed_, {}); }
+  void EndFrame() {
+    keysDown_.clear();
+    typed_.clear();
+  }
 
  private:
   // Wake the loop: input is handled in the next step.
@@ -86,6 +96,7 @@ class Input {
   GameObject* dragHandler_ = nullptr;
   bool exited_ = false;
   std::set<std::string> keysDown_;
+  std::string typed_;
 };
 
 }  // namespace engine

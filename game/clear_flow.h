@@ -12,6 +12,7 @@ enum class ClearDialogKind {
   Announcement,  // the level is complete (information or review dialog)
   Lucky,         // the clear that reaches the lucky count
   Daily,         // the puzzle of the day: the days solved and the run
+  Received,      // a puzzle from a share code: marked solved on the shelf, no star
 };
 
 // What one clear changed in the player record and what is left to show of it.

@@ -224,6 +224,7 @@ class GameController : public engine::Component, public board::GameScreen {
   void PushBackKey();
   // Return true while the puzzle of the day is played instead of a stage of the levels.
   bool playingDaily() const;
+  bool playingReceived() const;
   // Return the stage's own title text in the given language, when it has one.
   std::optional<std::string> StageTitleResource(bool japanese) const;
 
@@ -255,6 +256,14 @@ class GameController : public engine::Component, public board::GameScreen {
   void PlaceTutorial();
   // Load the puzzle of the day and fill the header as LoadStageData does.
   std::shared_ptr<board::Stage> LoadDailyStageData();
+  // A puzzle from a share code: its stage and header; its clear marks it solved on the shelf.
+  std::shared_ptr<board::Stage> LoadReceivedStageData();
+  void RecordReceivedClear();
+  void OpenReceivedClearDialog();
+  // Fill the whole stage badge with one label (no level and stage numbers), and the title line
+  // from the stage's own texts.
+  void ShowWideBadge(const std::string& text);
+  void ShowOwnStageTitle(const board::Stage& record);
   // Count the day as solved; then open the clear dialog with the days solved and the run.
   void RecordDailyClear();
   void OpenDailyClearDialog();

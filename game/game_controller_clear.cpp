@@ -42,6 +42,10 @@ void GameController::RecordClear() {
     RecordDailyClear();
     return;
   }
+  if (playingReceived()) {
+    RecordReceivedClear();
+    return;
+  }
   progress::Player& player = SaveController::player;
   const int level = session->level;
   const ClearRecord record = game::RecordClear(player, level, session->stage);
@@ -91,6 +95,7 @@ void GameController::OpenClearDialog() {
   const progress::Player& player = SaveController::player;
   switch (record.dialog) {
     case ClearDialogKind::Daily: return OpenDailyClearDialog();
+    case ClearDialogKind::Received: return OpenReceivedClearDialog();
     case ClearDialogKind::Announcement: return Announce("review_title1", "review_msg1", record.level + 1);
     case ClearDialogKind::HintReward:
       ShowClearDialogNoAd();

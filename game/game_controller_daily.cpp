@@ -39,6 +39,7 @@ std::optional<std::string> GameController::StageTitleResource(bool japanese) con
     if (title.empty()) return std::nullopt;
     return title;
   }
+  if (session->received) return std::nullopt;  // a shared puzzle is titled by its form and task
   return LoadStageTitleResource(session->level + 1, session->stage + 1, japanese);
 }
 
@@ -52,7 +53,13 @@ std::shared_ptr<board::Stage> GameController::LoadDailyStageData() {
     return nullptr;
   }
   // The badge shows the day's date as a date, across the whole badge.
-  SetText(levelNo, DateLabel(board::DateOfDay(daily->day)));
+  ShowWideBadge(DateLabel(board::DateOfDay(daily->day)));
+  ShowOwnStageTitle(*record);
+  return record;
+}
+
+void GameController::ShowWideBadge(const std::string& text) {
+  SetText(levelNo, text);
   SetText(stageNo, "");
   if (levelNo) {
     levelNo->align = engine::TextAlign::Center;
@@ -61,15 +68,17 @@ std::shared_ptr<board::Stage> GameController::LoadDailyStageData() {
     levelNo->transform().localPosition.x = kDateX;
   }
   if (engine::GameObject* dash = world().FindIncludingInactive("StageDash")) dash->SetActive(false);
+}
+
+void GameController::ShowOwnStageTitle(const board::Stage& record) {
   const bool japanese = IsJapanese();
-  StageTexts texts = BuildStageTexts(*record, japanese, StageTitleResource(japanese), Localized);
+  StageTexts texts = BuildStageTexts(record, japanese, StageTitleResource(japanese), Localized);
   texts.title = KeepLastWordWithPrevious(texts.title);
   SetText(stageTitle, texts.title);
   if (dragCont) {
     dragCont->title = texts.title;
     dragCont->alert = texts.alert;
   }
-  return record;
 }
 
 void GameController::RecordDailyClear() {

@@ -50,11 +50,13 @@ void GameController::StageLoad(bool isPlayBGM) {
   if (undoButton) undoButton->interactable = true;
   RefreshHintBadge(SaveController::player.hints);
 
-  std::shared_ptr<board::Stage> record = playingDaily() ? LoadDailyStageData() : LoadStageData(level + 1, stage + 1);
+  std::shared_ptr<board::Stage> record = playingDaily()      ? LoadDailyStageData()
+                                         : playingReceived() ? LoadReceivedStageData()
+                                                             : LoadStageData(level + 1, stage + 1);
   stageMissing_ = !record;
   if (record) {
     stageData = std::move(record);
-    if (!playingDaily()) {
+    if (session->playingLevels()) {
       stageData->level = level + 1;
       stageData->stage = stage + 1;
     }
@@ -75,7 +77,7 @@ void GameController::StageLoad(bool isPlayBGM) {
   if (gamerule_notebox) gamerule_notebox->SetActive(digits);
   if (digits) SetText(gamerule_note, Localized("gamerule_note"));
 
-  if (level == 0 && stage == 0 && !stageMissing_ && !playingDaily()) {
+  if (level == 0 && stage == 0 && !stageMissing_ && session->playingLevels()) {
     tutorialOn = true;
     PlaceTutorial();
     // One hand at a time, even when the first stage is loaded again on the same screen.
@@ -171,8 +173,9 @@ void GameController::CompleteLoadStage() { StartRoutine(StartAnimation()); }
 void GameController::StartOpeningBanner() { StartRoutine(StartAnimation()); }
 
 engine::Routine GameController::StartAnimation() {
-  SetText(startAnimeText, playingDaily() ? Localized("daily_title")
-                                         : std::to_string(session->level + 1) + " - " + std::to_string(session->stage + 1));
+  SetText(startAnimeText, playingDaily()      ? Localized("daily_title")
+                          : playingReceived() ? Localized("puzzle_banner")
+                                              : std::to_string(session->level + 1) + " - " + std::to_string(session->stage + 1));
   // Touches reach the board once the banner has gone.
   return SlideBanner(startAnimeObj, {.before = 1.3f, .slide = startAnimeSpeed, .stay = startAnimeWaitTime}, nullptr,
                      [this] {

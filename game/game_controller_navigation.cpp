@@ -47,7 +47,7 @@ void GameController::PushHome() {
 }
 
 void GameController::PushNext() {
-  if (playingDaily()) return PushHome();
+  if (!session->playingLevels()) return PushHome();
   int& level = session->level;
   int& stage = session->stage;
   if (!levelCompleted && !(level == kLastLevel && stage == kLastStage)) {

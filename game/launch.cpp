@@ -18,7 +18,8 @@ void LaunchStage(engine::World& world, int level, int stage) {
   PlaySession& session = PlaySession::Of(world);
   session.level = level - 1;
   session.stage = stage - 1;
-  session.daily.reset();  // a stage of the levels, not the puzzle of the day
+  session.daily.reset();  // a stage of the levels, not the puzzle of the day nor a shared one
+  session.received.reset();
   world.LoadScene("Game");
 }
 

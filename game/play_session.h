@@ -5,8 +5,10 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "board/core/daily_puzzle.h"
+#include "game/received_puzzle.h"
 
 namespace engine {
 class World;
@@ -19,6 +21,8 @@ struct PlaySession {
   int stage = 0;
   // Set while the puzzle of the day is played instead of a stage of the levels.
   std::shared_ptr<const board::DailyPuzzle> daily;
+  // Set while a puzzle from a share code (made or received, kept on the shelf) is played.
+  std::shared_ptr<const ReceivedPuzzle> received;
   // What the home scene opens at its next start, when the game screen asks for it.
   bool openStageGrid = false;  // the stage grid of `level`
   bool openLevelList = false;  // the level list
@@ -27,6 +31,14 @@ struct PlaySession {
 
   // Return true while the puzzle of the day is played.
   bool playingDaily() const { return daily != nullptr; }
+  bool playingReceived() const { return received != nullptr; }
+  // Return true while a stage of the six levels is played (its clear earns a star).
+  bool playingLevels() const { return !daily && !received; }
+  // Make puzzle the one played (no puzzle of the day).
+  void PlayReceived(std::shared_ptr<const ReceivedPuzzle> puzzle) {
+    daily.reset();
+    received = std::move(puzzle);
+  }
   // Return today's day number in local time (or the fixed day).
   board::DayNumber Today() const;
 

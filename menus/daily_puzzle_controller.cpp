@@ -60,6 +60,7 @@ void DailyPuzzleController::PushDaily() {
   if (!puzzle_) return;
   presentation::SoundController::PlaySE(presentation::SEtype::Select);
   session->daily = puzzle_;
+  session->received.reset();
   ChangeScene(world(), "Game");
 }
 

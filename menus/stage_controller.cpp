@@ -118,6 +118,7 @@ void StageController::PushStageSelectBtn(engine::GameObject* obj) {
   if (IsOpen(SaveController::player.stars, level, n)) {
     session->stage = n - 1;
     session->daily.reset();
+    session->received.reset();
     ChangeScene(world(), "Game");
     return;
   }

@@ -167,6 +167,59 @@ inline constexpr auto kLocalizationKeys = std::to_array<LocalizationKey>({
     {"code_damaged", 0},
     {"code_over_limits", 0},
     {"code_not_solvable", 0},
+    // The puzzles from share codes: the game screen's badge and banner, the home screen's dialog.
+    {"puzzle_badge", 0},
+    {"puzzle_banner", 0},
+    {"play_code_button", 0},
+    {"play_code_title", 0},
+    {"play_code_prompt", 0},
+    {"play_code_paste", 0},
+    {"play_code_play", 0},
+    {"play_code_cancel", 0},
+    {"play_code_checking", 0},
+    // "My puzzles": the player's shelf.
+    {"shelf_button", 0},
+    {"shelf_title", 0},
+    {"shelf_empty", 0},
+    {"shelf_detail", 4},  // form, operation, count, difficulty
+    {"shelf_solved", 0},
+    {"shelf_received", 0},
+    {"shelf_made", 0},
+    {"shelf_play", 0},
+    {"shelf_share", 0},
+    {"shelf_rename", 0},
+    {"shelf_delete", 0},
+    {"shelf_copied", 1},  // the code
+    {"shelf_copy_failed", 0},
+    {"shelf_delete_title", 0},
+    {"shelf_delete_msg", 1},  // the puzzle's name
+    {"shelf_delete_yes", 0},
+    {"shelf_delete_no", 0},
+    {"shelf_rename_title", 0},
+    // The maker.
+    {"maker_button", 0},
+    {"maker_title", 0},
+    {"maker_equation_note", 0},
+    {"maker_prompt", 0},
+    {"maker_checking", 0},
+    {"maker_not_equation", 0},
+    {"maker_already_solved", 0},
+    {"maker_no_solution", 0},
+    {"maker_over_limits", 0},
+    {"maker_solutions", 2},  // solutions, difficulty
+    {"maker_pick", 0},
+    {"maker_picked", 0},
+    {"maker_save", 0},
+    {"maker_undo", 0},
+    {"maker_saved", 1},  // the code
+    {"maker_saved_not_copied", 1},  // the code
+    {"maker_full", 0},
+    {"maker_move", 0},
+    {"maker_add", 0},
+    {"maker_remove", 0},
+    {"maker_answer_hint", 0},
+    {"maker_answer_unreachable", 1},  // the count
+    {"maker_answer_not_solved", 0},
 });
 
 }  // namespace Quorvel

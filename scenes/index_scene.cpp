@@ -4,6 +4,7 @@
 // 0.7 units (44 pixels of a 360 x 640 screen) tall.
 #include <string>
 
+#include "engine/back_key.h"
 #include "engine/focus.h"
 #include "engine/keyboard_focus.h"
 #include "engine/ui.h"
@@ -14,6 +15,7 @@
 #include "menus/index_controller.h"
 #include "menus/level_controller.h"
 #include "menus/menu_texts.h"
+#include "menus/play_code_controller.h"
 #include "menus/stage_controller.h"
 #include "presentation/scroll_rect_ex.h"
 #include "presentation/sound_controller.h"
@@ -24,6 +26,9 @@
 #include "progress/save_controller.h"
 #include "scenes/index_scene_widgets.h"
 #include "scenes/menu_button_templates.h"
+#include "scenes/maker_panel.h"
+#include "scenes/play_code_dialog.h"
+#include "scenes/shelf_panel.h"
 
 namespace index_scene {
 namespace {
@@ -76,6 +81,7 @@ Dialog AddDialog(World& world, const std::string& name, Transform* parent, const
 struct HomeView {
   engine::Text* hintsLine = nullptr;
   MenuButton play, present, movie, daily, sound, ranking, awards, store;
+  MenuButton playCode, shelf, make;  // the row under the bottom row: shared and made puzzles
   engine::Text* countdown = nullptr;
   engine::Text* dailyDay = nullptr;
   engine::Text* dailyStatus = nullptr;
@@ -137,6 +143,17 @@ HomeView BuildHomeView(World& world, Transform* r) {
   v.store = smallButton("StoreButton", 2.0f, Localized("menu_store"));
   AddImage(world, "Icon", &v.store.go->transform, {0, 0.14f, 0}, "hand", 0.5f, 0.5f, kInk);
   AddFeedback(v.store);
+
+  // Under the bottom row: puzzles from share codes.
+  v.playCode = AddButton(world, "PlayCodeButton", h, {-1.8f, -4.55f, 0}, 1.7f, 0.7f, "rounded", kCream,
+                         Localized("play_code_button"), 0.22f, kInk);
+  AddFeedback(v.playCode);
+  v.shelf = AddButton(world, "ShelfButton", h, {0, -4.55f, 0}, 1.7f, 0.7f, "rounded", kCream,
+                      Localized("shelf_button"), 0.22f, kInk);
+  AddFeedback(v.shelf);
+  v.make = AddButton(world, "MakeButton", h, {1.8f, -4.55f, 0}, 1.7f, 0.7f, "rounded", kCream,
+                     Localized("maker_button"), 0.22f, kInk);
+  AddFeedback(v.make);
   return v;
 }
 
@@ -238,6 +255,8 @@ struct HomeDialogs {
   engine::Image* shadow = nullptr;
   engine::Image* shadow2 = nullptr;
   Dialog thanks, gift, hint, movieNote, quit, lock;
+  PlayCodeDialog playCode;
+  ShelfDialogs shelf;
   engine::Text* hintCount = nullptr;
   presentation::DialogStack* stack = nullptr;
 };
@@ -264,6 +283,8 @@ HomeDialogs BuildHomeDialogs(World& world, Transform* r) {
   d.quit.title->text = Localized("quit_title");
   d.quit.message->text = Localized("quit_msg");
   d.lock = AddDialog(world, "stageLockDialog", dl, ok);
+  d.playCode = BuildPlayCodeDialog(world, dl);
+  d.shelf = BuildShelfDialogs(world, dl);
   d.stack = world.CreateObject("DialogStack")->AddComponent<presentation::DialogStack>();
   for (engine::Image* shade : {d.shadow, d.shadow2}) d.stack->AddShade(shade, presentation::ShadeRelease::WhenFaded);
   return d;
@@ -274,11 +295,14 @@ struct HomeScreens {
   menus::LevelController* levels = nullptr;
   menus::IndexController* index = nullptr;
   menus::DailyPuzzleController* daily = nullptr;
+  menus::PlayCodeController* playCode = nullptr;
+  menus::ShelfController* shelf = nullptr;
 };
 
 // The screens' components on the scene root, handed their parts and the play session.
 HomeScreens AddHomeScreens(GameObject* root, const HomeView& v, const LevelList& l, const StageGrid& g,
-                           const HomeDialogs& d, presentation::TitleAnimation* title, game::PlaySession& session) {
+                           const ShelfPanel& shelf, const HomeDialogs& d, presentation::TitleAnimation* title,
+                           game::PlaySession& session) {
   HomeScreens s;
   s.stages = root->AddComponentWith<menus::StageController>([&](menus::StageController& c) {
     c.stageObj = g.panel;
@@ -342,16 +366,52 @@ HomeScreens AddHomeScreens(GameObject* root, const HomeView& v, const LevelList&
     c.dayBadge = v.dailyDay;
     c.session = &session;
   });
+  s.playCode = root->AddComponentWith<menus::PlayCodeController>([&](menus::PlayCodeController& c) {
+    c.dialog = d.playCode.go;
+    c.field = d.playCode.field;
+    c.message = d.playCode.message;
+    c.playButton = d.playCode.play.button;
+    c.shadow = d.shadow;
+    c.dialogs = d.stack;
+    c.session = &session;
+  });
+  s.shelf = root->AddComponentWith<menus::ShelfController>([&](menus::ShelfController& c) {
+    c.panel = shelf.panel;
+    c.content = shelf.content;
+    c.notice = shelf.notice;
+    c.makeRow = [&world = root->world()](Transform* content, int index) { return MakeShelfRow(world, content, index); };
+    c.deleteDialog = d.shelf.remove;
+    c.deleteMessage = d.shelf.removeMessage;
+    c.renameDialog = d.shelf.rename;
+    c.renameField = d.shelf.renameField;
+    c.shadow = d.shadow;
+    c.dialogs = d.stack;
+    c.session = &session;
+  });
   return s;
 }
 
 // What each button does, and what the back key does over each dialog.
-void BindHomeButtons(const HomeView& v, const LevelList& l, const StageGrid& g, const HomeDialogs& d,
-                     const HomeScreens& s) {
+void BindHomeButtons(const HomeView& v, const LevelList& l, const StageGrid& g, const ShelfPanel& shelf,
+                     const HomeDialogs& d, const HomeScreens& s) {
   auto* index = s.index;
   auto* levels = s.levels;
   auto* stages = s.stages;
   v.daily.button->onClick.push_back([daily = s.daily] { daily->PushDaily(); });
+  v.playCode.button->onClick.push_back([code = s.playCode] { code->PushOpen(); });
+  d.playCode.cancel.button->onClick.push_back([code = s.playCode] { code->PushCancel(); });
+  d.playCode.paste.button->onClick.push_back([code = s.playCode] { code->PushPaste(); });
+  d.playCode.play.button->onClick.push_back([code = s.playCode] { code->PushPlay(); });
+  d.stack->OnBack(d.playCode.go, [code = s.playCode] { code->PushCancel(); });
+  auto* puzzles = s.shelf;
+  v.shelf.button->onClick.push_back([puzzles] { puzzles->PushOpen(); });
+  shelf.back.button->onClick.push_back([puzzles] { puzzles->PushClose(); });
+  d.shelf.removeYes.button->onClick.push_back([puzzles] { puzzles->PushDeleteYes(); });
+  d.shelf.removeNo.button->onClick.push_back([puzzles] { puzzles->PushDeleteNo(); });
+  d.shelf.renameOk.button->onClick.push_back([puzzles] { puzzles->PushRenameOk(); });
+  d.shelf.renameCancel.button->onClick.push_back([puzzles] { puzzles->PushRenameCancel(); });
+  d.stack->OnBack(d.shelf.remove, [puzzles] { puzzles->PushDeleteNo(); });
+  d.stack->OnBack(d.shelf.rename, [puzzles] { puzzles->PushRenameCancel(); });
   v.play.button->onClick.push_back([levels] { levels->PushOpen(); });
   v.present.button->onClick.push_back([index] { index->PushDairyPresent(); });
   v.movie.button->onClick.push_back([index] { index->PushMovie(); });
@@ -396,6 +456,8 @@ void BuildIndexScene(World& world) {
   const HomeView home = BuildHomeView(world, r);
   const LevelList levels = BuildLevelList(world, r);
   const StageGrid stages = BuildStageGrid(world, r);
+  const ShelfPanel shelf = BuildShelfPanel(world, r);
+  const MakerPanel maker = BuildMakerPanel(world, r);
   const HomeDialogs dialogs = BuildHomeDialogs(world, r);
 
   // The falling matches and the motion of the home view.
@@ -409,8 +471,14 @@ void BuildIndexScene(World& world) {
   });
 
   const HomeScreens screens =
-      AddHomeScreens(root, home, levels, stages, dialogs, title, game::PlaySession::Of(world));
-  BindHomeButtons(home, levels, stages, dialogs, screens);
+      AddHomeScreens(root, home, levels, stages, shelf, dialogs, title, game::PlaySession::Of(world));
+  BindHomeButtons(home, levels, stages, shelf, dialogs, screens);
+  auto* making = root->AddComponent<menus::MakerController>();
+  ConnectMakerPanel(maker, *making);
+  home.make.button->onClick.push_back([making] { making->PushOpen(); });
+  // The back key on an open panel closes it (the panel is inactive, so takes nothing, when closed).
+  engine::BackKeyTaker::Add(maker.panel, engine::BackKeyLayer::Screen, [making] { making->PushClose(); });
+  engine::BackKeyTaker::Add(shelf.panel, engine::BackKeyLayer::Screen, [puzzles = screens.shelf] { puzzles->PushClose(); });
   engine::KeyboardFocus::Create(world);
 }
 

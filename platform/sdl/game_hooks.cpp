@@ -3,12 +3,15 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "engine/log.h"
+
 #if __has_include("framework/app_initializer.h") && defined(MATCHSTICK_HAVE_FRAMEWORK)
 #include "framework/app_initializer.h"
 #define MATCHSTICK_STARTUP_HOOK 1
 #endif
 #if __has_include("game/launch.h") && defined(MATCHSTICK_HAVE_GAME)
 #include "game/launch.h"
+#include "game/received_puzzle.h"
 #define MATCHSTICK_STAGE_LAUNCH 1
 #endif
 
@@ -51,6 +54,24 @@ void LaunchStageHook([[maybe_unused]] engine::World& world, [[maybe_unused]] int
   LaunchStage(world, level, stage);
 #else
   throw std::logic_error("this build cannot open a stage directly");
+#endif
+}
+
+bool LaunchPuzzleCodeHook([[maybe_unused]] engine::World& world, [[maybe_unused]] const std::string& code,
+                          [[maybe_unused]] std::string& problem) {
+#ifdef MATCHSTICK_STAGE_LAUNCH
+  using namespace ::game;
+  const ReadCode read = ReadShareCode(code);
+  if (!read.puzzle) {
+    engine::Log::Info("share code refused: " + read.detail);
+    problem = ShareCodeProblemText(read.problem);
+    return false;
+  }
+  KeepOnShelf(*read.puzzle);
+  LaunchReceivedPuzzle(world, read.puzzle);
+  return true;
+#else
+  throw std::logic_error("this build cannot open a puzzle directly");
 #endif
 }
 

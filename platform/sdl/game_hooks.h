@@ -2,6 +2,8 @@
 // when this build has it.
 #pragma once
 
+#include <string>
+
 #include "engine/world.h"
 
 namespace platform_sdl {
@@ -17,5 +19,8 @@ void FollowGameClockForDates(engine::World& world);
 bool StageLaunchAvailable();
 // Open stage (1-based level and stage); only when StageLaunchAvailable().
 void LaunchStageHook(engine::World& world, int level, int stage);
+// Open the puzzle of a share code (or a link holding one); only when StageLaunchAvailable().
+// False when the code cannot be played: problem then tells why, in the game's language.
+bool LaunchPuzzleCodeHook(engine::World& world, const std::string& code, std::string& problem);
 
 }  // namespace platform_sdl

@@ -170,10 +170,16 @@ bool StartGame(engine::World& world, const LaunchOptions& options) {
     // A script steps the game faster than real time; the calendar keeps pace with it.
     if (!options.scriptPath.empty()) FollowGameClockForDates(world);
     RunStartupHook();
-    if (options.stage)
+    std::string problem;
+    if (options.stage) {
       LaunchStageHook(world, options.stage->level, options.stage->stage);
-    else
+    } else if (!options.playCode.empty() && !LaunchPuzzleCodeHook(world, options.playCode, problem)) {
+      // The player is told why in their language; the game does not open on anything else.
+      Tell(problem);
+      engine::Application::Quit(kBadPuzzleCodeExitCode);
+    } else if (options.playCode.empty()) {
       world.LoadScene("Index");
+    }
   } catch (const std::exception& error) {
     TellUnexpectedFailure(error.what());
     return false;

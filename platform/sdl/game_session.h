@@ -15,6 +15,8 @@ namespace platform_sdl {
 
 // The exit status of a run that could not start (bad files, a second copy).
 inline constexpr int kStartFailedExitCode = 1;
+// The exit status of a run asked to open a share code that cannot be played.
+inline constexpr int kBadPuzzleCodeExitCode = 2;
 
 // Apply the options to the application. False when the game cannot start
 // (a file it needs is missing or damaged, the data folder cannot be used or

@@ -1,6 +1,8 @@
 #include "platform/sdl/launch_options.h"
 
+#include <cctype>
 #include <charconv>
+#include <string_view>
 
 #include "build_settings.h"
 
@@ -23,7 +25,16 @@ bool ParseStage(const std::string& text, StageChoice& out) {
 
 bool TakesValue(const std::string& name) {
   return name == "--lang" || name == "--data-dir" || name == "--stage" || name == "--screenshot" ||
-         name == "--frames" || name == "--seed" || name == "--script" || name == "--ads";
+         name == "--frames" || name == "--seed" || name == "--script" || name == "--ads" || name == "--play";
+}
+
+// A link of the game's own scheme, "matchstick:CODE", in any case.
+bool IsPuzzleLink(const std::string& arg) {
+  constexpr std::string_view kScheme = "matchstick:";
+  if (arg.size() <= kScheme.size()) return false;
+  for (std::size_t i = 0; i < kScheme.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(arg[i])) != kScheme[i]) return false;
+  return true;
 }
 
 }  // namespace
@@ -94,10 +105,16 @@ ParsedOptions ParseLaunchOptions(const std::vector<std::string>& args) {
       if (*value != "ok" && *value != "nofill" && *value != "error")
         return fail("--ads must be ok, nofill or error, not '" + *value + "'");
       o.adFill = *value;
+    } else if (name == "--play") {
+      if (value->empty()) return fail("--play needs a puzzle code");
+      o.playCode = *value;
+    } else if (IsPuzzleLink(name)) {
+      o.playCode = name;  // the desktop hands a matchstick: link over as it is
     } else {
       return fail("unknown option '" + args[i] + "'");
     }
   }
+  if (o.stage && !o.playCode.empty()) return fail("--stage and a puzzle code cannot be used together");
   if (framesGiven && o.screenshotPath.empty()) return fail("--frames only applies with --screenshot");
   if (!o.scriptPath.empty() && !o.screenshotPath.empty())
     return fail("--script and --screenshot cannot be used together (a script takes its pictures with 'shot')");
@@ -110,10 +127,11 @@ bool IsHeadlessRun(const LaunchOptions& options) {
 
 std::string UsageText() {
   // Two spaces at least between a term and its text, so help2man makes the man page from it.
-  return "usage: matchstick [options]\n"
+  return "usage: matchstick [options] [matchstick:CODE]\n"
          "  --lang en|ja           language of the texts (default: the system's)\n"
          "  --data-dir DIR         where saves and preferences live\n"
          "  --stage L-S            start on stage S of level L (for example 1-1)\n"
+         "  --play CODE            start on the puzzle of a share code (as the link matchstick:CODE)\n"
          "  --fullscreen           start full screen (F11 or Alt+Enter toggles)\n"
          "  --screenshot FILE      render with the software renderer, write a PNG, exit\n"
          "  --frames N             frames to run before the screenshot (default 30, at most 3600)\n"

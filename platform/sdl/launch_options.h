@@ -26,6 +26,7 @@ struct LaunchOptions {
   std::optional<engine::SystemLanguage> language;
   std::string dataDir;  // empty: the platform's per-user folder
   std::optional<StageChoice> stage;
+  std::string playCode;  // non-empty: start on the puzzle of this share code (--play, matchstick:CODE)
   std::string screenshotPath;  // non-empty: render offscreen, save, exit
   int frames = 30;
   std::optional<uint64_t> seed;

@@ -11,6 +11,7 @@
 #include "engine/application.h"
 #include "engine/log.h"
 #include "engine/world.h"
+#include "platform/sdl/desktop_clipboard.h"
 #include "platform/sdl/display_check.h"
 #include "platform/sdl/game_session.h"
 #include "platform/sdl/launch_options.h"
@@ -99,6 +100,7 @@ int Run(const platform_sdl::LaunchOptions& options) {
   if (!IsHeadlessRun(options)) {
     if (!HasDisplay()) return kStartFailedExitCode;
     TalkThroughMessageBoxes();
+    UseDesktopClipboard();
   }
 
   std::string error;
@@ -140,6 +142,10 @@ int main(int argc, char** argv) {
   if (options.version) {
     std::cout << VersionText() << "\n";
     return 0;
+  }
+  if (!options.playCode.empty() && !CanLaunchStage()) {
+    std::cerr << "matchstick: a puzzle code cannot be opened: this build has no puzzle screen yet\n";
+    return 2;
   }
   if (options.stage && !CanLaunchStage()) {
     std::cerr << "matchstick: --stage is not available: this build has no puzzle screen yet\n";

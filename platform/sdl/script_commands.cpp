@@ -22,6 +22,8 @@ const std::map<std::string, VerbInfo>& Verbs() {
       {"tap", {Verb::Tap, 2, "tap X Y"}},
       {"press", {Verb::Press, 1, "press NAME"}},
       {"key", {Verb::Key, 1, "key NAME"}},
+      {"type", {Verb::Type, 1, "type TEXT"}},
+      {"await", {Verb::Await, 1, "await NAME"}},
       {"shot", {Verb::Shot, 1, "shot FILE.png"}},
       {"buttons", {Verb::Buttons, 0, "buttons"}},
       {"scene", {Verb::Scene, 0, "scene"}},
@@ -97,6 +99,8 @@ ParsedScript ParseScript(const std::string& text) {
         break;
       case Verb::Press:
       case Verb::Key:
+      case Verb::Type:
+      case Verb::Await:
       case Verb::ExpectScene:
         c.name = args[0];
         break;

@@ -7,6 +7,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include <iomanip>
 #include <ostream>
 #include <sstream>
+#include <thread>
 
 #include "engine/application.h"
 #include "engine/preferences.h"
@@ -79,6 +81,13 @@ class ScriptPlayer {
         Frame();
         return;
       }
+      case Verb::Await:
+        Await(c.name);
+        return;
+      case Verb::Type:
+        world_.input.TypeText(c.name);
+        Frame();
+        return;
       case Verb::Shot:
         Shot(c.name);
         return;
@@ -141,6 +150,20 @@ class ScriptPlayer {
     }
     throw LineFailed{"no interactable button named " + name + " on screen; on screen: " +
                      (open.empty() ? std::string("none") : open) + (hidden.empty() ? "" : "; covered: " + hidden)};
+  }
+
+  // Step frames until the button can be pressed, letting real time pass between them.
+  void Await(const std::string& name) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::duration<double>(kLongestAwait);
+    for (;;) {
+      for (const ScreenButton& b : ButtonsOnScreen(world_))
+        if (b.object->name == name && !b.covered) return;
+      if (std::chrono::steady_clock::now() > giveUp)
+        throw LineFailed{"the button " + name + " could not be pressed within " +
+                         std::to_string(static_cast<int>(kLongestAwait)) + " seconds"};
+      if (!Frame()) throw LineFailed{"the game ended before the button " + name + " could be pressed"};
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
   }
 
   void Shot(const std::string& path) {

@@ -159,6 +159,9 @@ void WindowApp::Handle(const SDL_Event& e) {
     case SDL_KEYDOWN:
       HandleKey(e.key);
       break;
+    case SDL_TEXTINPUT:
+      world_.input.TypeText(e.text.text);
+      break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET:
       scene_.ForgetTargets();

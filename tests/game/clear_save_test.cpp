@@ -9,9 +9,12 @@
 #include <memory>
 #include <string>
 
+#include "board/core/share_code.h"
 #include "engine/application.h"
+#include "game/received_puzzle.h"
 #include "game_screen_rig.h"
 #include "progress/posix_save_file_system.h"
+#include "progress/puzzle_shelf.h"
 #include "progress/save_controller.h"
 #include "progress/save_data.h"
 #include "sample_stages.h"
@@ -188,6 +191,43 @@ TEST_F(GameScreenTest, AGameKilledDuringTheCelebrationKeepsTheClear) {
   const progress::Player relaunched = PlayerOnDisk();
   for (int s = 0; s < 4; ++s) EXPECT_EQ(relaunched.stars[s], 1) << "stage 1-" << s + 1;
   EXPECT_EQ(relaunched.clearCount, 1);
+}
+
+// A puzzle from a share code is no stage of the levels: its clear marks it solved on the
+// shelf, in the save file at the goal, and leaves the stars and the clear counter alone.
+TEST_F(GameScreenTest, ASharedPuzzlesClearLandsOnTheShelfAndNotInTheStars) {
+  FreshDataFolder data;
+  SaveController::player.clearCount = 15;  // one more clear of a stage would be the lucky one
+  SaveController::Save();
+  game::ReadCode read = game::ReadShareCode(*board::EncodeShareCode(board_test::SquaresMove()).code);
+  ASSERT_TRUE(read.puzzle);
+  game::KeepOnShelf(*read.puzzle);
+  Session().level = 0;
+  Session().stage = 3;
+  Session().received = read.puzzle;
+  driver.world().LoadScene("Game");
+  driver.Step(2);
+  board = driver.world().FindObjectOfType<board::DragController>();
+  controller = driver.world().FindObjectOfType<game::GameController>();
+  ASSERT_NE(controller, nullptr);
+  EXPECT_EQ(Text("levelNo"), "Puzzle");
+  driver.StepSeconds(kOpening);
+
+  SolveSquaresMove();
+  ASSERT_TRUE(board->CelebrationUnderWay());
+  SaveData::DiscardStore();
+  const progress::PuzzleShelf shelf = progress::LoadPuzzleShelf();
+  ASSERT_EQ(shelf.Puzzles().size(), 1u);
+  EXPECT_TRUE(shelf.Puzzles()[0].solved);
+  EXPECT_TRUE(shelf.Puzzles()[0].received);
+  const progress::Player saved = PlayerOnDisk();
+  EXPECT_EQ(saved.stars, progress::Player{}.stars) << "no star anywhere, not even on the session's 1-4";
+  EXPECT_EQ(saved.clearCount, 15);
+
+  driver.StepSeconds(kSolvedToClearDialog);
+  EXPECT_TRUE(Shown("ClearDialog"));
+  EXPECT_FALSE(Shown("LuckyDialog"));
+  EXPECT_FALSE(Shown(controller->clearNextButton->gameObject()->name)) << "a shared puzzle has no next stage";
 }
 
 }  // namespace

@@ -41,6 +41,10 @@ TEST(LaunchOptions, ReadsEveryOptionInBothSpellings) {
     EXPECT_EQ(o.adFill, "nofill");
   }
   EXPECT_EQ(ParseLaunchOptions({"--script", "play.txt"}).options.scriptPath, "play.txt");
+  // A share code by option, or a link of the game's scheme as the desktop hands it over.
+  EXPECT_EQ(ParseLaunchOptions({"--play", "1ABC"}).options.playCode, "1ABC");
+  EXPECT_EQ(ParseLaunchOptions({"--play=1ABC"}).options.playCode, "1ABC");
+  EXPECT_EQ(ParseLaunchOptions({"Matchstick:1ABC"}).options.playCode, "Matchstick:1ABC");
   EXPECT_EQ(ParseLaunchOptions({"--screenshot", "a.png", "--frames", std::to_string(kMaxFrames)}).options.frames, kMaxFrames);
 }
 
@@ -105,6 +109,10 @@ TEST(LaunchOptions, RejectsWhatItCannotUse) {
       {{"--script="}, "file name"},
       {{"--script", "a.txt", "--screenshot", "a.png"}, "cannot be used together"},
       {{"level1"}, "unknown option 'level1'"},
+      {{"--play="}, "puzzle code"},
+      {{"--play"}, "--play needs a value"},
+      {{"matchstick:"}, "unknown option"},
+      {{"--stage", "1-1", "--play", "1ABC"}, "cannot be used together"},
   };
   for (const Case& c : cases) {
     const ParsedOptions p = ParseLaunchOptions(c.args);

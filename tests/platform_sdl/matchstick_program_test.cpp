@@ -83,6 +83,31 @@ TEST(MatchstickProgram, OpensAStageDirectlyWhenTheBuildHasThePuzzleScreen) {
   EXPECT_TRUE(std::filesystem::exists(png));
 }
 
+// A code that cannot be played is told in the player's language and ends the run with status 2,
+// before any screen opens; a good one opens the game on its puzzle.
+TEST(MatchstickProgram, APuzzleCodeOpensItsPuzzleAndABadOneIsToldInThePlayersLanguage) {
+  if (!CanLaunchStage()) GTEST_SKIP() << "this build has no puzzle screen";
+  TempFolder folder;
+  const std::string rest = " --screenshot '" + (folder.path() / "code.png").string() + "' --frames 5 --data-dir '" +
+                           folder.path().string() + "'";
+  struct Case {
+    const char* args;
+    int status;
+    const char* says;
+  } cases[] = {
+      {"--lang en --play 1J80ZR1XG3QRPT", 2, "This code has a typo or is cut short."},
+      {"--lang ja matchstick:1J80ZR1XG3QRPT", 2, "コードに打ち間違いがあるか"},
+      {"--lang en --play Hello!", 2, "This is not a puzzle code."},
+      {"--lang en matchstick:1J80ZR1XG3QRPS", 0, ""},
+  };
+  for (const Case& c : cases) {
+    const ProgramRun run = Matchstick(c.args + rest);
+    EXPECT_EQ(run.status, c.status) << c.args << ": " << run.output;
+    EXPECT_NE(run.output.find(c.says), std::string::npos) << c.args << ": " << run.output;
+    EXPECT_EQ(std::filesystem::exists(folder.path() / "code.png"), c.status == 0) << c.args;
+  }
+}
+
 TEST(MatchstickProgram, ScreenshotsTheFirstScreenWithoutADisplayInBothLanguages) {
   TempFolder folder;
   const auto data = folder.path() / "saves" / "nested";

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/application.h"
+#include "progress/puzzle_shelf.h"
 #include "progress/save_controller.h"
 #include "progress/save_data.h"
 #include "tests/support/temp_folder.h"
@@ -67,7 +68,6 @@ class ScriptedPlay : public testing::Test {
 
   TempFolder folder{"game_scripts"};
 
- private:
   void WithStore(const std::function<void()>& action) {
     std::filesystem::create_directories(data());
     const std::string saved = engine::Application::PersistentDataPath();
@@ -78,6 +78,113 @@ class ScriptedPlay : public testing::Test {
     engine::Application::SetPersistentDataPath(saved);
   }
 };
+
+// "Play a code" on the home screen: a mistyped code is refused and the field stays open; the
+// mended one is proven, played to its clear, kept on the shelf as solved, and no star is given.
+TEST_F(ScriptedPlay, ACodeTypedOnTheHomeScreenIsPlayedToItsClearAndLandsOnTheShelf) {
+  const std::string oneOne = "1J80ZR1XG3QRPS";  // the code of stage 1-1 (stagetool code)
+  const Run run = Play("wait 3\n"
+                       "press PlayCodeButton\n"
+                       "wait 1\n"
+                       "type " + oneOne.substr(0, oneOne.size() - 1) + "T\n"
+                       "press PlayCodePlay\n"
+                       "await PlayCodePlay\n"
+                       "expect-scene Index\n"
+                       "key backspace\n"
+                       "type S\n"
+                       "press PlayCodePlay\n"
+                       "await PauseButton\n"
+                       "expect-scene Game\n" +
+                           kSolveOneOne + "buttons\n",
+                       "");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("ClearHomeButton "), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("ClearNextButton "), std::string::npos) << "a shared puzzle has no next stage\n" << run.out;
+  const Player player = Saved();
+  EXPECT_EQ(player.stars, Player{}.stars);
+  EXPECT_EQ(player.clearCount, 0);
+  progress::PuzzleShelf shelf;
+  WithStore([&] { shelf = progress::LoadPuzzleShelf(); });
+  ASSERT_EQ(shelf.Puzzles().size(), 1u);
+  EXPECT_EQ(shelf.Puzzles()[0].code, oneOne);
+  EXPECT_TRUE(shelf.Puzzles()[0].received);
+  EXPECT_TRUE(shelf.Puzzles()[0].solved);
+}
+
+// The maker, whole: a one-move equation typed in, its answer picked among the proven ones, a
+// change that leaves it unproven (no save) taken back by undo, saved with its code copied; then
+// the code pasted into "Play a code" and played to its clear with a hint toward the answer.
+TEST_F(ScriptedPlay, AnEquationMadeInTheMakerIsCopiedPastedAndPlayedToItsClear) {
+  const Run run = Play("wait 3\n"
+                       "press MakeButton\n"
+                       "wait 1\n"
+                       "type 6+4=4\n"
+                       "await MakerAnswer1\n"
+                       "press MakerAnswer0\n"
+                       "press MakerCount2\n"
+                       "wait 0.5\n"
+                       "buttons\n"
+                       "press MakerUndo\n"
+                       "await MakerSave\n"
+                       "press MakerSave\n"
+                       "press MakerBackButton\n"
+                       "wait 1\n"
+                       "press PlayCodeButton\n"
+                       "wait 1\n"
+                       "press PlayCodePaste\n"
+                       "press PlayCodePlay\n"
+                       "await PauseButton\n"
+                       "wait 3.5\n"
+                       "key h\n"
+                       "wait 8\n"
+                       "buttons\n",
+                       "");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::size_t game = run.out.find("PauseButton ");
+  ASSERT_NE(game, std::string::npos) << run.out;
+  EXPECT_EQ(run.out.substr(0, game).find("MakerSave "), std::string::npos) << "saved while unproven\n" << run.out;
+  EXPECT_NE(run.out.find("ClearHomeButton ", game), std::string::npos) << run.out;
+  progress::PuzzleShelf shelf;
+  WithStore([&] { shelf = progress::LoadPuzzleShelf(); });
+  ASSERT_EQ(shelf.Puzzles().size(), 1u);
+  const progress::ShelfPuzzle& made = shelf.Puzzles()[0];
+  EXPECT_EQ(made.name, "6+4=4");
+  EXPECT_FALSE(made.received);
+  EXPECT_TRUE(made.solved);
+  EXPECT_EQ(made.count, 1);
+  EXPECT_GT(made.difficulty, 0);
+  EXPECT_EQ(Saved().stars, Player{}.stars);
+}
+
+// "My puzzles": a name typed in is kept, the delete question's Keep keeps the puzzle and its
+// Delete takes it off; play opens the game screen on the puzzle.
+TEST_F(ScriptedPlay, MyPuzzlesRenamesAsksBeforeDeletingAndPlays) {
+  WithStore([] {
+    progress::PuzzleShelf shelf;
+    shelf.Add({.code = "1J80ZR1XG3QRPS", .name = "", .received = true, .form = 3, .operation = 1, .count = 1});  // 1-1
+    shelf.Add({.code = "1J80ZR1XG3QRPT", .name = "", .form = 3, .operation = 1, .count = 1});
+    progress::StorePuzzleShelf(shelf);
+  });
+  const std::string open = "wait 3\npress ShelfButton\nwait 1\n";
+  // Newest first: row 1 is 1-1.
+  const Run renamed = Play(open + "press ShelfRename1\nwait 1\ntype Eights\npress shelfRenameDialogYes\nwait 1\n"
+                                  "press ShelfDelete0\nwait 1\npress shelfDeleteDialogNo\nwait 1\n"
+                                  "expect-scene Index\n",
+                           "");
+  ASSERT_EQ(renamed.status, 0) << renamed.err;
+  progress::PuzzleShelf shelf;
+  WithStore([&] { shelf = progress::LoadPuzzleShelf(); });
+  ASSERT_EQ(shelf.Puzzles().size(), 2u);
+  EXPECT_EQ(shelf.Puzzles()[0].name, "Eights");
+
+  const Run deleted = Play(open + "press ShelfDelete0\nwait 1\npress shelfDeleteDialogYes\nwait 1\n"
+                                  "press ShelfPlay0\nawait PauseButton\nexpect-scene Game\n",
+                           "");
+  ASSERT_EQ(deleted.status, 0) << deleted.err;
+  WithStore([&] { shelf = progress::LoadPuzzleShelf(); });
+  ASSERT_EQ(shelf.Puzzles().size(), 1u);
+  EXPECT_EQ(shelf.Puzzles()[0].code, "1J80ZR1XG3QRPS");
+}
 
 TEST_F(ScriptedPlay, StageOneOneToItsClearAndOnToStageTwoWithTheStarSaved) {
   const Run run = Play(std::string(kSolveOneOne) +

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/background_job.h"
+#include "engine/game_object.h"
+#include "engine/ui.h"
+#include "game/play_session.h"
+#include "game/received_puzzle.h"
+#include "presentation/dialog_stack.h"
+#include "progress/puzzle_shelf.h"
+
+namespace menus {
+
+// "My puzzles": the puzzles the player made and received, one row each with its name, form,
+// count, difficulty and solved mark, and play, share (the code and the browser link to the
+// clipboard), rename and delete (after a question). The rows are the scene's; this decides
+// what they say and do.
+class ShelfController : public engine::Component {
+ public:
+  // One row of the list as the scene built it.
+  struct Row {
+    engine::GameObject* go = nullptr;
+    engine::Text* title = nullptr;
+    engine::Text* detail = nullptr;
+    engine::Button* play = nullptr;
+    engine::Button* share = nullptr;
+    engine::Button* rename = nullptr;
+    engine::Button* remove = nullptr;
+  };
+
+  // Scene references.
+  engine::GameObject* panel = nullptr;
+  engine::Transform* content = nullptr;  // the rows' parent
+  engine::Text* notice = nullptr;        // "copied", or why a puzzle cannot be played
+  std::function<Row(engine::Transform* parent, int index)> makeRow;
+  engine::GameObject* deleteDialog = nullptr;
+  engine::Text* deleteMessage = nullptr;
+  engine::GameObject* renameDialog = nullptr;
+  engine::Text* renameField = nullptr;
+  engine::Image* shadow = nullptr;
+  presentation::DialogStack* dialogs = nullptr;
+  game::PlaySession* session = nullptr;
+
+  void Update() override;
+  void OnDestroy() override;
+
+  // The home screen's button: the list, read from the save file.
+  void PushOpen();
+  void PushClose();
+  void PushPlay(std::size_t index);
+  void PushShare(std::size_t index);
+  void PushRename(std::size_t index);
+  void PushDelete(std::size_t index);
+  // The question's answers and the rename dialog's.
+  void PushDeleteYes();
+  void PushDeleteNo();
+  void PushRenameOk();
+  void PushRenameCancel();
+
+  const progress::PuzzleShelf& shelf() const { return shelf_; }
+  const std::vector<Row>& rows() const { return rows_; }
+
+ private:
+  void Rebuild();
+  // The name a puzzle shows: its own, or its form and task.
+  std::string Title(const progress::ShelfPuzzle& puzzle) const;
+  std::string Detail(const progress::ShelfPuzzle& puzzle) const;
+  void ShowRenameField();
+
+  progress::PuzzleShelf shelf_;
+  std::vector<Row> rows_;
+  std::size_t chosen_ = 0;  // the row a question or the rename is about
+  std::string newName_;
+  engine::BackgroundJob<game::ReadCode> job_;
+};
+
+}  // namespace menus
