@@ -9,9 +9,13 @@
 // each frame, as the game draws it while the screen animates). Also the loop's
 // per-pass decision (demand/):
 //   build/default/bench/render/bench_render [--shots DIR] [benchmark flags]
+//   build/default/bench/render/bench_render --frames N SCREEN WIDTH HEIGHT
 // --shots DIR writes each settled screen at 540 x 960 as DIR/NAME.png, as
 // the third frame drawn shows it (to compare the pictures before and after a
 // change of the renderer).
+// --frames draws one screen N times with cached art and no timing, for an
+// instruction count under valgrind (the difference of two counts over the
+// difference of their N is the cost of a frame).
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -196,6 +200,28 @@ bool WriteShots(const std::string& folder) {
   return ok;
 }
 
+// The screen named, drawn frames times at width x height; false when there is none.
+bool DrawFrames(int frames, const std::string& name, int width, int height) {
+  for (const Screen& screen : kScreens) {
+    if (name != screen.name) continue;
+    std::string error;
+    auto world = Settled(screen, error);
+    if (!world) {
+      std::cerr << screen.name << ": " << error << "\n";
+      return false;
+    }
+    Picture picture(width, height);
+    platform_sdl::SceneRenderer draw(picture.renderer);
+    for (int frame = 0; frame < frames; ++frame) {
+      draw.Render(*world);
+      SDL_RenderPresent(picture.renderer);
+    }
+    return true;
+  }
+  std::cerr << "no screen named " << name << "\n";
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -210,6 +236,11 @@ int main(int argc, char** argv) {
       TTF_Quit();
       return ok ? 0 : 1;
     }
+  if (args.size() == 6 && std::strcmp(args[1], "--frames") == 0) {
+    const bool ok = DrawFrames(std::atoi(args[2]), args[3], std::atoi(args[4]), std::atoi(args[5]));
+    TTF_Quit();
+    return ok ? 0 : 1;
+  }
   for (const Screen& screen : kScreens)
     for (auto [w, h] : {std::pair{540, 960}, std::pair{1080, 1920}})
       for (auto [cached, stepped] : {std::pair{true, false}, std::pair{false, false}, std::pair{true, true}}) {
