@@ -99,6 +99,15 @@ void SceneRenderer::Render(const engine::World& world) {
     copied = still;
   }
   if (copied > 0) {
+    // A picture that starts to turn after standing still in the kept picture
+    // is told from one that keeps turning, as if it had been drawn.
+    for (std::size_t i = first; i < first + copied; ++i) {
+      const DrawItem& item = items[i];
+      if (item.sprite)
+        art_.HeldStill(item.sprite);
+      else if (const auto* image = dynamic_cast<const engine::Image*>(item.graphic))
+        art_.HeldStill(image);
+    }
     CopyUnder(frame);
     DrawItems(items, first + copied, items.size(), frame);
   } else {

@@ -203,7 +203,7 @@ TEST(SceneRenderer, WhatHeldStillIsKeptAndEachChangeShows) {
       {"nothing again (copied)", [] {}},
       {"the top picture moved", [&] { top->transform.localPosition = {-1, -1}; }},
       {"it moved again", [&] { top->transform.localPosition = {-1, 1}; }},
-      {"the match under it turned", [&] { match->transform.localRotation = 60; }},
+      {"the match under it moved", [&] { match->transform.localPosition = {0.3f, -0.5f}; }},
       {"the same for a second frame", [] {}},
       {"the back picture changed colour", [&] { back->color = {1, 1, 0, 1}; }},
       {"the middle picture went away", [&] { middle->enabled = false; }},
