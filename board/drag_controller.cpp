@@ -24,14 +24,17 @@ void DragController::LoadStage(std::shared_ptr<const Stage> stage) {
   SetButtonsInteractable(false);
   hintShowing = false;
   held_.reset();
+  PutSpareBack();
   litSlot_ = nullptr;
   StopBlinking();
   history_.clear();
   celebration_ = Celebration::None;
+  solvedByHint_ = false;
   celebrationRoutines_.clear();
   celebrationDone_ = nullptr;
   hops_.clear();
   headerText_ = title;  // the screen shows the stage's title as the stage loads
+  ShowProblem("");
 
   for (engine::Transform* child : transform().children()) world().Destroy(child->gameObject());
 
@@ -219,6 +222,12 @@ void DragController::SetButtonsInteractable(bool on) {
 void DragController::ShowHeader(const std::string& text) {
   headerText_ = text;
   if (gameCont) gameCont->ShowStageTitle(text);
+}
+
+void DragController::ShowProblem(const std::string& text) {
+  if (text == problemText_) return;
+  problemText_ = text;
+  if (gameCont) gameCont->ShowFigureProblem(text);
 }
 
 std::vector<engine::GameObject*> DragController::FindTagged(const char* tag) const {

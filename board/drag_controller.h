@@ -78,6 +78,16 @@ class DragController : public engine::Component, public engine::DragReceiver {
   bool OnBeginDrag(engine::PointerEvent& event) override;
   bool OnDrag(engine::PointerEvent& event) override;
 
+  // The tray's spare k pressed: it lights up as lifted and may be dragged onto an empty slot.
+  // Return false (nothing lifted) while the board is busy or the rules allow no place.
+  bool LiftSpare(int k);
+  bool SpareLifted(int k) const { return liftedSpare_ == k; }
+  // The lifted spare follows the pointer, and the empty slot under it lights.
+  void DragSpare(engine::Vec3 worldPoint);
+  // Released: dragged onto an empty slot it is the player's place there (with the rules and
+  // counters of a tap); anywhere else, or not dragged, it goes back to its tray place.
+  void DropSpare(engine::Vec3 worldPoint, bool dragged);
+
   // Rebuild the board for the record: clear it, lay the figure out, set the marks and start
   // the opening.
   void LoadStage(std::shared_ptr<const Stage> stage);
@@ -112,9 +122,11 @@ class DragController : public engine::Component, public engine::DragReceiver {
   int UndoSteps() const { return state_.UndoSteps(); }
   // The text the board last put into the header.
   const std::string& HeaderText() const { return headerText_; }
+  // What the board last said keeps the figure from its goal ("" once the figure changed).
+  const std::string& ProblemText() const { return problemText_; }
 
   // Show what keeps the figure from its goal: blink the matches concerned and say it in the
-  // header. Run after a player's flight that used exactly the stage's count.
+  // line under the goal. Run after a player's flight that used exactly the stage's count.
   void ShowWhatIsWrong();
 
   // Jump from the goal banner or the celebration to its end at once: the hops stop with every
@@ -123,6 +135,8 @@ class DragController : public engine::Component, public engine::DragReceiver {
   bool SkipCelebration();
   // Return true from the solving flight's end until the celebration has handed over.
   bool CelebrationUnderWay() const { return celebration_ == Celebration::Waiting || celebration_ == Celebration::Dancing; }
+  // Return true when a hint's move solved the stage (the hints built the figure, not the player).
+  bool SolvedByHint() const { return solvedByHint_; }
 
   // The same press made by the reset and the hint: no header text, no move count, no lock check.
   void OnPointerDown(engine::GameObject* go);
@@ -191,6 +205,9 @@ class DragController : public engine::Component, public engine::DragReceiver {
   bool IsGameScreenPresent() const { return gameCont != nullptr; }
   void SetButtonsInteractable(bool on);
   void ShowHeader(const std::string& text);
+  // The line under the goal speaks of one figure: every flight, start over, hint and undo
+  // takes it away.
+  void ShowProblem(const std::string& text);
 
   // The board point of tray slot k.
   engine::Vec3 TraySlotPoint(int k) const;
@@ -281,6 +298,12 @@ class DragController : public engine::Component, public engine::DragReceiver {
   std::vector<BoardSnapshot> history_;  // one picture per step the rules can take back
   long pendingReset_ = 0;
   std::string headerText_;
+  std::string problemText_;
+  bool solvedByHint_ = false;
+  int liftedSpare_ = -1;  // the tray's spare the player holds, or -1
+  engine::Color spareColour_;
+  engine::Vec3 spareHome_;
+  void PutSpareBack();
   // Where the clear stands: goal banner, dance, handed over to the clear dialog.
   enum class Celebration { None, Waiting, Dancing, Over };
   Celebration celebration_ = Celebration::None;

@@ -10,6 +10,8 @@ namespace {
 // Sky blue of the colour-blind-safe palette, apart from the wood and the felt for every
 // common kind of colour vision.
 constexpr engine::Color kDropSlotColour{0.34f, 0.71f, 0.91f, 1.0f};
+// The yellow of the palette: a spare the finger holds is lit as a held match, unlike any slot.
+constexpr engine::Color kLiftedSpareColour{0.94f, 0.89f, 0.26f, 1.0f};
 
 }  // namespace
 
@@ -76,6 +78,42 @@ void DragController::Drop(engine::Vec3 worldPoint) {
   OnCompleteDelete(landed);
   if (isTweenMoving || !world().IsAlive(slot)) return;  // the lift solved the stage
   OnPlayerPress(slot, false, &from);
+}
+
+bool DragController::LiftSpare(int k) {
+  if (k < 0 || k >= TraySize() || !matchStock[k]->activeSelf() || !state_.stageInfo()) return false;
+  if (isTweenMoving || hintShowing || held_ || celebration_ != Celebration::None || liftedSpare_ >= 0) return false;
+  liftedSpare_ = k;
+  spareHome_ = matchStock[k]->transform.position();
+  if (auto* picture = matchStock[k]->GetComponent<engine::SpriteRenderer>()) {
+    spareColour_ = picture->color;
+    picture->color = kLiftedSpareColour;
+  }
+  return true;
+}
+
+void DragController::DragSpare(engine::Vec3 worldPoint) {
+  if (liftedSpare_ < 0) return;
+  matchStock[liftedSpare_]->transform.SetPosition({worldPoint.x, worldPoint.y, spareHome_.z});
+  LightDropSlot(EmptySlotAt(worldPoint));
+}
+
+void DragController::DropSpare(engine::Vec3 worldPoint, bool dragged) {
+  if (liftedSpare_ < 0) return;
+  LightDropSlot(nullptr);
+  engine::GameObject* slot = dragged ? EmptySlotAt(worldPoint) : nullptr;
+  const engine::Vec3 from = transform().InverseTransformPoint(matchStock[liftedSpare_]->transform.position());
+  PutSpareBack();
+  // The place flies from where the finger let go, as a tap's flies from the tray.
+  if (slot) OnPlayerPress(slot, false, &from);
+}
+
+void DragController::PutSpareBack() {
+  if (liftedSpare_ < 0) return;
+  engine::GameObject* spare = matchStock[liftedSpare_];
+  spare->transform.SetPosition(spareHome_);
+  if (auto* picture = spare->GetComponent<engine::SpriteRenderer>()) picture->color = spareColour_;
+  liftedSpare_ = -1;
 }
 
 engine::GameObject* DragController::EmptySlotAt(engine::Vec3 worldPoint) const {

@@ -16,6 +16,7 @@ using presentation::SoundController;
 
 void DragController::BeginLift() {
   isTweenMoving = true;
+  ShowProblem("");
   SoundController::PlaySE(SEtype::Move);
 }
 
@@ -81,6 +82,7 @@ std::pair<const char*, const char*> MatchLook(SlotMatch kind) {
 void DragController::ShowPlace(engine::GameObject* target, const BoardMove& move, bool byPlayer,
                                const engine::Vec3* from) {
   isTweenMoving = true;
+  ShowProblem("");
   ShowTray();
   const auto [path, tag] = MatchLook(move.placed);
   engine::GameObject* match = world().Instantiate(path);
@@ -141,6 +143,7 @@ void DragController::ShowShift(engine::GameObject* goFrom, engine::GameObject* g
 }
 
 void DragController::ShowMoves(const std::vector<BoardMove>& moves) {
+  ShowProblem("");
   for (const BoardMove& move : moves) {
     switch (move.kind) {
       case BoardMove::Kind::Lift:

@@ -17,6 +17,7 @@ engine::Routine DragController::ShowHint(std::shared_ptr<const Stage> stage) {
   // player's undo steps go with it: the hint's steps are not the player's to take back.
   history_.clear();
   hintShowing = true;
+  ShowProblem("");  // the hint changes the figure the line spoke of
   if (gameCont) gameCont->AddMoveCount(stage->operation == kOperationMove ? 2 : 1);
   ShowMoves(state_.BeginHint());
 

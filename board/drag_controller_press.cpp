@@ -123,6 +123,7 @@ bool DragController::AfterFlight(bool byPlayer) {
       shadow->raycastTarget = true;
     }
     celebration_ = Celebration::Waiting;
+    solvedByHint_ = !byPlayer;
     gameCont->CompleteGoal();
     return true;
   }

@@ -33,9 +33,7 @@ void DragController::ShowWhatIsWrong() {
     if (table) text = [table](const std::string& key) { return table->GetText(key); };
   }
   if (text) {
-    const std::string line = DescribeFigureProblem(diagnosis, stage.form, text);
-    headerText_ = line;
-    if (gameCont) gameCont->ShowFigureProblem(line);
+    ShowProblem(DescribeFigureProblem(diagnosis, stage.form, text));
   }
   std::vector<engine::GameObject*> objects = ProblemObjects(diagnosis);
   StopBlinking();

@@ -24,7 +24,7 @@ void DragController::ResetStage(const Stage&) {
     return;
   }
   history_.clear();
-  ShowMoves(state_.Reset());
+  ShowMoves(state_.Reset());  // takes the line under the goal away, even with nothing to move
 }
 
 engine::Routine DragController::ResetWhenLanded() {

@@ -92,6 +92,7 @@ void DragController::RestoreSnapshot(const BoardSnapshot& s) {
   for (engine::GameObject* go : rebuilt) go->transform.SetAsLastSibling();
 
   PositionBitMap = s.positions;
+  ShowProblem("");  // the figure the line spoke of is gone
   ShowTray();
   CheckGoal();  // the marks of the restored rules
   ShowHeader(s.header);

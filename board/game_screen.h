@@ -20,8 +20,9 @@ class GameScreen {
   virtual void ShowRefusal(const std::string& text) { ShowStageTitle(text); }
   // Add to the move counter of the current stage.
   virtual void AddMoveCount(int moves) = 0;
-  // Say what keeps the figure from its goal; by default in the header line of the title.
-  virtual void ShowFigureProblem(const std::string& text) { ShowStageTitle(text); }
+  // Say what keeps the figure from its goal, in a line of its own under the title (the goal
+  // stays in view); an empty text takes the line away.
+  virtual void ShowFigureProblem(const std::string& text) = 0;
 };
 
 }  // namespace board

@@ -74,10 +74,14 @@ void Admobs::OnDestroy() {
 }
 
 void Admobs::RewardShow() {
-  if (rewardedAd) rewardedAd->Show();
+  if (!rewardedAd) return;
+  videoEarned_ = false;
+  rewardedAd->Show();
 }
 
 bool Admobs::TakeReward() { return std::exchange(isRewarded, false); }
+
+bool Admobs::TakeClosedEarly() { return std::exchange(closedEarly, false); }
 
 void Admobs::ShowAds() {
   if (!interstitialAd || !interstitialAd->IsLoaded()) {
@@ -164,6 +168,8 @@ void Admobs::RequestRewardBasedVideo() {
     OnAdFailedToShowEvent.Invoke({AdKind::Rewarded, error.message});
   });
   e.onClosed = OnMain([this] {
+    // The reward comes before the close; a close without one ended the video early.
+    closedEarly = !videoEarned_;
     RequestRewardBasedVideo();
     OnAdClosedEvent.Invoke({AdKind::Rewarded, {}});
   });
@@ -172,6 +178,7 @@ void Admobs::RequestRewardBasedVideo() {
     // would overwrite a player's choice of silence.
     presentation::SoundController::resume();
     isRewarded = true;
+    videoEarned_ = true;
     OnUserEarnedRewardEvent.Invoke({AdKind::Rewarded, {}});
   });
   rewardedAd->Load(NewRequest());

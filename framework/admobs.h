@@ -51,6 +51,7 @@ class Admobs : public engine::Component {
   std::shared_ptr<InterstitialAd> interstitialAd;
   std::shared_ptr<RewardedAd> rewardedAd;
   bool isRewarded = false;  // a video reward earned and not yet granted
+  bool closedEarly = false;  // a video closed before its end, not yet told to the player
 
   // The controller on the active object named "Admob", or nullptr.
   static Admobs* Find(engine::World& world);
@@ -65,6 +66,9 @@ class Admobs : public engine::Component {
   void RewardShow();
   // Return isRewarded and clear it: a caller grants once per earned reward.
   bool TakeReward();
+  // Return closedEarly and clear it: a caller tells the player once that a video closed before
+  // its end earns nothing.
+  bool TakeClosedEarly();
   // Count an interstitial request; every timerset-th ready one shows.
   void ShowAds();
   // Make and load a bottom banner (replacing the current one).
@@ -81,6 +85,7 @@ class Admobs : public engine::Component {
   int PendingReports() const { return mailbox_->size(); }
 
  private:
+  bool videoEarned_ = false;  // the video shown last earned its reward
   MobileAds& Sdk();
   AdRequest NewRequest() const;
   // A handler for an SDK thread that runs then on the main thread.

@@ -13,6 +13,8 @@ void ShowRewardedVideo(AdController* admob) {
 
 bool TakeEarnedReward(AdController* admob) { return admob && admob->TakeReward(); }
 
+bool TakeClosedEarly(AdController* admob) { return admob && admob->TakeClosedEarly(); }
+
 std::optional<std::string> RewardedVideoProblem(AdController* admob) {
   // Not loaded yet, no fill, or a failed load: there is nothing to show now.
   if (!admob || !admob->rewardedAd || !admob->rewardedAd->IsLoaded()) return "hintsupply_noad";

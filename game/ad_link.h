@@ -22,6 +22,8 @@ AdController* FindAdController(engine::World& world);
 void ShowRewardedVideo(AdController* admob);
 // Return true, once, when a video reward was earned and not yet handed out.
 bool TakeEarnedReward(AdController* admob);
+// Return true, once, when a video was closed before its end (and so earned nothing).
+bool TakeClosedEarly(AdController* admob);
 // The text key saying why no video can be shown now, or nothing when one can.
 std::optional<std::string> RewardedVideoProblem(AdController* admob);
 // The subscriptions of a screen to the rewarded video's events.

@@ -19,8 +19,10 @@ ClearRecord RecordClear(progress::Player& player, int level, int stage) {
     const bool hintStage = progress::IsHintStage(stage + 1);
     const bool reviewStage = progress::IsReviewStage(stage + 1);
     if (record.stagesOfLevel >= progress::kStagesPerLevel) {
+      // The clear dialog says it all at once: the level, the hint, the clear.
       record.levelCompleted = true;
-      record.hintDeferred = hintStage;
+      record.hintGiven = hintStage;
+      if (hintStage) player.hints += 1;
       record.dialog = ClearDialogKind::Announcement;
     } else if (!reviewStage || player.isReview) {
       ordinary = !hintStage;

@@ -9,7 +9,7 @@ enum class ClearDialogKind {
   Plain,         // the clear dialog alone
   HintReward,    // the hint of a hint stage, announced over the clear dialog
   Review,        // a review stage's request, over the clear dialog
-  Announcement,  // the level is complete (information or review dialog)
+  Announcement,  // the level is complete: the clear dialog says so, and names the hint it gave
   Lucky,         // the clear that reaches the lucky count
   Daily,         // the puzzle of the day: the days solved and the run
   Received,      // a puzzle from a share code: marked solved on the shelf, no star
@@ -21,6 +21,7 @@ struct ClearRecord {
   bool firstClear = false;
   bool levelCompleted = false;
   bool hintDeferred = false;  // the hint stage's hint waits behind the dialog shown
+  bool hintGiven = false;     // the level's end gave its hint stage's hint with the clear
   int level = 0;              // 0-based
   int stagesOfLevel = 0;      // cleared stages of the level, this one included (first clears)
   int allStages = 0;          // cleared stages over every level (first clears)

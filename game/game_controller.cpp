@@ -60,21 +60,24 @@ void GameController::OnDestroy() {
 void GameController::Update() {
   // The reward event hands the hint out; a reward the event did not reach is taken here.
   GrantVideoReward();
+  if (TakeClosedEarly(admob)) ShowAdUnavailable("video_closed_early");
   // A key presses a button only when a finger could press it now (no dialog or shade over it).
   engine::Input& input = world().input;
   if (input.GetKeyDown("h")) PressFromKey(dragCont ? dragCont->hintButton : nullptr);
   if (input.GetKeyDown("r")) PressFromKey(dragCont ? dragCont->replayButton : nullptr);
   if (input.GetKeyDown("ctrl+z") || input.GetKeyDown("backspace")) PressFromKey(undoButton);
-  // Enter or Space while the clear is celebrated skips to the clear dialog.
-  if (dragCont && dragCont->CelebrationUnderWay())
+  // Enter or Space while the clear is celebrated skips to the clear dialog (not while a dialog
+  // holds the celebration back: the key is that dialog's).
+  if (dragCont && dragCont->CelebrationUnderWay() && !(dialogs && dialogs->Top()))
     for (const char* key : {"return", "space", "keypad enter"})
       if (input.TakeKeyDown(key)) SkipClear();
   RefreshUndoButton();
 }
 
 void GameController::RefreshUndoButton() {
+  // Under a dialog (the clear dialog too) a finger cannot reach it: it does not look ready.
   const bool ready = undoButton && undoButton->interactable && dragCont && dragCont->UndoSteps() > 0 &&
-                     !dragCont->CelebrationUnderWay();
+                     !dragCont->CelebrationUnderWay() && !(dialogs && dialogs->Top());
   for (engine::Graphic* mark : undoMarks) mark->color.a = ready ? 1.0f : kUndoDimAlpha;
 }
 

@@ -56,6 +56,7 @@ class GameController : public engine::Component, public board::GameScreen {
   engine::GameObject* gamerule_notebox = nullptr;
   engine::Text* gamerule_note = nullptr;
   engine::GameObject* refusalPlate = nullptr;  // under the title line while it shows a refusal
+  engine::Text* figureProblem = nullptr;       // what keeps the figure from its goal, under the goal
   engine::Button* undoButton = nullptr;
   std::vector<engine::Graphic*> undoMarks;  // its icon and texts, dimmed while nothing can be taken back
   engine::GameObject* clearDialogNoAd = nullptr;
@@ -91,6 +92,8 @@ class GameController : public engine::Component, public board::GameScreen {
   engine::Text* levellock_btn1 = nullptr;
   engine::Text* gamehint_btn = nullptr;
   engine::Text* clearText = nullptr;
+  engine::GameObject* clearStar = nullptr;
+  engine::Text* clearNews = nullptr;  // what the clear brought besides itself (the level, a hint)
   engine::Button* clearNextButton = nullptr;
   engine::Button* clearHomeButton = nullptr;
   engine::Button* clearRetryButton = nullptr;
@@ -205,7 +208,6 @@ class GameController : public engine::Component, public board::GameScreen {
 
   // Rule, information, review and lucky dialogs.
   void PushRuleDialog();
-  void ShowInfoDialog(engine::GameObject* dialog, const std::string& title, const std::string& msg);
   void ShowReviewDialog(engine::GameObject* dialog, const std::string& title, const std::string& msg,
                         const std::string& msg2, const std::string& btn_txt);
   void ShowLuckyDialog(engine::GameObject* dialog, const std::string& title, const std::string& msg);
@@ -218,6 +220,8 @@ class GameController : public engine::Component, public board::GameScreen {
   void ShowStageTitle(const std::string& text) override;
   // The refusal in the title line, on its plate with the "!" badge.
   void ShowRefusal(const std::string& text) override;
+  // Under the goal: below the digit note on a digit stage, in its place on the others.
+  void ShowFigureProblem(const std::string& text) override;
   void AddMoveCount(int moves) override;
 
   // The back key with no dialog open: the pause dialog, when its button could be pressed.
@@ -252,6 +256,8 @@ class GameController : public engine::Component, public board::GameScreen {
   void ShowHintSupply(HintSupplyPlace place);
   void ShowHintNews(HintSource source);
   void HideTutorial();
+  // Return true when the first stage's figure cannot be finished from where it is.
+  bool TutorialStuck() const;
   // Point the two tutorial frames at the first tap and the second.
   void PlaceTutorial();
   // Load the puzzle of the day and fill the header as LoadStageData does.
@@ -272,8 +278,10 @@ class GameController : public engine::Component, public board::GameScreen {
   // Hand a video reward out once, when the ad controller says it was earned.
   void GrantVideoReward();
   void ShowAdUnavailable(const std::string& key);
-  // Open the level-complete announcement (info or review dialog) for a level number.
-  void Announce(const std::string& titleKey, const std::string& msgKey, int number);
+  // The clear dialog of a level's last stage: "Level complete!", the level and the hint it gave.
+  void ShowLevelEnd(const ClearRecord& record);
+  // A line of news under the clear dialog's title, raised into the star's place.
+  void ShowClearNews(const std::string& news);
   void PressFromKey(engine::Button* button);
   // Dim the undo button's marks while the board has no step of the player's to take back.
   void RefreshUndoButton();
@@ -284,6 +292,7 @@ class GameController : public engine::Component, public board::GameScreen {
   long tutorialRoutine_ = 0;
   long goalRoutine_ = 0;
   std::optional<ClearRecord> clear_;  // recorded at the goal, not shown yet
+  int hintsUsed_ = 0;                 // on this stage since it was loaded
   bool goalSoundPlayed_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include "board/dialog_timing.h"
 #include "engine/random.h"
 #include "engine/world.h"
+#include "game/clear_counts.h"
 #include "game/clear_flow.h"
 #include "game/game_controller.h"
 #include "game/screen_texts.h"
@@ -13,6 +14,7 @@
 #include "presentation/sound_controller.h"
 #include "progress/ranking_utility.h"
 #include "progress/save_controller.h"
+#include "progress/stage_numbers.h"
 
 namespace game {
 namespace {
@@ -20,6 +22,14 @@ namespace {
 using presentation::SEtype;
 using presentation::SoundController;
 using progress::SaveController;
+
+// The clear dialog's title under its star, or in the star's place above the news of a level end.
+constexpr float kClearTitleY = 1.1f;
+constexpr float kClearTitleRaisedY = 1.85f;
+
+bool AllStagesCleared() {
+  return ClearedStagesOfAllLevels(SaveController::player) >= progress::kLevels * progress::kStagesPerLevel;
+}
 
 std::string WithNumber(const std::string& key, int number) { return progress::FillPlaceholders(Localized(key), {std::to_string(number)}); }
 
@@ -34,7 +44,14 @@ void GameController::CompleteGoal() {
   HideTutorial();
   SoundController::StopBGM(false);
   goalSoundPlayed_ = false;
-  goalRoutine_ = StartRoutine(GoalAnimation());
+  // A dialog opened while the solving match flew (pause, the rules) keeps the screen: the banner,
+  // the celebration and the clear dialog wait for it to close.
+  auto celebrate = [this] { goalRoutine_ = StartRoutine(GoalAnimation()); };
+  if (dialogs) {
+    dialogs->WhenNoneOpen(celebrate);
+  } else {
+    celebrate();
+  }
 }
 
 void GameController::RecordClear() {
@@ -96,7 +113,7 @@ void GameController::OpenClearDialog() {
   switch (record.dialog) {
     case ClearDialogKind::Daily: return OpenDailyClearDialog();
     case ClearDialogKind::Received: return OpenReceivedClearDialog();
-    case ClearDialogKind::Announcement: return Announce("review_title1", "review_msg1", record.level + 1);
+    case ClearDialogKind::Announcement: return ShowLevelEnd(record);
     case ClearDialogKind::HintReward:
       ShowClearDialogNoAd();
       ShowHintDialog0();
@@ -110,21 +127,40 @@ void GameController::OpenClearDialog() {
   }
 }
 
-void GameController::Announce(const std::string& titleKey, const std::string& msgKey, int number) {
-  if (SaveController::player.isReview) {
-    ShowInfoDialog(infoDialog, Localized(titleKey), WithNumber(msgKey, number));
-  } else {
-    ShowReviewDialog(reviewDialog, Localized(titleKey), WithNumber(msgKey, number), Localized("review_commsg"),
-                     Localized("levellock_btn1"));
-  }
-}
-
 void GameController::ShowClearDialog() { ShowClearDialogNoAd(); }
 
+void GameController::ShowLevelEnd(const ClearRecord& record) {
+  ShowClearDialogNoAd();
+  // The level that completes the last of all says so, the greater news.
+  std::string news = AllStagesCleared() ? Localized("all_stages_cleared") : WithNumber("review_msg1", record.level + 1);
+  if (record.hintGiven) {
+    news += (IsJapanese() ? "" : " ") + WithNumber("review_msg5", SaveController::player.hints);
+    RefreshHintBadge(SaveController::player.hints);
+    for (const HintSupplyDialog& d : hintSupply) SetText(d.count, std::to_string(SaveController::player.hints));
+    SoundController::PlaySE(SEtype::Hint);
+  }
+  SetText(clearText, Localized("review_title1"));
+  ShowClearNews(news);
+}
+
+void GameController::ShowClearNews(const std::string& news) {
+  SetText(clearNews, news);
+  if (clearStar) clearStar->SetActive(false);
+  if (clearText) clearText->transform().localPosition.y = kClearTitleRaisedY;
+}
+
 void GameController::ShowClearDialogNoAd() {
+  SetText(clearNews, "");
+  if (clearStar) clearStar->SetActive(true);
+  if (clearText) clearText->transform().localPosition.y = kClearTitleY;
   SetText(clearText, clearTitle[engine::Random::Shared().Range(0, static_cast<int>(clearTitle.size()))]);
   if (clearNextButton) clearNextButton->gameObject()->SetActive(true);
-  if (solutions && dragCont) solutions->ClearDialogOpened(dragCont->State().curBits());
+  // After the last stage Next can only go back to the level list: say why there is no next.
+  if (!playingDaily() && !playingReceived() && session->level == progress::kLevels - 1 && session->stage == progress::kStagesPerLevel - 1) {
+    ShowClearNews(Localized(AllStagesCleared() ? "all_stages_cleared" : "last_stage_next"));
+  }
+  if (solutions && dragCont)
+    solutions->ClearDialogOpened(dragCont->State().curBits(), dragCont->SolvedByHint() ? hintsUsed_ : 0);
   SetChildText(clearDialogNoAd, "clearDailyText", "");
   PresentClearDialog();
 }

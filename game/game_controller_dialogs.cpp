@@ -101,13 +101,6 @@ void GameController::PushRuleDialog() {
   Present(rules[digits ? kDigitRules : kOtherRules].dialog, Layer::Shadow);
 }
 
-void GameController::ShowInfoDialog(engine::GameObject* dialog, const std::string& title, const std::string& msg) {
-  ShowClearDialogNoAd();
-  SetChildText(dialog, "Title", title);
-  SetChildText(dialog, "Message1", msg);
-  Present(dialog, Layer::Shadow2);
-}
-
 void GameController::ShowReviewDialog(engine::GameObject* dialog, const std::string& title, const std::string& msg,
                                       const std::string& msg2, const std::string& btn_txt) {
   ShowClearDialogNoAd();

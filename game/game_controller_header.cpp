@@ -28,6 +28,9 @@ constexpr float kTutorCaptionDrop = 0.79f;
 constexpr float kTrayY = -3.2f;  // where the tray lies when the screen has no tray places
 // How much lower an equation's board sits than the others, to clear the digit note.
 constexpr float kEquationDrop = 0.25f;
+// The line that says what is wrong: where the digit note would be, or under it when it shows.
+constexpr float kProblemY = 2.92f;
+constexpr float kProblemUnderNoteY = 2.4f;
 // Where a banner waits before it comes in and goes after it has left.
 constexpr float kBannerOffX = 10;
 
@@ -41,6 +44,7 @@ void GameController::StageLoad() {
 void GameController::StageLoad(bool isPlayBGM) {
   if (isPlayBGM) SoundController::PlayBGM(false);
   moveCount = 0;
+  hintsUsed_ = 0;
   const int level = session->level;
   const int stage = session->stage;
   SetText(levelNo, std::to_string(level + 1));
@@ -110,6 +114,7 @@ std::shared_ptr<board::Stage> GameController::LoadStageData(int level, int stage
 void GameController::ShowStageLoadFailure() {
   ShowStageTitle(Localized("stage_load_error"));
   SetText(gamerule_note, "");
+  ShowFigureProblem("");
   if (!dragCont) return;
   // What the board showed before belongs to another stage: take it all away.
   dragCont->StopAllRoutines();
@@ -149,10 +154,38 @@ void GameController::PlaceTutorial() {
   place(imgTutor2, tutorText2, points.second, Localized(points.secondKey));
 }
 
+bool GameController::TutorialStuck() const {
+  // The count is used and the figure is wrong: no tap on the board finishes it, only an undo.
+  if (!dragCont || !undoButton || dragCont->UndoSteps() == 0) return false;
+  const board::BoardState& state = dragCont->State();
+  return state.progress()[2] && !state.Solved();
+}
+
 engine::Routine GameController::showTutorial() {
   co_await engine::WaitForSeconds{2 + 3 * startAnimeSpeed};
+  bool pointingAtUndo = false;
   while (true) {
     if (!tutorialOn) co_return;
+    // The hand follows the board: stuck, it points at Undo until the figure can be finished.
+    const bool stuck = TutorialStuck();
+    if (stuck != pointingAtUndo) {
+      pointingAtUndo = stuck;
+      PlaceTutorial();
+      if (stuck && imgTutor1) {
+        // The caption keeps its place under the tray, wherever the hand points.
+        engine::Transform* plate = tutorText1 ? tutorText1->transform().parent() : nullptr;
+        const engine::Vec3 plateAt = plate ? plate->position() : engine::Vec3{};
+        imgTutor1->transform.SetPosition(undoButton->transform().position());
+        if (plate) plate->SetPosition(plateAt);
+        SetText(tutorText1, Localized("tutor_undo"));
+      }
+    }
+    if (stuck) {
+      if (imgTutor2) imgTutor2->SetActive(false);
+      if (imgTutor1) imgTutor1->SetActive(true);
+      co_await engine::WaitForSeconds{0.7f};
+      continue;
+    }
     if (imgTutor2) imgTutor2->SetActive(false);
     if (imgTutor1) imgTutor1->SetActive(true);
     co_await engine::WaitForSeconds{0.7f};
@@ -186,6 +219,13 @@ engine::Routine GameController::StartAnimation() {
 void GameController::ShowStageTitle(const std::string& text) {
   SetText(stageTitle, text);
   if (refusalPlate) refusalPlate->SetActive(false);
+}
+
+void GameController::ShowFigureProblem(const std::string& text) {
+  if (!figureProblem) return;
+  SetText(figureProblem, text);
+  const bool underNote = gamerule_notebox && gamerule_notebox->activeSelf();
+  figureProblem->transform().localPosition.y = underNote ? kProblemUnderNoteY : kProblemY;
 }
 
 void GameController::ShowRefusal(const std::string& text) {

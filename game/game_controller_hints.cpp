@@ -30,6 +30,7 @@ void GameController::PushHint() {
   SoundController::PlaySE(SEtype::Hint);
   if (dragCont->hintButton) dragCont->hintButton->interactable = false;
   player.hints -= 1;
+  hintsUsed_ += 1;
   SaveController::Save();
   RefreshHintBadge(player.hints);
   StartRoutine(dragCont->ShowHint(stageData));
@@ -76,6 +77,9 @@ void GameController::GrantVideoReward() {
   SetText(hintSupply[kOverBoard].count, std::to_string(player.hints + 1));
   player.hints += 1;
   SaveController::Save();
+  // The get-hints dialog has done its job: the news of the hint stands alone, and closing it
+  // shows the stage (or the clear dialog), not an "Out of hints" that is no longer true.
+  for (const HintSupplyDialog& d : hintSupply) Dismiss(d.dialog);
   ShowHintDialog();
 }
 

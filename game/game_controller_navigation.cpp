@@ -1,9 +1,11 @@
 // The ways on and off the game screen: pause, retry and undo, the clear dialog's next, retry,
 // home and share, and the stage select.
+#include "engine/clipboard.h"
 #include "engine/world.h"
 #include "game/game_controller.h"
 #include "game/screen_fade.h"
 #include "presentation/sound_controller.h"
+#include "progress/player_texts.h"
 #include "progress/stage_numbers.h"
 #include "progress/store_page.h"
 
@@ -36,6 +38,7 @@ void GameController::PushClearRetry() {
   SoundController::PlaySE(SEtype::Select);
   Dismiss(clearDialogNoAd);
   moveCount = 0;
+  hintsUsed_ = 0;
   if (stageData && dragCont && !stageMissing_) dragCont->LoadStage(stageData);
 }
 
@@ -81,6 +84,8 @@ void GameController::ReadyNextStage() {
 }
 
 void GameController::PushGotoStageSelect() {
+  // The puzzle of the day and a shared puzzle are chosen at home and belong to no level's grid.
+  if (playingDaily() || playingReceived()) return PushHome();
   tutorialOn = false;
   HideTutorial();
   SoundController::PlaySE(SEtype::Select);
@@ -95,7 +100,18 @@ void GameController::PushGotoStageSelectFast() {
 }
 
 void GameController::PushShare() {
-  progress::OpenAppPage();
+  SoundController::PlaySE(SEtype::Select);
+  // The share text goes to the clipboard and the dialog says so; should the system refuse it,
+  // the game's page opens for the player to pass on.
+  const std::string what = playingDaily()      ? Localized("daily_title")
+                           : playingReceived() ? Localized("puzzle_badge")
+                                               : std::to_string(session->level + 1) + "-" + std::to_string(session->stage + 1);
+  const std::string text = progress::FillPlaceholders(Localized("share_text"), {what, progress::AppPageAddress()});
+  if (engine::TheClipboard().SetText(text)) {
+    ShowClearNews(Localized("share_copied"));
+  } else {
+    progress::OpenAppPage();
+  }
 }
 
 void GameController::OpenReviewDialog() {

@@ -4,6 +4,7 @@
 #include "board/dialog_timing.h"
 #include "board/match_templates.h"
 #include "engine/physics.h"
+#include "engine/sprite.h"
 #include "engine/world.h"
 #include "game/screen_texts.h"
 #include "progress/player_texts.h"
@@ -11,6 +12,10 @@
 
 namespace game {
 namespace {
+
+// The dot on a moved match: the ink of the screen's header, about a match's thickness wide.
+constexpr float kMovedDotSize = 0.16f;
+constexpr engine::Color kMovedDotColour{0.08f, 0.14f, 0.16f, 1.0f};
 
 using presentation::SEtype;
 using presentation::SoundController;
@@ -32,12 +37,16 @@ void SolutionController::StageLoaded(const board::Stage& stage) {
   RefreshClearLine();
 }
 
-void SolutionController::ClearDialogOpened(const board::Bits& playerFigure) {
+void SolutionController::ClearDialogOpened(const board::Bits& playerFigure, int hintsThatSolved) {
   playerFigure_ = playerFigure;
+  hintsThatSolved_ = hintsThatSolved;
   RefreshClearLine();
 }
 
 void SolutionController::Update() {
+  if (showing_)
+    for (const char* key : {"return", "space", "keypad enter"})
+      if (world().input.TakeKeyDown(key)) NextSolution();
   if (std::optional<StageSolutions> result = job_.Take()) {
     solutions_ = std::move(result);
     RefreshClearLine();
@@ -62,7 +71,11 @@ void SolutionController::RefreshClearLine() {
   }
   // Whether it is the stored answer needs no solve; the count does.
   const bool stored = SameFigure(*playerFigure_, stage_->answer);
-  std::string line = Localized(stored ? "clear_found_stored" : "clear_found_other");
+  // The hints found it, not the player: say so, not that the player found our answer.
+  std::string line = hintsThatSolved_ == 1 ? Localized("clear_solved_with_hint")
+                     : hintsThatSolved_ > 1
+                         ? progress::FillPlaceholders(Localized("clear_solved_with_hints"), {std::to_string(hintsThatSolved_)})
+                         : Localized(stored ? "clear_found_stored" : "clear_found_other");
   if (!solutions_) {
     line += "\n" + Localized("clear_solutions_counting");
   } else if (known) {
@@ -80,7 +93,26 @@ void SolutionController::PushShowSolutions() {
   SoundController::PlaySE(SEtype::Select);
   showing_ = true;
   RefreshClearLine();
-  StartRoutine(ShowSolutions());
+  if (clearDialog) clearDialog->SetActive(false);
+  // The shade lifts but keeps catching presses: they go to NextSolution, not to the board.
+  FadeShade(board::kDialogShadeAlpha, 0);
+  hidden_.clear();
+  for (engine::Transform* child : dragCont->transform().children()) {
+    if (!child->gameObject()->activeSelf()) continue;
+    child->gameObject()->SetActive(false);
+    hidden_.push_back(child->gameObject());
+  }
+  const int number = SolutionNumber(*solutions_, *playerFigure_);
+  others_.clear();
+  for (int i = 0; i < static_cast<int>(solutions_->endStates.size()); ++i)
+    if (i + 1 != number) others_.push_back(i);
+  shownNow_ = 0;
+  if (others_.empty()) {
+    returning_ = true;
+    StartRoutine(BackToTheDialog());
+    return;
+  }
+  ShowSolution();
 }
 
 void SolutionController::FadeShade(float from, float to) {
@@ -92,35 +124,38 @@ void SolutionController::FadeShade(float from, float to) {
   world().tweens.Value(gameObject(), from, to, fade);
 }
 
-engine::Routine SolutionController::ShowSolutions() {
-  if (clearDialog) clearDialog->SetActive(false);
-  // The shade lifts but keeps catching presses, so nothing on the board reacts meanwhile.
-  FadeShade(board::kDialogShadeAlpha, 0);
-  std::vector<engine::GameObject*> hidden;
-  for (engine::Transform* child : dragCont->transform().children()) {
-    if (!child->gameObject()->activeSelf()) continue;
-    child->gameObject()->SetActive(false);
-    hidden.push_back(child->gameObject());
-  }
-  const int number = SolutionNumber(*solutions_, *playerFigure_);
+void SolutionController::NextSolution() {
+  if (!showing_ || returning_) return;
+  SoundController::PlaySE(SEtype::Select);
+  if (++shownNow_ < others_.size()) return ShowSolution();
+  returning_ = true;
+  StartRoutine(BackToTheDialog());
+}
+
+void SolutionController::ShowSolution() {
   const int count = static_cast<int>(solutions_->endStates.size());
-  for (int i = 0; i < count; ++i) {
-    if (i + 1 == number) continue;
-    LayOut(solutions_->endStates[i]);
-    SetText(solutionCaption,
-            progress::FillPlaceholders(Localized("clear_solution_of"), {std::to_string(i + 1), std::to_string(count)}));
-    if (solutionCaptionObj) solutionCaptionObj->SetActive(true);
-    SoundController::PlaySE(SEtype::Move);
-    co_await engine::WaitForSeconds{secondsPerSolution};
-  }
+  const int i = others_[shownNow_];
+  LayOut(solutions_->endStates[i]);
+  const std::string which =
+      progress::FillPlaceholders(Localized("clear_solution_of"), {std::to_string(i + 1), std::to_string(count)});
+  // Each stays until the player has looked: the caption says what the next press does.
+  const bool last = shownNow_ + 1 == others_.size();
+  SetText(solutionCaption, progress::FillPlaceholders(Localized(last ? "solution_then_back" : "solution_then_next"), {which}));
+  if (solutionCaptionObj) solutionCaptionObj->SetActive(true);
+  SoundController::PlaySE(SEtype::Move);
+}
+
+engine::Routine SolutionController::BackToTheDialog() {
   // Back to the player's own figure, and the dialog over it.
   ClearView();
   if (solutionCaptionObj) solutionCaptionObj->SetActive(false);
-  for (engine::GameObject* go : hidden)
+  for (engine::GameObject* go : hidden_)
     if (world().IsAlive(go)) go->SetActive(true);
+  hidden_.clear();
   FadeShade(0, board::kDialogShadeAlpha);
   co_await engine::WaitForSeconds{kShadeTime};
   showing_ = false;
+  returning_ = false;
   if (clearDialog) clearDialog->SetActive(true);
   RefreshClearLine();
 }
@@ -147,6 +182,16 @@ void SolutionController::LayOut(const board::Bits& figure) {
     go->transform.localScale = {layout.match_scale, layout.match_scale, layout.match_scale};
     if (e.rotation != 0) go->transform.Rotate(static_cast<float>(e.rotation));
     view_.push_back(go);
+    if (slot && e.has_match && !before) {
+      // A moved match also differs by shape, not by its tint alone: a dot sits on its middle
+      // (made after the match, it is drawn over it).
+      engine::GameObject* dot = world().CreateObject("MovedMatchDot");
+      dot->transform.SetParent(boardAt.parent(), false);
+      dot->transform.localPosition = go->transform.localPosition;
+      const float size = kMovedDotSize * layout.match_scale;
+      dot->AddComponent<engine::SpriteRenderer>("circle", size, size)->color = kMovedDotColour;
+      view_.push_back(dot);
+    }
   }
 }
 

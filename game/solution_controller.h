@@ -28,8 +28,6 @@ class SolutionController : public engine::Component {
   // The line that names the solution on the board while they are shown.
   engine::GameObject* solutionCaptionObj = nullptr;
   engine::Text* solutionCaption = nullptr;
-  // Seconds each solution stays on the board.
-  float secondsPerSolution = 2.2f;
   // Work the solve may do before it gives up and the dialog leaves the count out.
   std::uint64_t workLimit = board::kDefaultSolveWorkLimit;
 
@@ -37,9 +35,14 @@ class SolutionController : public engine::Component {
   void StageLoaded(const board::Stage& stage);
   // The clear dialog opened over the player's figure: fill its solution line now, or as soon
   // as the solve hands its result over.
-  void ClearDialogOpened(const board::Bits& playerFigure);
-  // The clear dialog's button: lay the board out as each other solution, then as it was.
+  // hintsThatSolved: the hints that built the figure when a hint's move solved the stage (0: the
+  // player's own move did), said in place of which answer the player found.
+  void ClearDialogOpened(const board::Bits& playerFigure, int hintsThatSolved = 0);
+  // The clear dialog's button: lay the board out as the first other solution; each press (on
+  // the board's shade, or Enter or Space) shows the next, and the one after the last brings
+  // the player's figure and the dialog back.
   void PushShowSolutions();
+  void NextSolution();
 
   // Take the solve's result when it is ready and refresh the clear dialog's line.
   void Update() override;
@@ -52,7 +55,8 @@ class SolutionController : public engine::Component {
 
  private:
   void RefreshClearLine();
-  engine::Routine ShowSolutions();
+  void ShowSolution();
+  engine::Routine BackToTheDialog();
   // Tween the board's shade from one alpha to another.
   void FadeShade(float from, float to);
   // Lay one end state out over the board, as matches that take no presses.
@@ -63,8 +67,13 @@ class SolutionController : public engine::Component {
   std::shared_ptr<const board::Stage> stage_;
   std::optional<StageSolutions> solutions_;
   std::optional<board::Bits> playerFigure_;
+  int hintsThatSolved_ = 0;
   std::vector<engine::GameObject*> view_;
   bool showing_ = false;
+  bool returning_ = false;
+  std::vector<int> others_;  // the end states shown, in order
+  std::size_t shownNow_ = 0;
+  std::vector<engine::GameObject*> hidden_;  // the board's own objects, hidden meanwhile
 };
 
 }  // namespace game

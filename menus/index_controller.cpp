@@ -69,6 +69,10 @@ engine::Routine IndexController::StartRoutineOfScreen() {
 
 void IndexController::Update() {
   GrantVideoHint();
+  if (admob && world().IsAlive(admob) && admob->TakeClosedEarly()) {
+    SetText(movie_msg, Localized("video_closed_early"));
+    OpenOverShadow(movieDialog);
+  }
   SetText(hintsLine, Localized("menu_hints", std::to_string(SaveController::player.hints)));
 }
 

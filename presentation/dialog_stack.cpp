@@ -20,6 +20,7 @@ void DialogStack::Awake() {
 void DialogStack::Update() {
   Prune();
   RefreshBackKey();
+  RunWhenNoneOpen();
 }
 
 void DialogStack::AddShade(engine::Image* shade, ShadeRelease release) {
@@ -72,6 +73,22 @@ void DialogStack::Close(long id) {
     if (shades_[entry.shade].release == ShadeRelease::AtClose) entry.shade->raycastTarget = false;
   }
   RefreshBackKey();
+  RunWhenNoneOpen();
+}
+
+void DialogStack::WhenNoneOpen(std::function<void()> action) {
+  if (!action) return;
+  whenNoneOpen_.push_back(std::move(action));
+  RunWhenNoneOpen();
+}
+
+void DialogStack::RunWhenNoneOpen() {
+  // An action may open a dialog: the ones after it wait for that one to close.
+  while (!whenNoneOpen_.empty() && Top() == nullptr) {
+    std::function<void()> action = std::move(whenNoneOpen_.front());
+    whenNoneOpen_.erase(whenNoneOpen_.begin());
+    action();
+  }
 }
 
 engine::GameObject* DialogStack::Top() const {

@@ -70,6 +70,9 @@ class DialogStack : public engine::Component {
   engine::GameObject* Top() const;
   // Return true if dialog is shown and not closing.
   bool IsOpen(const engine::GameObject* dialog) const;
+  // Run action once no dialog is open: now when none is, else at the end of the step the last
+  // one closes. What a screen shows of its own waits so, and never comes up over a dialog.
+  void WhenNoneOpen(std::function<void()> action);
 
   // Tween shade's alpha from..to over kDialogFadeTime (a newer fade of it takes over).
   void FadeShade(engine::Image* shade, float from, float to);
@@ -93,10 +96,12 @@ class DialogStack : public engine::Component {
   bool ShadeInUse(const engine::Image* shade) const;
   void ShowShade(engine::Image* shade, float alpha);
   void RefreshBackKey();
+  void RunWhenNoneOpen();
 
   std::vector<Entry> open_;
   std::map<const engine::Image*, Shade> shades_;
   std::map<const engine::GameObject*, std::function<void()>> backActions_;
+  std::vector<std::function<void()>> whenNoneOpen_;
   engine::BackKeyTaker* backKey_ = nullptr;
   long nextId_ = 1;
 };

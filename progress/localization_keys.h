@@ -101,12 +101,22 @@ inline constexpr auto kLocalizationKeys = std::to_array<LocalizationKey>({
     {"tutor_spare", 0},
     {"tutor_remove", 0},
     {"tutor_tray", 0},
+    {"tutor_undo", 0},
     {"game_undo", 0},
     {"hintsupply_title", 0},
     {"hintsupply_msg", 0},
     {"hintsupply_count", 0},
     {"hintsupply_noad", 0},
     {"hintsupply_failed", 0},
+    {"video_closed_early", 0},
+    {"all_stages_cleared", 0},
+    {"last_stage_next", 0},
+    {"clear_solved_with_hint", 0},
+    {"clear_solved_with_hints", 1},  // hints used
+    {"share_text", 2},               // the stage ("1-10") or the puzzle of the day, the game's page
+    {"share_copied", 0},
+    {"solution_then_next", 1},  // "Solution 1 of 2"
+    {"solution_then_back", 1},
     {"pause_resume", 0},
     {"pause_retry", 0},
     {"pause_stages", 0},

@@ -28,10 +28,12 @@ void UseStorePage(std::shared_ptr<StorePage> store) { Chosen() = std::move(store
 
 StorePage& ChosenStorePage() { return *Chosen(); }
 
-void OpenAppPage() {
+std::string AppPageAddress() {
   const Quorvel::StoreConfig& store = Quorvel::AppConfig::Require().Store;
   const bool iPhone = engine::Application::Platform() == engine::RuntimePlatform::IPhonePlayer;
-  ChosenStorePage().Open(iPhone ? store.IOSAppPage : store.AndroidAppPage);
+  return iPhone ? store.IOSAppPage : store.AndroidAppPage;
 }
+
+void OpenAppPage() { ChosenStorePage().Open(AppPageAddress()); }
 
 }  // namespace progress

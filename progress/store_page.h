@@ -19,7 +19,9 @@ class StorePage {
 void UseStorePage(std::shared_ptr<StorePage> store);
 // Return the store page chosen at start-up (one that opens nothing when none was).
 StorePage& ChosenStorePage();
-// Open the game's own page in the store of the platform the game runs on.
+// The address of the game's own page in the store of the platform the game runs on.
+std::string AppPageAddress();
+// Open that page.
 void OpenAppPage();
 
 }  // namespace progress

@@ -8,10 +8,12 @@
 
 #include "board/core/stage.h"
 #include "board/drag_controller.h"
+#include "board/tray_grab.h"
 #include "board/match_templates.h"
 #include "engine/back_key.h"
 #include "engine/focus.h"
 #include "engine/keyboard_focus.h"
+#include "engine/physics.h"
 #include "engine/press_catcher.h"
 #include "framework/admob_object.h"
 #include "game/game_controller.h"
@@ -106,6 +108,7 @@ struct Header {
   GameObject* noteBox;
   engine::Text* note;
   GameObject* refusalPlate;
+  engine::Text* problem;
   Marks marks;
 };
 
@@ -135,6 +138,9 @@ Header BuildHeader(World& world, Transform* h) {
   out.noteBox = box->gameObject();
   out.note = AddText(world, "gamerule_note", &out.noteBox->transform, {0, 0, 0}, 0.2f, kNote, "", 5.1f, 2);
   out.noteBox->SetActive(false);
+  // What keeps the figure from its goal, warm like the matches that blink with it and bright on
+  // the table; empty until the count is used on a wrong figure.
+  out.problem = AddText(world, "figureProblem", h, {0, 2.92f, 0}, 0.24f, palette::kOkabeOrange, "", 5.3f, 2);
   return out;
 }
 
@@ -293,6 +299,7 @@ game::GameController* AddScreen(World& world, GameObject* screen, const Header& 
     c.gamerule_notebox = header.noteBox;
     c.gamerule_note = header.note;
     c.refusalPlate = header.refusalPlate;
+    c.figureProblem = header.problem;
     c.imgTutor1 = banners.tutor1;
     c.imgTutor2 = banners.tutor2;
     c.tutorText1 = banners.tutorText1;
@@ -330,6 +337,14 @@ board::DragController* AddBoard(World& world, game::GameController* controller, 
     d.pauseButton = row.pause;
     d.undoButton = row.undo->gameObject();
     d.matchStock = tray.spares;
+    // A spare can be dragged from the tray onto a slot.
+    for (std::size_t k = 0; k < tray.spares.size(); ++k) {
+      const float scale = board::DragController::baseRate;
+      tray.spares[k]->AddComponent<engine::BoxCollider2D>(board::kMatchThickness * scale * 3, board::kMatchLength * scale);
+      auto* grab = tray.spares[k]->AddComponent<board::TrayGrab>();
+      grab->board = &d;
+      grab->traySlot = static_cast<int>(k);
+    }
     d.matchStockShadow = tray.places;
     d.shadow0 = shades.shadow0;
     d.shadow = shades.shadow;
@@ -354,8 +369,12 @@ void BindGameButtons(GameObject* screen, game::GameController* controller, const
   row.retry->onClick.push_back([controller] { controller->PushRetry(); });
   row.hint->onClick.push_back([controller] { controller->PushHint(); });
   row.undo->onClick.push_back([controller] { controller->PushUndo(); });
-  // A press on the board's shade while the clear is celebrated skips to the clear dialog.
-  shades.shadow->gameObject()->AddComponent<engine::PressCatcher>()->onPress = [controller] { controller->SkipClear(); };
+  // A press on the board's shade while the clear is celebrated skips to the clear dialog; while
+  // the other solutions are shown it goes to the next.
+  shades.shadow->gameObject()->AddComponent<engine::PressCatcher>()->onPress = [controller] {
+    controller->SkipClear();
+    if (controller->solutions) controller->solutions->NextSolution();
+  };
 }
 
 void BuildGameScene(World& world) {

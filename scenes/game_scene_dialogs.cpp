@@ -137,9 +137,11 @@ void BuildHintSupply(World& world, Transform* canvas, GameController& c, bool se
 void BuildClear(World& world, Transform* canvas, GameController& c) {
   Panel p = MakePanel(world, "ClearDialog", canvas, 5.0f);
   c.clearDialogNoAd = p.root;
-  AddImage(world, "ClearStar", p.t, {0, 1.85f, 0}, "star", 0.8f, 0.8f, kGold);
+  c.clearStar = AddImage(world, "ClearStar", p.t, {0, 1.85f, 0}, "star", 0.8f, 0.8f, kGold)->gameObject();
   c.clearText = AddText(world, "clearText", p.t, {0, 1.1f, 0}, 0.5f, kInk, "", kTextWidth);
   c.clearText->bold = true;
+  // The end of a level says so here, under the title raised into the star's place.
+  c.clearNews = Message(world, p, "clearNewsText", 1.05f, 2, "", kInk);
   // Which solution the player found, and how many the stage has.
   engine::Text* solutionLine = Message(world, p, "clearSolutionText", 0.35f, 2);
   engine::Button* others = AddTextButton(world, "ClearSolutionsButton", p.t, {0, -0.4f, 0}, 3.0f, 0.55f,

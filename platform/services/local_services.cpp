@@ -12,6 +12,7 @@
 #include "progress/localization_manager.h"
 #include "progress/ranking_utility.h"
 #include "progress/review_api_controller.h"
+#include "progress/store_page.h"
 
 namespace services {
 namespace {
@@ -28,7 +29,7 @@ GameServicesCatalog CatalogFromConfig(const Quorvel::GameServicesConfig& config)
 
 class BrowserStorePage : public progress::StorePage {
  public:
-  void Open(const std::string& address) override { StorePages::Open(address); }
+  void Open(const std::string& address) override { StorePages::OpenInBrowser(address); }
 };
 
 class LocalPush : public framework::PushBackend {
@@ -47,7 +48,10 @@ void UseLocalServices() {
     services->SetTextLookup(&progress::LocalizationManager::TextOrKey);
     return services;
   });
-  progress::ReviewAPIController::UseStorePage(std::make_shared<BrowserStorePage>());
+  // The review page and the game's own page (the Store and Share buttons) open in the browser.
+  auto browser = std::make_shared<BrowserStorePage>();
+  progress::ReviewAPIController::UseStorePage(browser);
+  progress::UseStorePage(browser);
   LocalAdService& ads = LocalAdService::Shared();
   ads.SetTextLookup(&progress::LocalizationManager::TextOrKey);
   framework::InstallMobileAds(&ads);

@@ -20,6 +20,18 @@ bool StorePages::IsStoreAddress(const std::string& address) {
   return (scheme == "market" || scheme == "itms-apps") && !rest.empty();
 }
 
+void StorePages::OpenInBrowser(const std::string& address) {
+  const bool web = IsStoreAddress(address) && address.size() > 6 &&
+                   std::equal(address.begin(), address.begin() + 6, "https:", [](char a, char b) {
+                     return std::tolower(static_cast<unsigned char>(a)) == b;
+                   });
+  if (!web) {
+    engine::Log::Warn("store page not opened in the browser: \"" + address + "\" is not an https: address");
+    return;
+  }
+  engine::Application::OpenURL(address);
+}
+
 void StorePages::Open(const std::string& address) {
   if (!IsStoreAddress(address)) {
     engine::Log::Warn("store page not opened: \"" + address + "\" is not an https: or store address");

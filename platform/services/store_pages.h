@@ -11,6 +11,9 @@ class StorePages {
   // page of the store app ("market:", "itms-apps:"); any other address (a
   // file, a program, plain "http:") is refused with a line in the log.
   static void Open(const std::string& address);
+  // Open the store page at address in the desktop's browser: a web page ("https:") only, for a
+  // browser opens no store app's address.
+  static void OpenInBrowser(const std::string& address);
   // Return true if Open would open address.
   static bool IsStoreAddress(const std::string& address);
 };

@@ -23,6 +23,7 @@ class FakeGameScreen : public engine::Component, public board::GameScreen {
   float goalBannerSeconds = 1.0f;
 
   std::string header;
+  std::string problem;  // the line under the goal
   int moveCount = 0;
   int openingBanners = 0;
   int goals = 0;
@@ -36,6 +37,7 @@ class FakeGameScreen : public engine::Component, public board::GameScreen {
   // What follows the celebration: counts the clear dialogs.
   void OpenClearDialog();
   void ShowStageTitle(const std::string& text) override { header = text; }
+  void ShowFigureProblem(const std::string& text) override { problem = text; }
   void AddMoveCount(int moves) override { moveCount += moves; }
 };
 

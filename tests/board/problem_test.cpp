@@ -32,7 +32,8 @@ TEST(WhatIsWrong, ASquareFigureWithAStrayMatchSaysTheCountAndTheStrayMatchesBlin
   rig.Load(SquaresDelete());
   rig.TapSlot(0, 62);  // the wrong match: two squares break, the stray stays
   rig.Settle();
-  EXPECT_EQ(rig.screen->header, "3 squares, 5 wanted");
+  EXPECT_EQ(rig.screen->problem, "3 squares, 5 wanted");
+  EXPECT_EQ(rig.screen->header, "title");  // the goal stays in view
   engine::GameObject* stray = rig.MatchAt(0, 57);
   engine::GameObject* orphan = rig.MatchAt(0, 61);  // its squares are gone
   engine::GameObject* counted = rig.MatchAt(0, 60);
@@ -42,10 +43,12 @@ TEST(WhatIsWrong, ASquareFigureWithAStrayMatchSaysTheCountAndTheStrayMatchesBlin
   rig.driver.StepSeconds(1.6);
   EXPECT_FALSE(Glows(stray));  // for a moment only
 
-  rig.TapSlot(0, 62);  // putting it back: the next press brings the title back
+  rig.TapSlot(0, 62);  // putting it back: the next press takes the line away
+  EXPECT_EQ(rig.screen->problem, "");
   EXPECT_EQ(rig.screen->header, "title");
   rig.Settle();
-  EXPECT_EQ(rig.screen->header, "title");  // the count is not used up: nothing to say
+  EXPECT_EQ(rig.screen->problem, "");  // the count is not used up: nothing to say
+  EXPECT_EQ(rig.screen->header, "title");
 }
 
 TEST(WhatIsWrong, ASecondWrongFigureWhileTheFirstBlinksLeavesNoMatchLit) {
@@ -56,7 +59,7 @@ TEST(WhatIsWrong, ASecondWrongFigureWhileTheFirstBlinksLeavesNoMatchLit) {
   rig.Settle();
   rig.TapSlot(1, 59);
   rig.Settle();
-  ASSERT_EQ(rig.screen->header, "1 square, 2 wanted");
+  ASSERT_EQ(rig.screen->problem, "1 square, 2 wanted");
   rig.driver.StepSeconds(0.5);  // into the second lit phase of the blink
   rig.TapSlot(1, 59);  // and on again at once, while its matches blink: 1:59 onto 1:59's ...
   rig.Settle();
@@ -76,7 +79,7 @@ TEST(WhatIsWrong, AnUntrueEquationNamesBothSidesAndTheEqualsSignBlinks) {
   EXPECT_EQ(rig.screen->header, "title");
   rig.TapSlot(0, 53);  // ... onto its upper-right: 9 + 4 = 4
   rig.Settle();
-  EXPECT_EQ(rig.screen->header, "13 \u2260 4");
+  EXPECT_EQ(rig.screen->problem, "13 \u2260 4");
   int glowing = 0;
   for (engine::Transform* child : rig.board->transform().children())
     if (Glows(child->gameObject())) ++glowing;
@@ -91,12 +94,13 @@ TEST(WhatIsWrong, ANumberStageSaysWhatTheFigureReadsAndAHintsStepSaysNothing) {
   rig.Settle();
   rig.TapSlot(0, 45);  // ... onto the upper-right: 0
   rig.Settle();
-  EXPECT_EQ(rig.screen->header, "The figure reads 0");
+  EXPECT_EQ(rig.screen->problem, "The figure reads 0");
 
   rig.StartHint();  // the hint's flights are no guesses of the player's
-  rig.screen->header = "title";
+  EXPECT_EQ(rig.screen->problem, "");  // and the figure the line spoke of is gone
   rig.driver.StepSeconds(1.35 + 0.3);
   rig.Settle();
+  EXPECT_EQ(rig.screen->problem, "");
   EXPECT_EQ(rig.screen->header, "title");
 }
 

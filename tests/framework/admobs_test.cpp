@@ -97,6 +97,8 @@ TEST_F(AdmobsTest, AVideoWatchedToItsEndRewardsOnceAndOneClosedEarlyRewardsNothi
   EXPECT_EQ(rewards, 0);
   EXPECT_FALSE(ads->TakeReward());
   EXPECT_EQ(closed, 1);
+  EXPECT_TRUE(ads->TakeClosedEarly()) << "the player is told why nothing came";
+  EXPECT_FALSE(ads->TakeClosedEarly()) << "once";
 
   for (int video = 1; video <= 2; ++video) {
     ASSERT_TRUE(ads->rewardedAd->IsLoaded()) << "a fresh video is loaded after each close";
@@ -110,6 +112,7 @@ TEST_F(AdmobsTest, AVideoWatchedToItsEndRewardsOnceAndOneClosedEarlyRewardsNothi
     EXPECT_FALSE(ads->TakeReward());
     PressClose();
     driver.StepSeconds(1);
+    EXPECT_FALSE(ads->TakeClosedEarly()) << "a video watched to its end was not closed early";
   }
   EXPECT_EQ(rewards, 2);
   // The reward leaves the sound switch as it was: the caller that muted the
@@ -125,6 +128,7 @@ TEST_F(AdmobsTest, TheBackKeyClosesTheVideoEarlyWithoutReward) {
   driver.StepSeconds(4);
   EXPECT_EQ(Video(), nullptr);
   EXPECT_EQ(rewards, 0);
+  EXPECT_TRUE(ads->TakeClosedEarly());
 }
 
 TEST_F(AdmobsTest, AFailedLoadReachesTheListenersAndAShowOfNothingSaysSo) {

@@ -12,6 +12,8 @@
 #include "progress/save_data.h"
 #include "sample_stages.h"
 #include "progress/review_api_controller.h"
+#include "engine/clipboard.h"
+#include "progress/store_page.h"
 #include "tests/support/url_store_page.h"
 #include "tests/progress/failing_file_system.h"
 
@@ -95,33 +97,106 @@ TEST_F(ClearFlow, AHintStagesFirstClearGivesTheHintAtOnceOverTheClearDialog) {
   EXPECT_TRUE(Shown("ClearDialog"));
 }
 
-TEST_F(ClearFlow, AHintStageThatCompletesTheLevelHoldsTheHintUntilTheAnnouncementCloses) {
-  OpenWithCleared(1, 50, 49);
+// The end of a level is one dialog, the clear dialog, that says the level is complete and names
+// the hint a hint stage gave with the clear; one press (Next) goes on. A reviewer or not, the same.
+TEST_F(ClearFlow, TheEndOfALevelIsOneDialogThatSaysTheLevelTheHintAndTheClear) {
+  struct Case {
+    bool reviewer;
+    int level, stage;
+    int hintsAfter;
+    const char* news;
+  };
+  const Case cases[] = {
+      {false, 1, 50, 11, "You cleared every stage of Level 1! One hint added. Hints in stock: 11."},
+      {true, 2, 20, 11, "You cleared every stage of Level 2! One hint added. Hints in stock: 11."},
+      {false, 3, 33, 10, "You cleared every stage of Level 3!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.news);
+    player = progress::Player{};
+    player.isReview = c.reviewer;
+    OpenWithCleared(c.level, c.stage, 49);
+    Clear();
+    EXPECT_TRUE(GameController::levelCompleted);
+    EXPECT_EQ(GameController::dialogDepth, 0);
+    EXPECT_EQ(player.hints, c.hintsAfter);
+    ASSERT_TRUE(Shown("ClearDialog"));
+    EXPECT_EQ(Text("clearText"), "Level complete!");
+    EXPECT_EQ(Text("clearNewsText"), c.news);
+    EXPECT_EQ(Text("hintNum"), std::to_string(c.hintsAfter));
+    for (const char* other : {"ReviewDialog", "InfoDialog", "HintDialog0", "LuckyDialog"}) EXPECT_FALSE(Shown(other)) << other;
+    EXPECT_EQ(controller->dialogs->Top(), driver.Find("ClearDialog"));
+  }
+  // The next plain clear's dialog has its star and title back, and no news.
+  player = progress::Player{};
+  OpenWithCleared(1, 4, 2);
   Clear();
-  EXPECT_TRUE(GameController::levelCompleted);
-  EXPECT_EQ(GameController::dialogDepth, 1);
-  EXPECT_EQ(player.hints, 10);
-  ASSERT_TRUE(Shown("ReviewDialog"));
-  EXPECT_EQ(DialogText("ReviewDialog", "Message1"), "You cleared every stage of Level 1!");
-  EXPECT_FALSE(Shown("HintDialog0"));
-
-  PressKey("escape");  // the back key closes it as its later button does
-  EXPECT_FALSE(Shown("ReviewDialog"));
-  EXPECT_EQ(player.hints, 11);
-  EXPECT_EQ(GameController::dialogDepth, 0);
-  EXPECT_TRUE(Shown("HintDialog0"));
-  EXPECT_TRUE(Shown("ClearDialog"));
+  EXPECT_EQ(Text("clearNewsText"), "");
+  EXPECT_TRUE(Shown("ClearStar"));
 }
 
-TEST_F(ClearFlow, AReviewerGetsTheLevelAnnouncementAsAnInformationDialog) {
-  player.isReview = true;
-  OpenWithCleared(2, 20, 49);
+// The clear of 6-50 has no next stage: its dialog says so, or that every stage is cleared.
+TEST_F(ClearFlow, TheLastStagesClearSaysThereIsNoNextStageOrThatEveryStageIsCleared) {
+  struct Case {
+    int levelsCleared;  // levels 1 to this all cleared before
+    int clearedOfSix;   // stages of level 6 cleared before
+    bool replay;
+    const char* title;
+    const char* news;
+  };
+  const Case cases[] = {
+      {0, 10, false, nullptr, "This is the last stage. Next returns to the level list."},
+      {5, 49, false, "Level complete!", "You have cleared every stage of every level! One hint added. Hints in stock: 11."},
+      {5, 49, true, nullptr, "You have cleared every stage of every level!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.news);
+    player = progress::Player{};
+    for (int level = 1; level <= c.levelsCleared; ++level)
+      for (int stage = 1; stage <= 50; ++stage) Star(level, stage) = 1;
+    if (c.replay) Star(6, 50) = 1;
+    OpenWithCleared(6, 50, c.clearedOfSix);
+    Clear();
+    ASSERT_TRUE(Shown("ClearDialog"));
+    if (c.title) {
+      EXPECT_EQ(Text("clearText"), c.title);
+    }
+    EXPECT_EQ(Text("clearNewsText"), c.news);
+    EXPECT_FALSE(Shown("ClearStar"));
+  }
+}
+
+// Share puts the share text on the clipboard and says so; where the system refuses it the
+// game's page opens instead.
+TEST_F(ClearFlow, ShareCopiesTheShareTextToTheClipboardAndSaysSo) {
+  struct RecordingClipboard : engine::Clipboard {
+    bool accepts = true;
+    std::vector<std::string> copied;
+    std::string Text() override { return copied.empty() ? "" : copied.back(); }
+    bool SetText(const std::string& text) override {
+      if (accepts) copied.push_back(text);
+      return accepts;
+    }
+  };
+  auto clipboard = std::make_shared<RecordingClipboard>();
+  engine::UseClipboard(clipboard);
+  OpenWithCleared(1, 4, 2);
   Clear();
-  ASSERT_TRUE(Shown("InfoDialog"));
-  EXPECT_EQ(DialogText("InfoDialog", "Message1"), "You cleared every stage of Level 2!");
-  Press("InfoOkButton");
-  EXPECT_EQ(player.hints, 11);
-  EXPECT_TRUE(Shown("HintDialog0"));
+  std::vector<std::string> opened;
+  engine::Application::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
+  progress::UseStorePage(std::make_shared<test_support::UrlStorePage>());
+  Press("ClearShareButton");
+  const std::string page = progress::AppPageAddress();
+  EXPECT_EQ(clipboard->copied, std::vector<std::string>{"I solved 1-4 of Matchstick Puzzle! " + page});
+  EXPECT_EQ(Text("clearNewsText"), "The share text is on the clipboard: paste it anywhere.");
+  EXPECT_TRUE(opened.empty());
+
+  clipboard->accepts = false;
+  Press("ClearShareButton");
+  EXPECT_EQ(opened, std::vector<std::string>{page});
+  progress::UseStorePage(nullptr);
+  engine::Application::SetUrlOpener(nullptr);
+  engine::UseClipboard(nullptr);
 }
 
 TEST_F(ClearFlow, StageSevenAsksForAReviewUntilThePlayerHasReviewed) {

@@ -116,19 +116,18 @@ INSTANTIATE_TEST_SUITE_P(
     Clears, ClearSave,
     testing::Values(ClearCase{"FirstClear", 4, 3, false, 0, 10, 1},
                     ClearCase{"HintStage", 10, 9, false, 0, 11, 1},
-                    ClearCase{"LevelComplete", 50, 49, false, 0, 10, 1},  // its hint waits for the close
+                    ClearCase{"LevelComplete", 50, 49, false, 0, 11, 1},  // its hint comes with the clear
                     ClearCase{"ReviewStage", 7, 6, false, 0, 10, 1},
                     ClearCase{"Replay", 3, 3, true, 4, 10, 5},
                     ClearCase{"LuckyReplay", 3, 3, true, 15, 10, 0}),
     [](const auto& info) { return std::string(info.param.what); });
 
-// The hint of a hint stage that completes its level waits for the announcement to close; it is
-// held in the save file from the goal on, so a game closed before the close keeps it too.
+// A hint held in the save file (by a build that gave the level end's hint when its announcement
+// closed) is handed out by the next load of the record.
 TEST_F(ClearSave, AHeldHintIsInTheSaveFileAndTheNextLoadOfTheRecordHandsItOut) {
   Open(50, 49, false, 0);
-  PlayTheAnswer();
-  driver.StepSeconds(kSolvedToClearDialog);
-  ASSERT_TRUE(Shown("ReviewDialog"));
+  SaveController::HoldHint();
+  SaveController::Save();
   EXPECT_EQ(SaveController::player.hints, 10);
   SaveData::DiscardStore();
   EXPECT_TRUE(SaveData::ContainsKey("heldHint"));
@@ -141,11 +140,11 @@ TEST_F(ClearSave, AHeldHintIsInTheSaveFileAndTheNextLoadOfTheRecordHandsItOut) {
   EXPECT_FALSE(SaveData::ContainsKey("heldHint"));
 }
 
-TEST_F(ClearSave, AHeldHintClosedOutOfItsDialogIsGivenOnce) {
+TEST_F(ClearSave, TheLevelEndsHintIsGivenOnce) {
   Open(50, 49, false, 0);
   PlayTheAnswer();
   driver.StepSeconds(kSolvedToClearDialog);
-  PressKey("escape");
+  PressKey("escape");  // the clear dialog is left through its buttons: nothing more comes
   EXPECT_EQ(SaveController::player.hints, 11);
   EXPECT_EQ(PlayerOnDisk().hints, 11);
   EXPECT_FALSE(SaveData::ContainsKey("heldHint"));

@@ -44,6 +44,32 @@ TEST_F(Hints, TheLastHintPlaysAndThenTheButtonOffersMore) {
 
 // Where no hint can be given, none is spent: a stage the game does not play, and one whose
 // stored answer is not its count of steps away.
+// A stage the hints solved is not one the player found: the clear dialog says how many hints it
+// took. SquaresAdd is two places, a hint each.
+TEST_F(Hints, AClearByHintsAloneSaysHowManyHintsItTook) {
+  SaveController::player.hints = 5;
+  Launch(1, 3);
+  driver.StepSeconds(kOpening);
+  Press("HintButton");
+  driver.StepSeconds(2.0);
+  ASSERT_FALSE(Shown("ClearDialog"));
+  Press("HintButton");
+  driver.StepSeconds(2.0 + kSolvedToClearDialog);
+  ASSERT_TRUE(Shown("ClearDialog"));
+  const std::string line = DialogText("ClearDialog", "clearSolutionText");
+  EXPECT_EQ(line.substr(0, line.find('\n')), "Solved with 2 hints");
+
+  // Played again from the clear dialog, the count starts over.
+  Press("ClearRetryButton");
+  driver.StepSeconds(kOpening);
+  Press("HintButton");
+  driver.StepSeconds(2.0);
+  Press("HintButton");
+  driver.StepSeconds(2.0 + kSolvedToClearDialog);
+  ASSERT_TRUE(Shown("ClearDialog"));
+  EXPECT_EQ(DialogText("ClearDialog", "clearSolutionText").substr(0, 19), "Solved with 2 hints");
+}
+
 TEST_F(Hints, NoHintIsSpentWhereNoneCanBeGiven) {
   board::Stage unreachable = board_test::SquaresAdd();
   unreachable.answer = unreachable.initial;

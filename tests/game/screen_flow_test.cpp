@@ -1,6 +1,8 @@
 // The game screen's flow: hint badge, next across levels, tutorial, retry, back key, dialogs.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 
 #include "engine/application.h"
@@ -8,6 +10,7 @@
 #include "engine/routine.h"
 #include "engine/ui.h"
 #include "game/hint_badge.h"
+#include "engine/clipboard.h"
 #include "game_screen_rig.h"
 #include "menus/level_controller.h"
 #include "menus/stage_controller.h"
@@ -93,8 +96,8 @@ TEST_F(ScreenFlow, ALevelCompletedOnStageThirtyMakesNextLeaveForTheLevelList) {
   controller->OpenClearDialog();
   EXPECT_TRUE(GameController::levelCompleted);
   driver.StepSeconds(0.8);
-  ASSERT_TRUE(Shown("ReviewDialog"));
-  EXPECT_EQ(DialogText("ReviewDialog", "Title"), "Level complete!");
+  ASSERT_TRUE(Shown("ClearDialog"));
+  EXPECT_EQ(Text("clearText"), "Level complete!");
   controller->PushNext();
   driver.StepSeconds(0.8);
   EXPECT_EQ(driver.world().activeScene(), "Index");
@@ -102,6 +105,36 @@ TEST_F(ScreenFlow, ALevelCompletedOnStageThirtyMakesNextLeaveForTheLevelList) {
   EXPECT_TRUE(Shown("LevelPanel"));
   EXPECT_FALSE(GameController::levelCompleted);
   EXPECT_EQ(Session().level, 0);
+}
+
+// The hand follows the board: after a wrong move that uses the count, no tap on the board can
+// finish the figure, so it points at Undo; once the move is taken back it shows the taps again.
+TEST_F(ScreenFlow, TheTutorialHandPointsAtUndoWhenTheFigureCannotBeFinished) {
+  resources.Write(1, 1, board_test::SquaresMove());
+  Launch(1, 1);
+  driver.StepSeconds(kOpening);
+  TapSlot(0, 62);
+  driver.StepSeconds(0.6);
+  driver.StepSeconds(1.5);
+  EXPECT_EQ(Text("imgTutor1Text"), "Tap a match to lift it into the tray") << "a lift alone can still be placed right";
+  TapSlot(1, 59);  // the wrong place: the one move is used
+  driver.StepSeconds(0.6 + 1.5);
+  ASSERT_TRUE(Shown("imgTutor1"));
+  EXPECT_FALSE(Shown("imgTutor2"));
+  EXPECT_EQ(Text("imgTutor1Text"), "This cannot be finished from here: tap Undo");
+  const engine::Vec3 hand = driver.Find("imgTutor1")->transform.position();
+  const engine::Vec3 undo = driver.Find("UndoButton")->transform.position();
+  EXPECT_NEAR(hand.x, undo.x, 1e-4);
+  EXPECT_NEAR(hand.y, undo.y, 1e-4);
+  driver.StepSeconds(1.5);
+  EXPECT_TRUE(Shown("imgTutor1")) << "it stays on Undo, no blinking back to the slots";
+
+  Press("UndoButton");
+  driver.StepSeconds(0.6 + 1.5);
+  EXPECT_EQ(Text("imgTutor1Text"), "Tap a match to lift it into the tray");
+  EXPECT_GT(std::abs(driver.Find("imgTutor1")->transform.position().x - undo.x) +
+                std::abs(driver.Find("imgTutor1")->transform.position().y - undo.y),
+            0.1f);
 }
 
 TEST_F(ScreenFlow, TheTutorialHandAlternatesOnTheFirstStageAndRetryDoesNotRestartIt) {
@@ -355,13 +388,21 @@ TEST_F(ScreenFlow, AFirstStageThatCannotBeLoadedSaysSoInThePlayersLanguageWithNo
   EXPECT_EQ(driver.world().activeScene(), "Index");
 }
 
-TEST_F(ScreenFlow, ShareOpensTheStorePageOfTheGame) {
+// Share copies its text to the clipboard (see ClearFlow); a system that refuses it gets the
+// store page of the game instead.
+TEST_F(ScreenFlow, ShareOpensTheStorePageOfTheGameWhenTheClipboardRefuses) {
+  struct RefusingClipboard : engine::Clipboard {
+    std::string Text() override { return ""; }
+    bool SetText(const std::string&) override { return false; }
+  };
+  engine::UseClipboard(std::make_shared<RefusingClipboard>());
   resources.Write(1, 1, board_test::SquaresMove());
   Launch(1, 1);
   std::string opened;
   engine::Application::SetUrlOpener([&](const std::string& url) { opened = url; });
   controller->PushShare();
   engine::Application::SetUrlOpener(nullptr);
+  engine::UseClipboard(nullptr);
   EXPECT_EQ(opened, "https://play.google.com/store/apps/details?id=com.quorvel.matchstick");
 }
 

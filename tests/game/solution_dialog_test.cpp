@@ -98,19 +98,35 @@ TEST_F(SolutionDialog, AnotherAnswerIsNamedAndTheOtherSolutionsAreShownOnTheBoar
   // The dialog steps aside, the shade lifts, and the board shows the stored answer.
   EXPECT_FALSE(Shown("ClearDialog"));
   EXPECT_TRUE(Shown("SolutionCaption"));
-  EXPECT_EQ(Text("solutionCaption"), "Solution 1 of 2");
+  EXPECT_EQ(Text("solutionCaption"), "Solution 1 of 2 \u2014 tap to go back");
   EXPECT_LT(Alpha(board->shadow), 0.1f);
   for (bool shown : BoardChildrenShown()) EXPECT_FALSE(shown);
+  // The moved match carries a dot, a cue of shape besides its tint.
+  EXPECT_NE(driver.Find("MovedMatchDot"), nullptr);
   // Everything the board's own figure had stays as it was underneath.
   EXPECT_EQ(board->State().curBits(), playerFigure);
 
-  driver.StepSeconds(solutions->secondsPerSolution + 0.5);
+  // It stays until the player has looked: a press on the board brings the dialog back.
+  driver.StepSeconds(10);
+  EXPECT_TRUE(Shown("SolutionCaption"));
+  EXPECT_FALSE(Shown("ClearDialog"));
+  driver.TapObject(board->shadow->gameObject());
+  driver.StepSeconds(0.6);
   EXPECT_TRUE(Shown("ClearDialog"));
   EXPECT_FALSE(Shown("SolutionCaption"));
   EXPECT_EQ(BoardChildrenShown(), before);
   EXPECT_NEAR(Alpha(board->shadow), 0.9f, 0.01f);
   EXPECT_TRUE(Shown("ClearSolutionsButton"));
   EXPECT_EQ(DialogText("ClearDialog", "clearSolutionText"), "You found another answer\nSolution 2 of 2");
+
+  // Enter does what a press does.
+  Press("ClearSolutionsButton");
+  driver.StepSeconds(0.5);
+  ASSERT_TRUE(Shown("SolutionCaption"));
+  PressKey("return");
+  driver.StepSeconds(0.6);
+  EXPECT_TRUE(Shown("ClearDialog"));
+  EXPECT_FALSE(Shown("SolutionCaption"));
 }
 
 TEST_F(SolutionDialog, PastTheWorkLimitTheDialogLeavesTheCountOutAndOffersNoSolutions) {

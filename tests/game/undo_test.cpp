@@ -51,6 +51,7 @@ class UndoOnTheScreen : public GameScreenTest {
              (board->star_off[i]->activeSelf() ? "o" : "") + (board->check_on[i]->activeSelf() ? "v" : "") +
              (board->check2_on[i]->activeSelf() ? "_" : "");
     out += "\nheader " + Text("stageTitle") + (Shown("RefusalPlate") ? " (refusal)" : "");
+    out += "\nproblem " + Text("figureProblem");
     return out;
   }
 
@@ -158,12 +159,24 @@ TEST_F(UndoOnTheScreen, NeitherTheButtonNorItsKeysReachTheBoardUnderADialog) {
     EXPECT_EQ(State(), lifted);
     EXPECT_EQ(board->UndoSteps(), 1);
     EXPECT_EQ(Played("Sounds/se_no_move"), refusals);  // no refusal either: nothing reacted
+    EXPECT_LT(MarkAlpha(), 0.5f) << "under a dialog it does not look pressable either";
     PressKey("escape");  // the dialog closes
     driver.StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(MarkAlpha(), 1.0f);
     PressKey("ctrl+z");
     EXPECT_EQ(board->UndoSteps(), 0);
     EXPECT_EQ(board->State().matchCounter(), 0);
   }
+}
+
+// After a clear the steps are still there, but the clear dialog lies over the button.
+TEST_F(UndoOnTheScreen, DoesNotLookPressableUnderTheClearDialog) {
+  Open();
+  SolveSquaresMove();
+  driver.StepSeconds(kSolvedToClearDialog);
+  ASSERT_TRUE(Shown("ClearDialog"));
+  ASSERT_GT(board->UndoSteps(), 0);
+  EXPECT_LT(MarkAlpha(), 0.5f);
 }
 
 }  // namespace

@@ -53,6 +53,25 @@ class DailyPuzzleHome : public testing::Test {
   MenuRig rig;
 };
 
+// The puzzle of the day belongs to no level: its pause menu's "Stage select" goes back home,
+// where it was chosen, not to level 1's grid.
+TEST_F(DailyPuzzleHome, ItsPauseMenusStageSelectReturnsHome) {
+  rig.Launch();
+  WaitForThePuzzle();
+  rig.Press("DailyPuzzleButton");
+  rig.StepSeconds(1.0);
+  ASSERT_EQ(rig.world().activeScene(), "Game");
+  rig.StepSeconds(3.5);
+  rig.Press("PauseButton");
+  rig.StepSeconds(1.0);
+  rig.Press("PauseStageSelectButton");
+  rig.StepSeconds(1.5);
+  ASSERT_EQ(rig.world().activeScene(), "Index");
+  EXPECT_FALSE(rig.Shown("StagePanel"));
+  EXPECT_FALSE(rig.Shown("LevelPanel"));
+  EXPECT_FALSE(rig.Session().daily);
+}
+
 TEST_F(DailyPuzzleHome, TodaysPuzzleIsPlayedOnTheGameScreenAndItsSolveCountsTheDayOnce) {
   rig.Launch();
   WaitForThePuzzle();

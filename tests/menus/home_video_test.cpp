@@ -43,6 +43,13 @@ TEST_F(HomeVideo, EachVideoWatchedToItsRewardGivesOneHintAndOneClosedEarlyNone) 
   EXPECT_FALSE(VideoShown());
   EXPECT_EQ(rig.Stored().hints, 10);
   EXPECT_FALSE(rig.Shown("hintDialog"));
+  // The press that earned nothing says why.
+  ASSERT_TRUE(rig.Shown("movieDialog"));
+  EXPECT_EQ(rig.Find("movieDialog")->transform.GetChild(1)->gameObject()->GetComponent<engine::Text>()->text,
+            "Watch to the end to earn a hint.");
+  rig.Press("movieDialogOk");
+  rig.StepSeconds(1);
+  EXPECT_FALSE(rig.Shown("movieDialog"));
 
   for (int video = 1; video <= 2; ++video) {
     rig.Press("MovieButton");

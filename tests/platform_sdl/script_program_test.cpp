@@ -137,6 +137,9 @@ TEST(ScriptProgram, AVideoOverTheHomeScreenTakesThePressesAndTheBackKeyEndsItWit
                                   "buttons\n"
                                   "key escape\n"  // ends the video early
                                   "wait 6\n"      // past where its countdown would have ended
+                                  "buttons\n"
+                                  "press movieDialogOk\n"  // why it earned nothing, read
+                                  "wait 1\n"
                                   "buttons\n",
                                   "--ads ok");
   ASSERT_EQ(run.status, 0) << run.err;
@@ -148,8 +151,12 @@ TEST(ScriptProgram, AVideoOverTheHomeScreenTakesThePressesAndTheBackKeyEndsItWit
   EXPECT_NE(during.find("(covered)"), std::string::npos) << "the home screen lies under the video: " << run.out;
   EXPECT_NE(during.find("AdCloseButton 270 "), std::string::npos) << run.out;
   EXPECT_EQ(after.find("AdCloseButton"), std::string::npos) << "the video is gone: " << run.out;
-  EXPECT_EQ(after.find("(covered)"), std::string::npos) << run.out;
-  EXPECT_NE(after.find("MovieButton"), std::string::npos) << run.out;
+  const auto note = after.find("movieDialogOk");
+  ASSERT_NE(note, std::string::npos) << "a video ended early says it earned nothing: " << run.out;
+  const std::string last = after.substr(after.find('\n', note) + 1);
+  EXPECT_EQ(last.find("movieDialogOk"), std::string::npos) << run.out;
+  EXPECT_EQ(last.find("(covered)"), std::string::npos) << run.out;
+  EXPECT_NE(last.find("MovieButton"), std::string::npos) << run.out;
   EXPECT_EQ(SavedHints(folder), 10) << "a new player's ten, and no hint for a video ended early";
 }
 

@@ -12,6 +12,7 @@
 #include "progress/ranking_utility.h"
 #include "progress/review_api_controller.h"
 #include "progress/save_data.h"
+#include "progress/store_page.h"
 #include "tests/services/recording_game_services.h"
 #include "tests/support/temp_folder.h"
 
@@ -32,6 +33,7 @@ class ServiceChoice : public ::testing::Test {
   void TearDown() override {
     RankingUtility::UsePlatformFactory(nullptr);
     ReviewAPIController::UseStorePage(nullptr);
+    UseStorePage(nullptr);
     engine::Application::SetUrlOpener(nullptr);
     SaveData::DiscardStore();
     engine::Log::StopCapture();
@@ -62,6 +64,10 @@ TEST_F(ServiceChoice, TheDesktopChoosesOurLocalServicesMadeOnFirstUseAndTheBrows
   engine::Application::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
   ReviewAPIController::OpenReview(false);
   EXPECT_EQ(opened, std::vector<std::string>{ReviewAPIController::REVIEW_URL_ANDROID()});
+  // The Store button's page (the game's own) opens in the browser too.
+  opened.clear();
+  OpenAppPage();
+  EXPECT_EQ(opened, std::vector<std::string>{Quorvel::AppConfig::Require().Store.AndroidAppPage});
 }
 
 TEST_F(ServiceChoice, AnotherPlatformsServicesAndStoreTakeTheGamesRequests) {

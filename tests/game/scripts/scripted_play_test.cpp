@@ -273,8 +273,14 @@ TEST_F(ScriptedPlay, WithoutAnUndoTheWrongLiftKeepsTheAnswerFromBeingPlayed) {
   EXPECT_EQ(Saved().stars[12], -1);
 }
 
+// The get-hints dialog closes once its video has paid out; the second video comes from the one
+// the lucky dialog opens over the clear dialog.
 TEST_F(ScriptedPlay, EachVideoWatchedToItsEndEarnsOneHintAndOneClosedEarlyNone) {
-  Seed([](Player& p) { p.hints = 0; });
+  Seed([](Player& p) {
+    p.hints = 0;
+    p.stars[0] = 1;  // a replay, whose clear is the sixteenth: the lucky dialog
+    p.clearCount = 15;
+  });
   const Run run = Play(
       "wait 3.5\n"
       "press HintButton\n"  // none left: the get-hints dialog
@@ -288,23 +294,29 @@ TEST_F(ScriptedPlay, EachVideoWatchedToItsEndEarnsOneHintAndOneClosedEarlyNone) 
       "wait 6\n"
       "press AdCloseButton\n"
       "wait 1.5\n"
+      "buttons\n"
       "press HintOkButton\n"  // the hint from the video
       "wait 1\n"
-      "press btnMovie\n"  // a second video, watched to its end too
+      "press HintButton\n"  // spends it: the hint solves 1-1
+      "wait 8\n"
+      "press LuckyHintButton\n"
+      "wait 1\n"
+      "press btnMovie2\n"  // a second video, watched to its end too
       "wait 6\n"
       "press AdCloseButton\n"
       "wait 1.5\n"
       "press HintOkButton\n"
-      "wait 0.6\n"
-      "press HintSupplyCloseButton\n"
-      "wait 0.6\n"
-      "press HintButton\n"  // spends it: the hint solves 1-1
-      "wait 8\n"
+      "wait 1\n"
       "buttons\n",
       "--stage 1-1 --ads ok");
   ASSERT_EQ(run.status, 0) << run.err << run.out;
   const std::size_t first = run.out.find("HintOkButton");
-  EXPECT_EQ(first, std::string::npos) << "a video closed early gave a hint:\n" << run.out;
+  ASSERT_NE(first, std::string::npos) << run.out;
+  EXPECT_LT(run.out.find("btnMovie"), first) << "the first listing, after the early close, offers the video again";
+  EXPECT_EQ(run.out.find("HintOkButton", first + 1), std::string::npos) << "a video closed early gave a hint:\n"
+                                                                          << run.out;
+  // With the hint's news, the get-hints dialog that paid out is gone; so it is at the end.
+  EXPECT_EQ(run.out.find("HintSupplyCloseButton", first), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("ClearNextButton "), std::string::npos) << run.out;
   const Player player = Saved();
   EXPECT_EQ(player.hints, 1);  // two earned, one spent
@@ -337,18 +349,25 @@ TEST_F(ScriptedPlay, TheSixteenthClearEndsInTheLuckyDialog) {
   EXPECT_EQ(Saved().clearCount, 0);
 }
 
+// The end of a level is one dialog: the clear dialog says the level is complete, and its Next
+// is the one press that goes on (to the level list).
 TEST_F(ScriptedPlay, CompletingALevelAnnouncesItAndNextLeavesForTheLevelList) {
   Seed([](Player& p) {
     for (int stage = 1; stage < 50; ++stage) p.stars[stage] = 1;
   });
   const Run run = Play(std::string(kSolveOneOne) +
-                           "press ReviewLaterButton\n"
-                           "wait 1\n"
+                           "buttons\n"
                            "press ClearNextButton\n"
                            "wait 2\n"
                            "expect-scene Index\n",
                        "--stage 1-1");
   ASSERT_EQ(run.status, 0) << run.err << run.out;
+  const std::size_t next = run.out.find("ClearNextButton ");
+  ASSERT_NE(next, std::string::npos) << run.out;
+  const std::string nextLine = run.out.substr(next, run.out.find('\n', next) - next);
+  EXPECT_EQ(nextLine.find("(covered)"), std::string::npos) << "a dialog over the clear dialog:\n" << run.out;
+  for (const char* other : {"ReviewLaterButton", "InfoOkButton", "HintOkButton"})
+    EXPECT_EQ(run.out.find(other), std::string::npos) << other << "\n" << run.out;
   const Player player = Saved();
   EXPECT_EQ(player.stars[0], 1);
 }
