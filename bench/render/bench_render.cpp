@@ -4,12 +4,18 @@
 // puzzle of the day. Each screen is reached by a play script from a fresh
 // data folder and a fixed seed, and left to settle, so a frame is what the
 // player sees at rest (the home screen's falling matches go on; the puzzle
-// of the day is the one of a fixed date). Also the loop's
+// of the day is the one of a fixed date). Each screen is drawn with cached
+// art, with painted art, and with cached art stepped (the world steps before
+// each frame, as the game draws it while the screen animates). Also the loop's
 // per-pass decision (demand/):
 //   build/default/bench/render/bench_render [--shots DIR] [benchmark flags]
+//   build/default/bench/render/bench_render --frames N SCREEN WIDTH HEIGHT
 // --shots DIR writes each settled screen at 540 x 960 as DIR/NAME.png, as
 // the third frame drawn shows it (to compare the pictures before and after a
 // change of the renderer).
+// --frames draws one screen N times with cached art and no timing, for an
+// instruction count under valgrind (the difference of two counts over the
+// difference of their N is the cost of a frame).
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -126,7 +132,10 @@ struct Picture {
   SDL_Renderer* renderer;
 };
 
-void DrawScreen(benchmark::State& state, const Screen& screen, int width, int height, bool cached) {
+// stepped: the world takes a step before each frame (not timed), so what the
+// screen animates at rest moves from frame to frame; otherwise every frame
+// draws the same picture again.
+void DrawScreen(benchmark::State& state, const Screen& screen, int width, int height, bool cached, bool stepped) {
   std::string error;
   auto world = Settled(screen, error);
   if (!world) {
@@ -139,6 +148,11 @@ void DrawScreen(benchmark::State& state, const Screen& screen, int width, int he
     draw.SetArtCached(cached);
     draw.Render(*world);  // the first frame paints the cache
     for (auto _ : state) {
+      if (stepped) {
+        state.PauseTiming();
+        world->Step();
+        state.ResumeTiming();
+      }
       draw.Render(*world);
       SDL_RenderPresent(picture.renderer);
     }
@@ -186,6 +200,28 @@ bool WriteShots(const std::string& folder) {
   return ok;
 }
 
+// The screen named, drawn frames times at width x height; false when there is none.
+bool DrawFrames(int frames, const std::string& name, int width, int height) {
+  for (const Screen& screen : kScreens) {
+    if (name != screen.name) continue;
+    std::string error;
+    auto world = Settled(screen, error);
+    if (!world) {
+      std::cerr << screen.name << ": " << error << "\n";
+      return false;
+    }
+    Picture picture(width, height);
+    platform_sdl::SceneRenderer draw(picture.renderer);
+    for (int frame = 0; frame < frames; ++frame) {
+      draw.Render(*world);
+      SDL_RenderPresent(picture.renderer);
+    }
+    return true;
+  }
+  std::cerr << "no screen named " << name << "\n";
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -200,12 +236,18 @@ int main(int argc, char** argv) {
       TTF_Quit();
       return ok ? 0 : 1;
     }
+  if (args.size() == 6 && std::strcmp(args[1], "--frames") == 0) {
+    const bool ok = DrawFrames(std::atoi(args[2]), args[3], std::atoi(args[4]), std::atoi(args[5]));
+    TTF_Quit();
+    return ok ? 0 : 1;
+  }
   for (const Screen& screen : kScreens)
     for (auto [w, h] : {std::pair{540, 960}, std::pair{1080, 1920}})
-      for (bool cached : {true, false}) {
-        const std::string name =
-            std::string(screen.name) + "/" + std::to_string(w) + "x" + std::to_string(h) + (cached ? "/cached" : "/painted");
-        benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State& s) { DrawScreen(s, screen, w, h, cached); })
+      for (auto [cached, stepped] : {std::pair{true, false}, std::pair{false, false}, std::pair{true, true}}) {
+        const std::string name = std::string(screen.name) + "/" + std::to_string(w) + "x" + std::to_string(h) +
+                                 (stepped ? "/stepped" : cached ? "/cached" : "/painted");
+        benchmark::RegisterBenchmark(name.c_str(),
+                                     [=](benchmark::State& s) { DrawScreen(s, screen, w, h, cached, stepped); })
             ->Unit(benchmark::kMillisecond)
             ->MeasureProcessCPUTime();
       }

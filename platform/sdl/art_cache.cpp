@@ -98,6 +98,10 @@ void ArtCache::Clear() {
   textures_.clear();
 }
 
+void ArtCache::HeldStill(const void* identity) {
+  if (auto it = seen_.find(identity); it != seen_.end()) it->second.frame = frame_;
+}
+
 void ArtCache::EndFrame() {
   ++frame_;
   for (auto it = seen_.begin(); it != seen_.end();)

@@ -34,6 +34,9 @@ class ArtCache {
   // painted anew at every angle. False when it could not be painted.
   bool Draw(const std::string& sprite, float w, float h, engine::Color color, const engine::Affine2& toPixels,
             bool castsShadow = false, engine::Vec3 shadowOffset = {}, const void* identity = nullptr);
+  // The picture of identity was not drawn this frame because it stands as it
+  // was (kept in a picture of its own): it still counts as drawn unturned.
+  void HeldStill(const void* identity);
   // Forget every texture (the pixel size changed or the renderer lost them).
   void Clear();
   // Give back textures not used for a while (call once per drawn frame).

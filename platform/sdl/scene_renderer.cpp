@@ -71,38 +71,49 @@ void SceneRenderer::Render(const engine::World& world) {
       break;
     }
   }
-  // A shade over the whole picture behind a dialog: what lies under it is
-  // painted once into a texture and copied while it stays as it is (the
-  // second frame it is the same), instead of being drawn and blended over
-  // again each frame.
-  std::size_t shade = items.size();
-  for (std::size_t i = items.size(); i-- > first;) {
-    const PlainFill fill = PlainFillOf(items[i]);
-    if (fill.plain && CoversPicture(fill, frame)) {
-      shade = i;
-      break;
-    }
+  // What has stayed the same since the last frame, from the back up (the
+  // backdrop, a dialog's shade and panel, a still grid of tiles), is painted
+  // once into a texture and copied while it stays as it is, instead of being
+  // drawn and blended over again each frame; only what lies above it is drawn.
+  unsigned long long key = (static_cast<unsigned long long>(outW) << 32) ^ static_cast<unsigned long long>(outH);
+  key = key * 31 + (artCached_ ? 1 : 0);
+  if (table)
+    for (float v : {table->r, table->g, table->b, table->a}) key = key * 31 + std::bit_cast<std::uint32_t>(v);
+  // chain_[k]: the digest of the picture up to and with items[first + k].
+  chain_.clear();
+  for (std::size_t i = first; i < items.size(); ++i) {
+    key = engine::DrawnFingerprint(ComponentOf(items[i]), key);
+    chain_.push_back(key);
   }
-  if (shade == items.size()) {
-    ReleaseUnder();
-    DrawUnder(items, first, items.size(), frame, table);
+  std::size_t still = 0;  // items that are as they were last frame
+  while (still < chain_.size() && still < lastChain_.size() && chain_[still] == lastChain_[still]) ++still;
+  const bool kept = under_.texture && under_.count > 0 && under_.count <= chain_.size() &&
+                    chain_[under_.count - 1] == under_.key;
+  std::size_t copied = 0;  // items shown by the kept picture
+  if (kept && still <= under_.count) {
+    copied = under_.count;
+  } else if (still > 0 && PaintUnder(items, first, first + still, frame, table)) {
+    // A longer stretch has held still (or what was kept has changed).
+    under_.count = still;
+    under_.key = chain_[still - 1];
+    copied = still;
+  }
+  if (copied > 0) {
+    // A picture that starts to turn after standing still in the kept picture
+    // is told from one that keeps turning, as if it had been drawn.
+    for (std::size_t i = first; i < first + copied; ++i) {
+      const DrawItem& item = items[i];
+      if (item.sprite)
+        art_.HeldStill(item.sprite);
+      else if (const auto* image = dynamic_cast<const engine::Image*>(item.graphic))
+        art_.HeldStill(image);
+    }
+    CopyUnder(frame);
+    DrawItems(items, first + copied, items.size(), frame);
   } else {
-    unsigned long long key = (static_cast<unsigned long long>(outW) << 32) ^ static_cast<unsigned long long>(outH);
-    key = key * 31 + (artCached_ ? 1 : 0);
-    if (table)
-      for (float v : {table->r, table->g, table->b, table->a}) key = key * 31 + std::bit_cast<std::uint32_t>(v);
-    for (std::size_t i = first; i <= shade; ++i) key = engine::DrawnFingerprint(ComponentOf(items[i]), key);
-    if (under_.texture && under_.key == key) {
-      CopyUnder(frame);
-    } else if (key == lastUnderKey_ && PaintUnder(items, first, shade + 1, frame, table)) {
-      under_.key = key;
-      CopyUnder(frame);
-    } else {
-      DrawUnder(items, first, shade + 1, frame, table);
-    }
-    lastUnderKey_ = key;
-    DrawItems(items, shade + 1, items.size(), frame);
+    DrawUnder(items, first, items.size(), frame, table);
   }
+  lastChain_.swap(chain_);
   SDL_RenderSetClipRect(renderer_, nullptr);
   texts_.EndFrame();
   art_.EndFrame();
@@ -174,7 +185,7 @@ void SceneRenderer::CopyUnder(const Frame& frame) {
 void SceneRenderer::ReleaseUnder() {
   if (under_.texture) SDL_DestroyTexture(under_.texture);
   under_ = {};
-  lastUnderKey_ = 0;
+  lastChain_.clear();
 }
 
 void SceneRenderer::DrawItems(const std::vector<DrawItem>& items, std::size_t from, std::size_t to,

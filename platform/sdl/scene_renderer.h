@@ -92,14 +92,16 @@ class SceneRenderer {
     Uint32 color = 0;  // a plain table's
   };
   Backdrop feltBackdrop_, tableBackdrop_;
-  // The picture up to and with a full shade, painted (see Render).
+  // The picture up to an item that has held still, painted (see Render).
   struct Under {
     SDL_Texture* texture = nullptr;  // the output's size, from its second column on
     int w = 0, h = 0;
+    std::size_t count = 0;       // the items it shows, from the backdrop up
     unsigned long long key = 0;  // digest of what it shows
   };
   Under under_;
-  unsigned long long lastUnderKey_ = 0;  // the digest under the shade of the last frame
+  // Digests of the picture up to each drawn item, this frame and the last.
+  std::vector<unsigned long long> chain_, lastChain_;
   SDL_Texture* scratch_ = nullptr;  // offscreen space for translucent layered pictures
   int scratchW_ = 0, scratchH_ = 0;
   std::vector<SDL_Vertex> vertices_;

@@ -216,5 +216,29 @@ TEST(TurningArt, IsCopiedTurnedFromOnePaintingAndPaintedOnceItHoldsStill) {
   EXPECT_LT(Compare(cached.surface(), painted.surface()).mean, 0.5);
 }
 
+// A match that stood still for some frames (kept in the picture, not drawn)
+// and starts to turn is treated as one drawn in every frame (there, a box
+// under it changes colour each frame, so nothing is kept).
+TEST(TurningArt, StartsTurningFromStandingStillAsIfDrawnEachFrame) {
+  long paintsOnTurning[2] = {};
+  for (bool boxChanges : {false, true}) {
+    engine::World world;
+    auto* box = world.CreateObject("box")->AddComponent<engine::SpriteRenderer>("rect", 1, 1);
+    box->sortingOrder = -1;
+    engine::GameObject* go = world.CreateObject("match");
+    go->AddComponent<engine::SpriteRenderer>("match", 0.18f, 1.8f);
+    Picture cached(540, 960);
+    for (int frame = 0; frame < 10; ++frame) {
+      if (boxChanges) box->color = {frame % 2 ? 1.0f : 0.0f, 0, 0, 1};
+      cached.Render(world);
+    }
+    const long still = cached.scene().art().paintCount();
+    go->transform.localRotation = 30;
+    cached.Render(world);
+    paintsOnTurning[boxChanges] = cached.scene().art().paintCount() - still;
+  }
+  EXPECT_EQ(paintsOnTurning[0], paintsOnTurning[1]);
+}
+
 }  // namespace
 }  // namespace platform_sdl

@@ -124,6 +124,30 @@ TEST(SceneRenderer, CanvasesCoverTheWorldAndEachOtherByTheirOrder) {
   EXPECT_TRUE(Near(pic.AtWorld(0.3f, 0), kWhite)) << "the higher canvas wins although it was made first";
 }
 
+// A change made to a world before a frame.
+struct Change {
+  const char* what;
+  std::function<void()> apply;
+};
+
+// Each change in turn, then a frame by one renderer that keeps what it can
+// between frames, against the same frame drawn by a new renderer: to the level.
+template <std::size_t N>
+void ExpectEachFrameAsDrawnAfresh(World& w, const Change (&changes)[N]) {
+  Picture kept(90, 160);
+  for (const Change& c : changes) {
+    c.apply();
+    kept.Render(w);
+    Picture fresh(90, 160);
+    fresh.Render(w);
+    for (int y = 0; y < 160; ++y)
+      for (int x = 0; x < 90; ++x)
+        ASSERT_TRUE(Near(kept.At(x, y), fresh.At(x, y), 0))
+            << c.what << ": at " << x << "," << y << " " << Show(kept.At(x, y)) << " drawn afresh "
+            << Show(fresh.At(x, y));
+  }
+}
+
 // Behind a dialog, the picture under a full shade is kept from one frame to
 // the next while it stays as it is; whatever changes under it, or the shade
 // itself, shows in the next frame all the same, exactly as drawn afresh.
@@ -144,10 +168,6 @@ TEST(SceneRenderer, WhatLiesUnderAFullShadeShowsEachChangeOfIt) {
   panel->AddComponent<Image>("rect", 1, 1)->color = {0, 0, 1, 1};
   panel->transform.localPosition = {1, 0};
 
-  struct Change {
-    const char* what;
-    std::function<void()> apply;
-  };
   const Change changes[] = {
       {"nothing (the kept picture is copied)", [] {}},
       {"nothing again", [] {}},
@@ -158,18 +178,42 @@ TEST(SceneRenderer, WhatLiesUnderAFullShadeShowsEachChangeOfIt) {
       {"the picture under it changed colour", [&] { red->color = {0, 1, 0, 1}; }},
       {"the shade went away", [&] { shade->color.a = 0; }},
   };
-  Picture kept(90, 160);
-  for (const Change& c : changes) {
-    c.apply();
-    kept.Render(w);
-    Picture fresh(90, 160);
-    fresh.Render(w);
-    for (int y = 0; y < 160; ++y)
-      for (int x = 0; x < 90; ++x)
-        ASSERT_TRUE(Near(kept.At(x, y), fresh.At(x, y), 0))
-            << c.what << ": at " << x << "," << y << " " << Show(kept.At(x, y)) << " drawn afresh "
-            << Show(fresh.At(x, y));
-  }
+  ExpectEachFrameAsDrawnAfresh(w, changes);
+}
+
+// With no shade at all, what has held still from the back up is kept between
+// frames; a change anywhere in it, above it, or in how many pictures there
+// are shows in the next frame, exactly as drawn afresh.
+TEST(SceneRenderer, WhatHeldStillIsKeptAndEachChangeShows) {
+  World w;
+  SpriteRenderer* back = Box(w, "back", {0, 1}, 2, 2, {1, 0, 0, 1});
+  SpriteRenderer* middle = Box(w, "middle", {0.5f, 0}, 1, 1, {0, 1, 0, 0.5f});
+  middle->sortingOrder = 1;
+  GameObject* match = w.CreateObject("match");
+  auto* stick = match->AddComponent<SpriteRenderer>("match", 0.2f, 1.8f);
+  stick->sortingOrder = 2;
+  match->transform.localRotation = 30;
+  GameObject* canvas = w.CreateObject("canvas");
+  canvas->AddComponent<Canvas>(1);
+  GameObject* top = w.CreateObject("top", &canvas->transform);
+  top->AddComponent<Image>("rect", 1, 1)->color = {0, 0, 1, 0.7f};
+
+  const Change changes[] = {
+      {"nothing (kept on the second frame)", [] {}},
+      {"nothing again (copied)", [] {}},
+      {"the top picture moved", [&] { top->transform.localPosition = {-1, -1}; }},
+      {"it moved again", [&] { top->transform.localPosition = {-1, 1}; }},
+      {"the match under it moved", [&] { match->transform.localPosition = {0.3f, -0.5f}; }},
+      {"the same for a second frame", [] {}},
+      {"the back picture changed colour", [&] { back->color = {1, 1, 0, 1}; }},
+      {"the middle picture went away", [&] { middle->enabled = false; }},
+      {"the same for a second frame", [] {}},
+      {"it came back", [&] { middle->enabled = true; }},
+      {"the top picture went away", [&] { top->SetActive(false); }},
+      {"the same for a second frame", [] {}},
+      {"only the back picture is left", [&] { stick->enabled = false; middle->enabled = false; }},
+  };
+  ExpectEachFrameAsDrawnAfresh(w, changes);
 }
 
 // An opaque panel background over the whole picture hides what lies under
