@@ -21,9 +21,10 @@ EM_JS(int, JsOpen, (), {
   const fs = 'precision mediump float; varying vec4 vc; varying vec2 vt; uniform sampler2D tex;' +
              'void main() { gl_FragColor = vc * texture2D(tex, vt); }';
   const program = gl.createProgram();
-  for (const [type, source] of [[gl.VERTEX_SHADER, vs], [gl.FRAGMENT_SHADER, fs]]) {
-    const shader = gl.createShader(type);
-    gl.shaderSource(shader, source);
+  const stages = [gl.VERTEX_SHADER, vs, gl.FRAGMENT_SHADER, fs];
+  for (let i = 0; i < 4; i += 2) {
+    const shader = gl.createShader(stages[i]);
+    gl.shaderSource(shader, stages[i + 1]);
     gl.compileShader(shader);
     gl.attachShader(program, shader);
   }
@@ -45,6 +46,7 @@ EM_JS(int, JsOpen, (), {
   gl.bindTexture(gl.TEXTURE_2D, white);
   gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA, 1, 1, 0, gl.RGBA, gl.UNSIGNED_BYTE, new Uint8Array([255, 255, 255, 255]));
   const textCanvas = document.createElement('canvas');
+  textCanvas.style.display = 'none';
   Module.glCanvas = {gl, canvas, program, size: gl.getUniformLocation(program, 'size'), textures: [white],
                      text: textCanvas.getContext('2d'), textCanvas};
   return 1;
@@ -66,8 +68,15 @@ EM_JS(void, JsFit, (int* out), {
 
 EM_JS(void, JsClear, (float r, float g, float b), {
   const gl = Module.glCanvas.gl;
+  gl.disable(gl.SCISSOR_TEST);
   gl.clearColor(r, g, b, 1);
   gl.clear(gl.COLOR_BUFFER_BIT);
+});
+
+EM_JS(void, JsClip, (int x, int y, int w, int h), {
+  const gl = Module.glCanvas.gl;
+  gl.enable(gl.SCISSOR_TEST);
+  gl.scissor(x, Module.glCanvas.canvas.height - y - h, w, h);
 });
 
 EM_JS(void, JsDraw, (const float* data, int vertices, int texture), {
@@ -150,6 +159,7 @@ CanvasSize Fit() {
 }
 
 void Clear(engine::Color color) { JsClear(color.r, color.g, color.b); }
+void Clip(int x, int y, int w, int h) { JsClip(x, y, w, h); }
 
 void Draw(const std::vector<GlVertex>& triangles, int texture) {
   if (triangles.empty()) return;

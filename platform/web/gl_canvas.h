@@ -31,6 +31,8 @@ bool Open();
 CanvasSize Fit();
 // Clear the whole canvas to a colour.
 void Clear(engine::Color color);
+// Draw only inside this rectangle of pixels (y down) until the next Clear.
+void Clip(int x, int y, int w, int h);
 // Draw triangles with texture (0: none).
 void Draw(const std::vector<GlVertex>& triangles, int texture);
 

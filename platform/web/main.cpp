@@ -35,8 +35,24 @@ EM_JS(int, JsLanguage, (char* out, int size), {
   stringToUTF8((navigator.language || "").split('-')[0], out, size);
   return 0;
 });
+EM_JS(void, JsSettled, (const char* state), { if (Module.onSettled) Module.onSettled(UTF8ToString(state)); });
 EM_JS(int, JsSecondTab, (), { return Module.secondTab ? 1 : 0; });
+// The desktop's font from the packed resources, for the canvas's texts;
+// the game starts once it is ready (or without it, in the browser's own).
+EM_JS(void, JsLoadFontThenBegin, (const char* path), {
+  const begin = () => Module._matchstick_begin();
+  try {
+    const bytes = FS.readFile(UTF8ToString(path));
+    const face = new FontFace('MatchstickFont', bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.length));
+    document.fonts.add(face);
+    face.load().then(() => { Module.textFont = '"MatchstickFont", sans-serif'; begin(); }, begin);
+  } catch (e) {
+    begin();
+  }
+});
 // clang-format on
+
+engine::World* g_world = nullptr;
 
 void Tell(const std::string& text) { engine::Application::ShowMessage(engine::Application::ProductName(), text); }
 
@@ -84,11 +100,13 @@ int main(int argc, char** argv) {
   if (!RequiredResourcesLoad(error)) {
     engine::Log::Error(error);
     Tell(progress::PlayerText("game_file_error", {error}));
+    JsSettled("failed");
     return 1;
   }
   // Another tab holds the game: it keeps the data, this one touches nothing.
   if (JsSecondTab()) {
     Tell(progress::PlayerText("already_running"));
+    JsSettled("refused");
     return 0;
   }
   Application::SetPersistentDataPath(platform_web::kDataFolder);
@@ -96,6 +114,7 @@ int main(int argc, char** argv) {
   if (options.seed) engine::Random::Shared().Seed(*options.seed);
 
   static engine::World world;
+  g_world = &world;
   try {
     services::UseLocalServices();
     platform_sdl::RunStartupHook();
@@ -106,16 +125,23 @@ int main(int argc, char** argv) {
   } catch (const std::exception& e) {
     engine::Log::Error(std::string("the game stopped: ") + e.what());
     Tell(progress::PlayerText("game_file_error", {e.what()}));
+    JsSettled("failed");
     return 1;
   }
   if (!platform_web::BrowserStorage::Available()) Tell(progress::PlayerText("storage_refused"));
-  platform_web::RunInPage(world);
+  JsLoadFontThenBegin("/resources/generated/Fonts/game.ttf");
   // The page goes on calling the game after main returns.
   emscripten_exit_with_live_runtime();
   return 0;
 }
 
 extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void matchstick_begin() {
+  if (!g_world) return;
+  platform_web::RunInPage(*g_world);
+  JsSettled("playing");
+}
 
 EMSCRIPTEN_KEEPALIVE const char* matchstick_run(const char* line) {
   static std::string result;

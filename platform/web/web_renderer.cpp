@@ -68,6 +68,7 @@ void WebRenderer::Render(const engine::World& world, const CanvasSize& size) {
   frame.worldToPixels = {frame.pixelsPerUnit, 0, 0, -frame.pixelsPerUnit,
                          frame.view.x + frame.view.w / 2.0f, frame.view.y + frame.view.h / 2.0f};
   gl::Clear(platform_sdl::kBarsColour);
+  gl::Clip(frame.view.x, frame.view.y, frame.view.w, frame.view.h);
   const Mesh felt = platform_sdl::BuildFelt(frame.pixelsPerUnit);
   AddMesh(felt, {frame.pixelsPerUnit, 0, 0, -frame.pixelsPerUnit, frame.view.x + frame.view.w / 2.0f,
                  frame.view.y + frame.view.h / 2.0f},
