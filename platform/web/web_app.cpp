@@ -49,7 +49,8 @@ class WebApp {
  private:
   static EM_BOOL OnAnimationFrame(double ms, void* self);
   static void OnTimer(void* self);
-  void Frame(double nowSeconds);
+  // Step what is due; draw too when drawing (a frame of the browser's).
+  void Frame(double nowSeconds, bool drawing);
   void Draw();
   void SetHidden(bool hidden);
   engine::Vec3 CanvasPointToWorld(float x, float y) const;
@@ -111,20 +112,22 @@ void WebApp::RequestFrame() {
 EM_BOOL WebApp::OnAnimationFrame(double ms, void* self) {
   auto* app = static_cast<WebApp*>(self);
   app->framePending_ = false;
-  app->Frame(ms / 1000.0);
+  app->Frame(ms / 1000.0, true);
   return EM_FALSE;
 }
 
+// A timed thing is due: it gets its step now, and a frame only when the
+// picture changed or something started to move.
 void WebApp::OnTimer(void* self) {
   auto* app = static_cast<WebApp*>(self);
   app->timer_ = 0;
-  app->RequestFrame();
+  if (!app->framePending_) app->Frame(NowSeconds(), false);
 }
 
 // As the desktop loop: step what is due, draw when the picture changed, and
 // when nothing moves ask for no frame at all until input or the next timed
 // thing.
-void WebApp::Frame(double now) {
+void WebApp::Frame(double now, bool drawing) {
   if (hidden_ || engine::Application::QuitRequested()) return;
   if (timer_) {
     emscripten_clear_timeout(timer_);
@@ -142,9 +145,9 @@ void WebApp::Frame(double now) {
   }
   last_ = now;
   const engine::FrameDemand demand = world_.Demand();
-  if (demand.draw) Draw();
+  if (demand.draw && drawing) Draw();
   storage_.KeepUp();
-  if (demand.step) {
+  if (demand.step || (demand.draw && !drawing)) {
     RequestFrame();
     return;
   }
@@ -280,7 +283,9 @@ std::string WebApp::RunLine(const std::string& line) {
   const platform_sdl::ParsedScript parsed = platform_sdl::ParseScript(line);
   if (!parsed.ok()) return "error: " + parsed.error;
   std::ostringstream out;
+  bool played = false;  // only lines that play move the game on; looking changes nothing
   for (const platform_sdl::ScriptCommand& c : parsed.commands) {
+    played = played || c.verb == Verb::Wait || c.verb == Verb::Tap || c.verb == Verb::Press || c.verb == Verb::Key;
     if (engine::Application::QuitRequested()) return "error: the game quit before '" + c.text + "'";
     switch (c.verb) {
       case Verb::Wait: {
@@ -336,10 +341,12 @@ std::string WebApp::RunLine(const std::string& line) {
         break;
     }
   }
-  last_ = NowSeconds();
-  world_.clock.DropPending();
-  world_.activity.MarkDirty();
-  RequestFrame();
+  if (played) {
+    last_ = NowSeconds();
+    world_.clock.DropPending();
+    world_.activity.MarkDirty();
+    RequestFrame();
+  }
   return out.str();
 }
 
