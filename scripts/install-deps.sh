@@ -12,6 +12,7 @@ packages=(
   openjdk-17-jdk-headless
   clang libclang-rt-14-dev
   imagemagick
+  emscripten chromium vorbis-tools python3-fonttools
 )
 
 missing=()
@@ -20,6 +21,19 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
+# The browser tests' npm comes with Node (Debian's npm package, or Node's own).
+command -v npm >/dev/null 2>&1 || missing+=(npm)
+
+# The browser tests' Node packages, as the lock file pins them.
+install_web_test_packages() {
+  local dir=tests/web
+  cd "$(dirname "$0")/.."
+  if [ ! -d "$dir/node_modules/playwright-core" ] || [ "$dir/package-lock.json" -nt "$dir/node_modules" ]; then
+    (cd "$dir" && npm ci --no-audit --no-fund --loglevel=error) && touch "$dir/node_modules"
+  fi
+}
+trap install_web_test_packages EXIT
+
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 echo "installing: ${missing[*]}"

@@ -12,7 +12,7 @@ namespace {
 EM_JS(int, JsOpen, (), {
   const canvas = document.getElementById('game');
   const gl = canvas.getContext('webgl', {alpha: false, antialias: false, premultipliedAlpha: true,
-                                         preserveDrawingBuffer: true});
+                                         preserveDrawingBuffer: false});
   if (!gl) return 0;
   const vs = 'attribute vec2 p; attribute vec4 c; attribute vec2 t; uniform vec2 size;' +
              'varying vec4 vc; varying vec2 vt;' +

@@ -51,6 +51,7 @@ class WebApp {
   static void OnTimer(void* self);
   // Step what is due; draw too when drawing (a frame of the browser's).
   void Frame(double nowSeconds, bool drawing);
+  void Pass(double nowSeconds, bool drawing);
   void Draw();
   void SetHidden(bool hidden);
   engine::Vec3 CanvasPointToWorld(float x, float y) const;
@@ -75,6 +76,8 @@ class WebApp {
   bool hidden_ = false;
   bool mouseDown_ = false;
   long timer_ = 0;
+  long draws_ = 0;
+  double frameMs_ = 0;
   double last_ = 0;
   std::optional<long> finger_;
 };
@@ -129,6 +132,17 @@ void WebApp::OnTimer(void* self) {
 // thing.
 void WebApp::Frame(double now, bool drawing) {
   if (hidden_ || engine::Application::QuitRequested()) return;
+  const double start = emscripten_get_now();
+  Pass(now, drawing);
+  frameMs_ += emscripten_get_now() - start;
+  // For the figures: when the first picture was drawn, how many since, and
+  // the game's time in its frames (stepping, and handing the pictures to
+  // WebGL; not the browser's rasterising).
+  EM_ASM({ Module.framesDrawn = $0; Module.frameMs = $1; if ($0 && !Module.firstFrameMs) Module.firstFrameMs = performance.now(); },
+         draws_, frameMs_);
+}
+
+void WebApp::Pass(double now, bool drawing) {
   if (timer_) {
     emscripten_clear_timeout(timer_);
     timer_ = 0;
@@ -161,6 +175,7 @@ void WebApp::Draw() {
   size_ = gl::Fit();
   renderer_.Render(world_, size_);
   world_.activity.Drawn();
+  ++draws_;
 }
 
 // At rest the preferences are written too, so a reload keeps them.
