@@ -77,7 +77,7 @@ class WebApp {
   bool mouseDown_ = false;
   long timer_ = 0;
   long draws_ = 0;
-  double frameMs_ = 0;
+  double frameMs_ = 0, longestMs_ = 0;
   double last_ = 0;
   std::optional<long> finger_;
 };
@@ -134,12 +134,15 @@ void WebApp::Frame(double now, bool drawing) {
   if (hidden_ || engine::Application::QuitRequested()) return;
   const double start = emscripten_get_now();
   Pass(now, drawing);
-  frameMs_ += emscripten_get_now() - start;
+  const double took = emscripten_get_now() - start;
+  frameMs_ += took;
+  longestMs_ = std::max(longestMs_, took);
   // For the figures: when the first picture was drawn, how many since, and
   // the game's time in its frames (stepping, and handing the pictures to
   // WebGL; not the browser's rasterising).
-  EM_ASM({ Module.framesDrawn = $0; Module.frameMs = $1; if ($0 && !Module.firstFrameMs) Module.firstFrameMs = performance.now(); },
-         draws_, frameMs_);
+  EM_ASM({ Module.framesDrawn = $0; Module.frameMs = $1; Module.longestFrameMs = $2;
+           if ($0 && !Module.firstFrameMs) Module.firstFrameMs = performance.now(); },
+         draws_, frameMs_, longestMs_);
 }
 
 void WebApp::Pass(double now, bool drawing) {

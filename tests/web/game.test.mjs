@@ -6,8 +6,8 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
-import { buttons, desktopGame, launch, openGame, parseButtons, phone, run, savedPlayer, serve, touchButton,
-         touchLogical, waitForButton } from './harness.mjs';
+import { buttons, desktopGame, launch, openGame, pageFolder, parseButtons, phone, run, savedPlayer, serve,
+         touchButton, touchLogical, waitForButton } from './harness.mjs';
 
 let server, browser;
 before(async () => {
@@ -64,6 +64,41 @@ test('after the first load the game plays with the network off', async () => {
   await page.reload();
   assert.equal(await page.evaluate(() => window.matchstick.started), 'playing');
   assert.equal(await run(page, 'scene'), 'Index\n');
+  await openStageOneOne(page);
+  await context.close();
+});
+
+test('a new build replaces the offline copy whole, and the old one goes', async () => {
+  // A copy of the page whose next build differs in one file.
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'matchstick-page-'));
+  fs.cpSync(pageFolder, folder, { recursive: true });
+  const own = await serve(folder);
+  const context = await browser.newContext(phone);
+  const page = await openGame(context, own.url);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  const first = await page.evaluate(() => caches.keys());
+  assert.equal(first.length, 1);
+  const worker = fs.readFileSync(path.join(folder, 'sw.js'), 'utf8');
+  fs.writeFileSync(path.join(folder, 'sw.js'), worker.replace(/matchstick-[0-9a-f]+/, 'matchstick-nextbuild'));
+  fs.appendFileSync(path.join(folder, 'shell.js'), '\nwindow.nextBuild = true;\n');
+  await page.evaluate(() => navigator.serviceWorker.getRegistration().then(r => r.update()));
+  await page.waitForFunction(async () => (await caches.keys()).join() === 'matchstick-nextbuild');
+  await page.reload();
+  assert.equal(await page.evaluate(() => window.matchstick.started), 'playing');
+  assert.equal(await page.evaluate(() => window.nextBuild), true);
+  await context.close();
+  own.stop();
+});
+
+test('a browser that refuses storage is told so, and the game plays', async () => {
+  const context = await browser.newContext(phone);
+  await context.addInitScript(() => {
+    IDBFactory.prototype.open = () => { throw new DOMException('storage is off', 'SecurityError'); };
+  });
+  const page = await openGame(context, server.url);
+  assert.equal(page.state, 'playing');
+  assert.match((await page.evaluate(() => window.matchstick.messages)).join('\n'), /cannot be kept/);
+  await page.tap('#message button');
   await openStageOneOne(page);
   await context.close();
 });

@@ -11,10 +11,10 @@ export const desktopGame = path.join(root, 'build/default/platform/sdl/matchstic
 // The 540 x 960 logical screen of the play scripts.
 export const logical = { w: 540, h: 960 };
 
-// Serve the page on a free port of 127.0.0.1; resolves to { url, stop }.
-export function serve() {
+// Serve the page (or folder) on a free port of 127.0.0.1; resolves to { url, stop }.
+export function serve(folder = pageFolder) {
   return new Promise((resolve, reject) => {
-    const server = spawn('python3', [path.join(root, 'platform/web/serve.py'), pageFolder, '0'],
+    const server = spawn('python3', [path.join(root, 'platform/web/serve.py'), folder, '0'],
                          { stdio: ['ignore', 'pipe', 'inherit'] });
     server.on('error', reject);
     server.stdout.on('data', chunk => {
