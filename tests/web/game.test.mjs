@@ -138,6 +138,27 @@ test('at rest on a stage the page asks for no animation frame', async () => {
   await context.close();
 });
 
+test('the page fills phones from 320 x 568 to 430 x 932 and a desktop window, with nothing to scroll', async () => {
+  for (const [width, height, dpr] of [[320, 568, 2], [360, 640, 3], [390, 844, 3], [430, 932, 3], [1280, 720, 1]]) {
+    const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: dpr, hasTouch: true });
+    const page = await openGame(context, server.url);
+    const shown = await page.evaluate(() => {
+      const canvas = document.getElementById('game');
+      const box = canvas.getBoundingClientRect();
+      const scroller = document.scrollingElement;
+      return { box: [box.left, box.top, box.width, box.height], pixels: [canvas.width, canvas.height],
+               scroll: [scroller.scrollWidth - innerWidth, scroller.scrollHeight - innerHeight] };
+    });
+    assert.deepEqual(shown.box, [0, 0, width, height], `${width} x ${height}`);
+    assert.deepEqual(shown.pixels, [width * dpr, height * dpr], `${width} x ${height} at ${dpr}`);
+    assert.deepEqual(shown.scroll, [0, 0], `${width} x ${height}`);
+    // The Play button is where the letterboxed picture puts it, at every size.
+    await touchButton(page, 'PlayButton');
+    await waitForButton(page, 'LevelBackButton');
+    await context.close();
+  }
+});
+
 // The desktop's picture and buttons of a screen, at 540 x 960.
 function desktopScreen(args, seconds) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'matchstick-web-'));
