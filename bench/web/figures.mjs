@@ -59,6 +59,8 @@ async function cpuPerFrame(page, seconds, during = async () => {}) {
   const context = await browser.newContext(phone);
   const page = await openGame(context, server.url);
   console.log(`home screen (falling title matches): ${await cpuPerFrame(page, 3)}`);
+  console.log(`longest frame since the page opened: ${(await page.evaluate(() => Module.longestFrameMs)).toFixed(1)} ms ` +
+              '(the first two: building the screen, painting its texts and pictures, the puzzle of the day)');
   await context.close();
 }
 
@@ -66,8 +68,10 @@ async function cpuPerFrame(page, seconds, during = async () => {}) {
   const context = await browser.newContext(phone);
   const page = await openGame(context, `${server.url}?stage=1-1`);
   await run(page, 'wait 3.5');
-  // The match lifted flies to the tray (1-1's hand goes on teaching meanwhile).
-  console.log(`a match flying on 1-1: ${await cpuPerFrame(page, 1.5, () => touchLogical(page, 100, 790))}`);
+  // The spare match picked from the tray flies to its slot (1-1's hand goes on teaching meanwhile).
+  await touchLogical(page, 100, 790);
+  await page.waitForTimeout(500);
+  console.log(`a match flying on 1-1: ${await cpuPerFrame(page, 1, () => touchLogical(page, 288, 640))}`);
   await context.close();
 }
 
