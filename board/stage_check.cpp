@@ -22,7 +22,7 @@ std::optional<std::string> FindPositionKeyCollision(const StageLayout& layout) {
 
 std::optional<std::string> CheckStageForBoard(const Stage& stage) {
   const std::string name = "stage " + std::to_string(stage.level) + "-" + std::to_string(stage.stage);
-  if (auto limit = CheckBoardLimits(stage)) return name + ": " + *limit;
+  if (auto limit = CheckStageLimits(stage)) return name + ": " + *limit;
   if (auto collision = FindPositionKeyCollision(LayOutStage(stage))) return name + ": " + *collision;
   return std::nullopt;
 }

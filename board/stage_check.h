@@ -8,9 +8,9 @@
 
 namespace board {
 
-// Return why the board cannot show this stage, or nothing: the board's row limits (reading
-// past the goal test's arrays would crash), and two slots whose position keys coincide (a
-// press could not tell them apart). The message names the stage by its level and stage.
+// Return why the board cannot show this stage, or nothing: the stage limits (CheckStageLimits:
+// the same as the stage tool's), and two slots whose position keys coincide (a press could
+// not tell them apart). The message names the stage by its level and stage.
 std::optional<std::string> CheckStageForBoard(const Stage& stage);
 
 // Return the first position key that two registered slots of a layout share, with both slot

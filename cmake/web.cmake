@@ -22,6 +22,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE BOTH)
 # libc++ 13 has coroutines only as <experimental/coroutine>: our <coroutine>
 # names them as the standard does.
 include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/platform/web/compat)
+# The compiler warns that it will want std::coroutine_traits, which a newer
+# library has; this one has only the experimental name.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
 
 set(MATCHSTICK_SUBDIRS
   engine board/core progress presentation framework platform/services

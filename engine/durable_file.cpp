@@ -1,17 +1,15 @@
 #include "engine/durable_file.h"
-#include "engine/file_descriptor.h"
-
-#include <fcntl.h>
-#include <stdio.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+
+#include <unistd.h>
+
+#include "engine/file_calls.h"
+#include "engine/log.h"
 
 namespace engine {
 namespace {
@@ -26,10 +24,7 @@ std::string ParentDirectory(const std::string& path) {
 }
 
 void FlushDirectory(const std::string& directory) {
-  FileDescriptor folder(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (folder.get() < 0) Fail("open " + directory);
-  if (::fsync(folder.get()) != 0) Fail("flush " + directory);
-  if (!folder.Close()) Fail("close " + directory);
+  if (!Files().FlushFolder(directory)) Fail("flush " + directory);
 }
 
 std::string TimeStamp() {
@@ -41,42 +36,79 @@ std::string TimeStamp() {
   return text;
 }
 
-// Rename from to to unless to exists; false (errno EEXIST) when it does.
-bool RenameIfFree(const std::string& from, const std::string& to) {
-#ifdef RENAME_NOREPLACE
-  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
-  if (errno != EINVAL && errno != ENOSYS) return false;
-#endif
-  // A file system without the no-replace rename: look first. The data
-  // folder is locked by this process, so nobody takes the name in between.
-  struct stat info {};
-  if (::lstat(to.c_str(), &info) == 0) {
-    errno = EEXIST;
-    return false;
+// A file being written, closed on every way out (a failed close on the way
+// out of an error changes nothing: the write has failed already).
+class WrittenFile {
+ public:
+  explicit WrittenFile(int handle) : handle_(handle) {}
+  ~WrittenFile() {
+    if (handle_ >= 0) Files().Close(handle_);
   }
-  return ::rename(from.c_str(), to.c_str()) == 0;
-}
+  WrittenFile(const WrittenFile&) = delete;
+  WrittenFile& operator=(const WrittenFile&) = delete;
+  int get() const { return handle_; }
+  bool Close() {
+    const int handle = handle_;
+    handle_ = -1;
+    return Files().Close(handle);
+  }
+
+ private:
+  int handle_;
+};
 
 }  // namespace
 
+FileCalls::Kind KindOf(const std::string& path) {
+  FileCalls::Kind kind{};
+  if (!Files().KindOf(path, kind)) Fail("look at " + path);
+  return kind;
+}
+
 void WriteAndFlush(const std::string& path, std::string_view contents) {
-  FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-  if (file.get() < 0) Fail("create " + path);
+  FileCalls& files = Files();
+  int handle = files.CreateNew(path);
+  if (handle < 0 && errno == EEXIST) {
+    // A leftover of a write cut short, or a link someone put there: gone,
+    // never written through.
+    RemoveFile(path);
+    handle = files.CreateNew(path);
+  }
+  if (handle < 0) Fail("create " + path);
+  WrittenFile file(handle);
   while (!contents.empty()) {
-    const ssize_t written = ::write(file.get(), contents.data(), contents.size());
-    if (written < 0) {
+    std::size_t written = 0;
+    if (!files.Write(file.get(), contents.data(), contents.size(), written)) {
       if (errno == EINTR) continue;
       Fail("write " + path);
     }
-    contents.remove_prefix(static_cast<std::size_t>(written));
+    contents.remove_prefix(written);
   }
-  if (::fsync(file.get()) != 0) Fail("flush " + path);
+  if (!files.Flush(file.get())) Fail("flush " + path);
   if (!file.Close()) Fail("close " + path);
 }
 
 void RenameAndFlush(const std::string& from, const std::string& to) {
-  if (::rename(from.c_str(), to.c_str()) != 0) Fail("rename " + from + " to " + to);
+  if (!Files().Rename(from, to)) Fail("rename " + from + " to " + to);
   FlushDirectory(ParentDirectory(to));
+}
+
+void RemoveFile(const std::string& path) {
+  if (!Files().Remove(path) && errno != ENOENT) Fail("remove " + path);
+}
+
+void MakeFolders(const std::string& folder) {
+  const FileCalls::Kind kind = KindOf(folder);
+  // A link may name the data folder itself; what it points to is tried by the writes.
+  if (kind == FileCalls::Kind::Folder || kind == FileCalls::Kind::Link) return;
+  if (kind != FileCalls::Kind::Missing) {
+    errno = ENOTDIR;
+    Fail("create " + folder);
+  }
+  const std::string parent = ParentDirectory(folder);
+  if (parent != folder) MakeFolders(parent);
+  if (!Files().MakeFolder(folder) && errno != EEXIST) Fail("create " + folder);
+  FlushDirectory(parent);
 }
 
 std::string UniqueTemporaryName(const std::string& path) {
@@ -90,31 +122,32 @@ bool IsTemporaryOf(std::string_view name, std::string_view fileName) {
   return rest == ".tmp" || rest.starts_with(".tmp-");
 }
 
-std::string FollowLinks(const std::string& path) {
-  namespace fs = std::filesystem;
-  fs::path current(path);
-  // The same limit as the system's own path lookup.
-  for (int hops = 0; hops < 40; ++hops) {
-    std::error_code ec;
-    if (!fs::is_symlink(fs::symlink_status(current, ec))) return current.string();
-    const fs::path target = fs::read_symlink(current, ec);
-    if (ec) throw FileWriteError("read link " + current.string(), "read link " + current.string() + ": " + ec.message());
-    current = target.is_absolute() ? target : current.parent_path() / target;
-  }
-  errno = ELOOP;
-  Fail("follow the links of " + path);
+void RemoveLeftoverTemporaries(const std::string& path) {
+  const std::string folder = ParentDirectory(path);
+  const std::string name = std::filesystem::path(path).filename().string();
+  std::vector<std::string> names;
+  if (!Files().List(folder, names)) Fail("list " + folder);
+  for (const std::string& found : names)
+    if (IsTemporaryOf(found, name)) RemoveFile(folder + "/" + found);
 }
 
 void WriteFileDurably(const std::string& path, std::string_view contents) {
-  std::error_code ec;
-  std::filesystem::create_directories(ParentDirectory(path), ec);
+  try {
+    MakeFolders(ParentDirectory(path));
+  } catch (const FileWriteError&) {
+    // The write below says what is wrong with the folder.
+  }
+  if (const FileCalls::Kind kind = KindOf(path); kind != FileCalls::Kind::Missing && kind != FileCalls::Kind::Regular) {
+    // A link or a folder is not ours to replace, nor a file to write through.
+    Log::Warn(path + " is not a regular file; it is kept as " + SetAside(path, "bad"));
+  }
   const std::string temporary = UniqueTemporaryName(path);
   try {
     WriteAndFlush(temporary, contents);
     RenameAndFlush(temporary, path);
   } catch (const FileWriteError&) {
     // The old file is still in place; a stray temporary file helps nobody.
-    ::unlink(temporary.c_str());
+    Files().Remove(temporary);
     throw;
   }
 }
@@ -123,7 +156,7 @@ std::string SetAside(const std::string& path, const std::string& label) {
   const std::string base = path + "." + label + "-" + TimeStamp();
   for (int n = 1; n < 1000; ++n) {
     const std::string aside = n == 1 ? base : base + "-" + std::to_string(n);
-    if (RenameIfFree(path, aside)) {
+    if (Files().RenameIfFree(path, aside)) {
       FlushDirectory(ParentDirectory(path));
       return aside;
     }

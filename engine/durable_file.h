@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/file_calls.h"
+
 namespace engine {
 
 // A failed step of a durable write; step names it ("write /data/x.tmp").
@@ -17,8 +19,9 @@ class FileWriteError : public std::runtime_error {
   std::string step_;
 };
 
-// Create or truncate path, write all of contents (every write checked),
-// flush it to the disk and close it. Throws FileWriteError.
+// Create path anew (a leftover file or a link there is removed, never
+// written through), write all of contents (every write checked), flush it
+// to the disk and close it. Throws FileWriteError.
 void WriteAndFlush(const std::string& path, std::string_view contents);
 
 // Rename from over to in one step, then flush the directory so the new name
@@ -33,16 +36,27 @@ std::string UniqueTemporaryName(const std::string& path);
 // fileName made by UniqueTemporaryName (or the older fixed ".tmp").
 bool IsTemporaryOf(std::string_view name, std::string_view fileName);
 
-// Return the file that path finally names once every symbolic link on the
-// way is followed (path itself when it is no link; a dangling link gives
-// its target). Throws FileWriteError when the links go round in a circle.
-std::string FollowLinks(const std::string& path);
+// Return what is at path itself (a link is not followed). Throws FileWriteError.
+FileCalls::Kind KindOf(const std::string& path);
+
+// Remove the name path (a link, not its target); nothing when there is none.
+// Throws FileWriteError.
+void RemoveFile(const std::string& path);
+
+// Make folder and its missing parents, each new one flushed into its
+// parent. Throws FileWriteError.
+void MakeFolders(const std::string& folder);
+
+// Remove the temporary files of path (UniqueTemporaryName) that writes cut
+// short left in its folder. Throws FileWriteError.
+void RemoveLeftoverTemporaries(const std::string& path);
 
 // Replace the file at path by contents so that an interruption at any moment
 // leaves the old file or the new one, whole: write a unique temporary file
 // beside it, flush it to the disk, rename it over path, flush the directory
-// (made when missing). A failed step removes the temporary file again.
-// Throws FileWriteError.
+// (made when missing). A link, a folder or a device at path is set aside
+// first (SetAside, label "bad"), never written through. A failed step
+// removes the temporary file again. Throws FileWriteError.
 void WriteFileDurably(const std::string& path, std::string_view contents);
 
 // Rename path to path + "." + label + "-YYYYmmdd-HHMMSS" (local time of now),

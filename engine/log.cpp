@@ -13,6 +13,7 @@ struct LogState {
   std::mutex mutex;
   bool capturing = false;
   bool quiet = false;
+  bool verbose = false;
   std::vector<std::string> lines;
 };
 
@@ -21,18 +22,18 @@ LogState& State() {
   return state;
 }
 
-void Write(const char* level, const std::string& text) {
+void Write(const char* level, bool debug, const std::string& text) {
   LogState& s = State();
   std::lock_guard lock(s.mutex);
   if (s.capturing) s.lines.push_back(text);
-  if (!s.quiet) std::fprintf(stderr, "[%s] %s\n", level, text.c_str());
+  if (!s.quiet && (!debug || s.verbose)) std::fprintf(stderr, "[%s] %s\n", level, text.c_str());
 }
 
 }  // namespace
 
-void Log::Info(const std::string& text) { Write("info", text); }
-void Log::Warn(const std::string& text) { Write("warn", text); }
-void Log::Error(const std::string& text) { Write("error", text); }
+void Log::Info(const std::string& text) { Write("info", true, text); }
+void Log::Warn(const std::string& text) { Write("warn", false, text); }
+void Log::Error(const std::string& text) { Write("error", false, text); }
 
 void Log::StartCapture() {
   std::lock_guard lock(State().mutex);
@@ -60,6 +61,11 @@ bool Log::WasLogged(const std::string& text) {
 void Log::SetQuiet(bool quiet) {
   std::lock_guard lock(State().mutex);
   State().quiet = quiet;
+}
+
+void Log::SetVerbose(bool verbose) {
+  std::lock_guard lock(State().mutex);
+  State().verbose = verbose;
 }
 
 }  // namespace engine

@@ -1,4 +1,6 @@
 // The game's log: lines to standard error, and a capture that tests read.
+// Info is the debug level (the services' chatter, the renderer chosen): it
+// reaches standard error only when verbose; warnings and errors always do.
 // Safe to write from any thread.
 #pragma once
 
@@ -23,6 +25,8 @@ class Log {
   static bool WasLogged(const std::string& text);
   // Silence standard error (tests that expect errors keep their output clean).
   static void SetQuiet(bool quiet);
+  // Write info lines to standard error too (--verbose); off at start.
+  static void SetVerbose(bool verbose);
 };
 
 }  // namespace engine

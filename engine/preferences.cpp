@@ -4,7 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/application.h"
+#include "engine/data_folder_lock.h"
 #include "engine/durable_file.h"
+#include "engine/json_reading.h"
 #include "engine/log.h"
 #include "engine/small_file.h"
 
@@ -35,14 +37,17 @@ Store& Loaded() {
     store.loaded = true;
     store.values = nlohmann::json::object();
     const std::string path = FilePath().string();
-    std::error_code ec;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return store;
+    // Writes cut short by a kill leave their temporaries.
+    DataFolderLock::RemoveLeftoversOf(path);
     try {
-      auto parsed = nlohmann::json::parse(ReadSmallFile(path, PlayerPrefs::kMaxFileBytes), nullptr, false);
+      if (KindOf(path) == FileCalls::Kind::Missing) return store;
+      auto parsed = ParseBoundedJson(ReadSmallFile(path, PlayerPrefs::kMaxFileBytes));
       if (parsed.is_object()) store.values = std::move(parsed);
-      else SetAsideUnreadable(path, "is not a JSON object");
+      else SetAsideUnreadable(path, "is not a JSON object (or nests too deep)");
     } catch (const FileReadError& error) {
       SetAsideUnreadable(path, std::string("cannot be read (") + error.what() + ")");
+    } catch (const FileWriteError& error) {
+      Log::Warn("preferences file " + path + " cannot be looked at (" + error.what() + "); starting empty");
     }
   }
   return store;
@@ -75,7 +80,7 @@ void PlayerPrefs::DeleteAll() { Loaded().values = nlohmann::json::object(); }
 void PlayerPrefs::Save() {
   const auto path = FilePath();
   try {
-    WriteFileDurably(path.string(), Loaded().values.dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
+    WriteFileDurably(path.string(), Loaded().values.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
   } catch (const FileWriteError& error) {
     Log::Error(std::string("could not save preferences: ") + error.what());
   }

@@ -37,7 +37,7 @@ const std::vector<std::filesystem::path>& Resources::Roots() { return RootList()
 
 std::optional<std::filesystem::path> Resources::Locate(const std::string& path) {
   if (!SafeRelative(path)) return std::nullopt;
-  static const char* kExtensions[] = {"", ".txt", ".json", ".bytes", ".wav", ".ogg"};
+  static const char* kExtensions[] = {"", ".txt", ".json", ".bytes", ".ogg", ".wav"};
   for (const auto& root : RootList())
     for (const char* ext : kExtensions) {
       std::filesystem::path candidate = root / (path + ext);

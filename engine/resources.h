@@ -20,7 +20,7 @@ class Resources {
   using Factory = std::function<GameObject*(World&)>;
 
   // Folders searched in order; a path may name a file directly or without
-  // its extension (.txt, .json, .bytes, .wav are tried).
+  // its extension (.txt, .json, .bytes, .ogg, .wav are tried in that order).
   static void SetRoots(std::vector<std::filesystem::path> roots);
   static const std::vector<std::filesystem::path>& Roots();
   // The file a resource path resolves to, or nothing.

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "engine/application.h"
+#include "engine/json_reading.h"
 #include "engine/preferences.h"
 #include "progress/crypt_player_prefs.h"
 
@@ -33,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   engine::PlayerPrefs::Reload();
   // The names are only probes: what matters is that each stored value goes through every reader.
-  const auto parsed = nlohmann::json::parse(data, data + size, nullptr, false);
+  const auto parsed = engine::ParseBoundedJson(std::string_view(reinterpret_cast<const char*>(data), size));
   if (!parsed.is_object()) {
     (void)engine::PlayerPrefs::GetString("missing");
     return 0;

@@ -14,11 +14,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     const auto dictionary = progress::SaveDataBase::ParseFileText(text);
     for (const auto& [key, value] : dictionary) {
-      const auto json = nlohmann::ordered_json::parse(value, nullptr, false);
-      if (json.is_discarded()) continue;
+      // Read as the game reads a stored record: within its JSON limits and member cap.
       try {
         progress::Player player;
-        progress::from_json(json, player);
+        progress::from_json(progress::SaveDataBase::ParseStored(key, value), player);
+      } catch (const progress::SaveFormatError&) {
       } catch (const nlohmann::json::exception&) {
       }
     }

@@ -1,5 +1,6 @@
 // Hints on the game screen: spending one, the get-hints dialogs, rewarded videos and the two
 // dialogs that announce a hint received.
+#include "board/core/stage_solver.h"
 #include "game/game_controller.h"
 #include "game/hint_badge.h"
 #include "game/screen_texts.h"
@@ -24,6 +25,8 @@ void GameController::PushHint() {
     return;
   }
   if (!stageData || !dragCont || stageMissing_) return;
+  // A stored answer that is not the stage's count of steps away has no step to show.
+  if (!board::ReachableInExactCount(*stageData, stageData->initial, stageData->answer)) return;
   SoundController::PlaySE(SEtype::Hint);
   if (dragCont->hintButton) dragCont->hintButton->interactable = false;
   player.hints -= 1;

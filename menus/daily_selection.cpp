@@ -8,9 +8,11 @@ namespace menus {
 
 board::DayNumber Today() {
   if (DailySelection::todayOverride) return *DailySelection::todayOverride;
-  const std::time_t now = std::chrono::system_clock::to_time_t(progress::Now());
+  // From the clock's seconds, not a DateTime: a clock outside 1677-2262 still names its own date.
+  const std::int64_t seconds = progress::ClockSeconds();
+  const std::time_t now = static_cast<std::time_t>(seconds);
   std::tm local{};
-  localtime_r(&now, &local);
+  if (localtime_r(&now, &local) == nullptr) return seconds / 86400 - (seconds % 86400 < 0 ? 1 : 0);
   return board::DayOfDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
 

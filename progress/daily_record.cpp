@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/json_reading.h"
 #include "engine/log.h"
 #include "progress/save_controller.h"
 #include "progress/save_data.h"
@@ -44,7 +45,7 @@ std::string DailyRecordText(const DailyRecord& record) {
 
 DailyRecord ParseDailyRecord(const std::string& text) {
   DailyRecord record;
-  const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+  const nlohmann::json json = engine::ParseBoundedJson(text, SaveDataBase::kMaxRecordMembers);
   if (json.is_discarded() || !json.is_object()) {
     engine::Log::Warn("the daily record in the save file cannot be read; it starts again");
     return record;
@@ -67,8 +68,10 @@ void StoreDailyRecord(const DailyRecord& record) {
 }
 
 bool RecordDailySolve(DailyRecord& record, std::int64_t day) {
-  const bool none = record.lastSolvedDay == DailyRecord::kNoDay;
-  if (!none && day <= record.lastSolvedDay) return false;
+  if (record.lastSolvedDay == day) return false;
+  // A last day after this one was written by a clock that was ahead: that day is unreadable,
+  // and this day's solve counts as the start of a new run.
+  const bool none = record.lastSolvedDay == DailyRecord::kNoDay || record.lastSolvedDay > day;
   const bool nextDay = !none && day - 1 == record.lastSolvedDay;
   record.currentRun = nextDay && record.currentRun < INT32_MAX ? record.currentRun + 1 : 1;
   if (record.daysSolved < INT32_MAX) record.daysSolved += 1;
@@ -83,8 +86,10 @@ bool SolvedOn(const DailyRecord& record, std::int64_t day) {
 
 std::int32_t RunOn(const DailyRecord& record, std::int64_t today) {
   if (record.lastSolvedDay == DailyRecord::kNoDay) return 0;
-  // Yesterday's solve keeps the run alive through today (compared so that nothing can overflow).
-  return today <= record.lastSolvedDay || today - 1 == record.lastSolvedDay ? record.currentRun : 0;
+  // Yesterday's solve keeps the run alive through today (compared so that nothing can overflow);
+  // a last day after today is unreadable (the clock was ahead) and holds no run.
+  const std::int64_t last = record.lastSolvedDay;
+  return today == last || (today > last && today - 1 == last) ? record.currentRun : 0;
 }
 
 }  // namespace progress

@@ -29,11 +29,14 @@ void StoreDailyRecord(const DailyRecord& record);
 std::string DailyRecordText(const DailyRecord& record);
 DailyRecord ParseDailyRecord(const std::string& text);
 
-// Count the puzzle of `day` as solved; return false when that day (or a later one) was counted already.
+// Count the puzzle of `day` (today) as solved; return false when that day was counted already.
+// A last solved day after `day` is unreadable (a clock that was ahead wrote it): today's solve
+// counts and starts a new run, so a wrong clock never freezes the count.
 bool RecordDailySolve(DailyRecord& record, std::int64_t day);
 // Return true when the puzzle of `day` is solved.
 bool SolvedOn(const DailyRecord& record, std::int64_t day);
-// Return the run of days as it stands on `today`: 0 once a whole day was missed.
+// Return the run of days as it stands on `today`: 0 once a whole day was missed, or when the
+// last solved day is after today.
 std::int32_t RunOn(const DailyRecord& record, std::int64_t today);
 
 }  // namespace progress

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <time.h>
 
 namespace progress {
 namespace {
@@ -32,13 +33,35 @@ std::optional<DateTime> StoredMoment(std::int64_t seconds) {
 
 }  // namespace
 
-DateTime Now() { return std::chrono::system_clock::now(); }
+DateTime MomentOfClock(std::int64_t seconds, std::int64_t nanoseconds) {
+  const std::optional<DateTime> whole = StoredMoment(seconds);
+  if (!whole || nanoseconds < 0 || nanoseconds >= 1'000'000'000) return kNoDate;
+  return *whole + std::chrono::duration_cast<DateTime::duration>(std::chrono::nanoseconds(nanoseconds));
+}
+
+// The system clock read as plain numbers: system_clock::now() multiplies the
+// seconds into nanoseconds, which overflows outside 1677-2262.
+DateTime Now() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  return MomentOfClock(now.tv_sec, now.tv_nsec);
+}
+
+std::int64_t ClockSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  return now.tv_sec;
+}
 
 std::string FormatDateTime(DateTime moment) {
-  const std::time_t seconds =
-      std::chrono::system_clock::to_time_t(std::chrono::floor<std::chrono::seconds>(moment));
+  // Whole seconds, rounded down, with no step that could overflow at the ends of a DateTime.
+  constexpr DateTime::rep kPerSecond = std::chrono::duration_cast<DateTime::duration>(std::chrono::seconds(1)).count();
+  const DateTime::rep count = moment.time_since_epoch().count();
+  const std::int64_t whole = count / kPerSecond - (count % kPerSecond < 0 ? 1 : 0);
+  if (whole < kEarliestStoredSecond || whole >= kEndOfStoredSeconds) return "";
+  const std::time_t seconds = static_cast<std::time_t>(whole);
   std::tm local{};
-  localtime_r(&seconds, &local);
+  if (localtime_r(&seconds, &local) == nullptr) return "";
   const long offsetMinutes = local.tm_gmtoff / 60;
   const long absolute = offsetMinutes < 0 ? -offsetMinutes : offsetMinutes;
   char text[64];
@@ -94,6 +117,7 @@ std::optional<DateTime> ParseDateTime(std::string_view text) {
 }
 
 std::optional<DateTime::duration> TimeBetween(DateTime from, DateTime to) {
+  if (from == kNoDate || to == kNoDate) return std::nullopt;
   DateTime::rep difference;
   if (__builtin_sub_overflow(to.time_since_epoch().count(), from.time_since_epoch().count(), &difference))
     return std::nullopt;
@@ -101,6 +125,7 @@ std::optional<DateTime::duration> TimeBetween(DateTime from, DateTime to) {
 }
 
 std::optional<DateTime> Shifted(DateTime moment, DateTime::duration shift) {
+  if (moment == kNoDate) return std::nullopt;
   DateTime::rep sum;
   if (__builtin_add_overflow(moment.time_since_epoch().count(), shift.count(), &sum)) return std::nullopt;
   return DateTime(DateTime::duration(sum));

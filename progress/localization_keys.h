@@ -57,7 +57,7 @@ inline constexpr auto kLocalizationKeys = std::to_array<LocalizationKey>({
     {"review_title3", 0},
     {"review_title5", 0},
     {"review_title6", 0},
-    {"save_file_error", 0},
+    {"save_file_error", 1},  // what went wrong
     {"stagelock_msg", 0},
     {"stagelock_title", 0},
     {"thanks_msg", 1},        // hints given

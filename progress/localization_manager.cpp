@@ -6,6 +6,7 @@
 
 #include "build_settings.h"
 #include "engine/application.h"
+#include "engine/json_reading.h"
 #include "engine/resources.h"
 #include "progress/localization_file.h"
 
@@ -20,7 +21,7 @@ void LocalizationManager::Setup() {
   const auto bytes = engine::Resources::LoadBytes(path);
   if (!bytes) throw std::runtime_error("text table \"" + path + "\" not found");
 
-  const nlohmann::json table = nlohmann::json::parse(DecryptLocalizeFile(*bytes));
+  const nlohmann::json table = engine::ParseBoundedJson(DecryptLocalizeFile(*bytes));
   if (!table.is_object()) throw std::runtime_error("text table \"" + path + "\" is not a JSON object");
   std::map<std::string, std::string> texts;
   for (const auto& [key, value] : table.items()) {

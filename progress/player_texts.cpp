@@ -21,8 +21,8 @@ const std::map<std::string, BuiltIn>& BuiltIns() {
   static const std::map<std::string, BuiltIn> texts = {
       {"load_file_error", {"Your saved progress could not be read. The game will close.",
                            "セーブデータを読み込めませんでした。ゲームを終了します。"}},
-      {"save_file_error", {"Your progress could not be saved. The game will close.",
-                           "セーブデータを保存できませんでした。ゲームを終了します。"}},
+      {"save_file_error", {"Your progress could not be saved ({0}). The game will close.",
+                           "セーブデータを保存できませんでした（{0}）。ゲームを終了します。"}},
       {"game_file_error", {"A file of the game is missing or damaged ({0}).\nPlease reinstall the game.",
                            "ゲームのファイルが見つからないか壊れています（{0}）。\nゲームを入れ直してください。"}},
       {"data_folder_error", {"The folder for your saved progress cannot be used ({0}).\nThe game will close.",

@@ -1,21 +1,10 @@
 #include "progress/posix_save_file_system.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-
 #include "engine/durable_file.h"
 #include "engine/small_file.h"
 
 namespace progress {
 namespace {
-
-[[noreturn]] void Fail(const std::string& operation, int error) {
-  throw SaveFileError(operation, operation + ": " + std::strerror(error));
-}
 
 // Run step, turning the engine's file errors into the store's.
 template <class Step>
@@ -32,16 +21,18 @@ auto Checked(Step step) {
 }  // namespace
 
 void PosixSaveFileSystem::CreateDirectories(const std::string& directory) {
-  std::error_code error;
-  std::filesystem::create_directories(directory, error);
-  if (error) throw SaveFileError("create " + directory, "create " + directory + ": " + error.message());
+  Checked([&] { engine::MakeFolders(directory); });
 }
 
 bool PosixSaveFileSystem::Exists(const std::string& path) {
-  struct stat info {};
-  if (::stat(path.c_str(), &info) == 0) return true;
-  if (errno == ENOENT || errno == ENOTDIR) return false;
-  Fail("look at " + path, errno);
+  return Checked([&] { return engine::KindOf(path) != engine::FileCalls::Kind::Missing; });
+}
+
+bool PosixSaveFileSystem::HoldsOtherThanAFile(const std::string& path) {
+  return Checked([&] {
+    const engine::FileCalls::Kind kind = engine::KindOf(path);
+    return kind != engine::FileCalls::Kind::Missing && kind != engine::FileCalls::Kind::Regular;
+  });
 }
 
 std::string PosixSaveFileSystem::ReadAll(const std::string& path, std::size_t maxBytes) {
@@ -49,7 +40,7 @@ std::string PosixSaveFileSystem::ReadAll(const std::string& path, std::size_t ma
 }
 
 void PosixSaveFileSystem::Remove(const std::string& path) {
-  if (::unlink(path.c_str()) != 0 && errno != ENOENT) Fail("remove " + path, errno);
+  Checked([&] { engine::RemoveFile(path); });
 }
 
 void PosixSaveFileSystem::WriteDurably(const std::string& path, std::string_view contents) {
@@ -63,17 +54,7 @@ void PosixSaveFileSystem::Replace(const std::string& from, const std::string& to
 std::string PosixSaveFileSystem::TemporaryName(const std::string& path) { return engine::UniqueTemporaryName(path); }
 
 void PosixSaveFileSystem::RemoveLeftoverTemporaries(const std::string& path) {
-  const std::filesystem::path file(path);
-  const std::string name = file.filename().string();
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(file.parent_path(), error)) {
-    if (engine::IsTemporaryOf(entry.path().filename().string(), name)) Remove(entry.path().string());
-  }
-  if (error) throw SaveFileError("list " + file.parent_path().string(), error.message());
-}
-
-std::string PosixSaveFileSystem::FollowLinks(const std::string& path) {
-  return Checked([&] { return engine::FollowLinks(path); });
+  Checked([&] { engine::RemoveLeftoverTemporaries(path); });
 }
 
 std::string PosixSaveFileSystem::SetAside(const std::string& path, const std::string& label) {

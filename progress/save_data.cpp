@@ -22,12 +22,17 @@ StoreSlot& Slot() {
 }
 
 // A file whose player record does not parse is as unreadable as one that is
-// not JSON: the backup is the better choice.
+// not JSON: the backup is the better choice. So is a file with no record, or
+// a record without the stars (the progress itself): the game only ever
+// writes whole records, and reading such a file as a new game would soon
+// copy that new game over the backup.
 void CheckPlayerRecord(const SaveDataBase::Dictionary& dictionary) {
   const auto found = dictionary.find("player");
-  if (found == dictionary.end()) return;
-  const nlohmann::ordered_json record = nlohmann::ordered_json::parse(found->second, nullptr, false);
-  if (record.is_discarded()) throw SaveFormatError("the record \"player\" is not valid JSON");
+  if (found == dictionary.end()) throw SaveFormatError("the save file holds no player record");
+  const nlohmann::ordered_json record = SaveDataBase::ParseStored("player", found->second);
+  if (!record.is_object() || !record.contains("stars")) {
+    throw SaveFormatError("the record \"player\" holds no stars");
+  }
   Player player;
   from_json(record, player);
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "engine/json_reading.h"
 #include "engine/log.h"
 
 namespace progress {
@@ -76,12 +77,29 @@ void SaveDataBase::SetContentCheck(ContentCheck check) {
 void SaveDataBase::Load() {
   std::lock_guard lock(lockObject);
   Attempt saved = TryRead(FilePath());
-  if (saved.dictionary || !saved.exists) {
-    saveDictionary = saved.dictionary ? std::move(*saved.dictionary) : Dictionary{};
+  if (saved.dictionary) {
+    saveDictionary = std::move(*saved.dictionary);
     RemoveLeftovers();
     return;
   }
   saveDictionary = {};
+  if (!saved.exists) {
+    // No save file beside a backup that reads: a restore was cut short
+    // after the bad file went aside (or the file was deleted). The backup
+    // is the progress; a new game would soon be copied over it.
+    Attempt backup = TryRead(BackupPath());
+    if (!backup.dictionary) {
+      RemoveLeftovers();
+      return;
+    }
+    try {
+      Restore(backup, "the save file is missing", false);
+    } catch (const std::exception& error) {
+      saveDictionary = {};
+      ReportLoadFailure(std::string("the save file is missing; ") + error.what());
+    }
+    return;
+  }
   if (!failures_->MayRepair()) {
     ReportLoadFailure(saved.problem);
     return;
@@ -89,32 +107,37 @@ void SaveDataBase::Load() {
   Recover(saved.problem);
 }
 
+void SaveDataBase::Restore(Attempt& backup, const std::string& problem, bool setAsideBadFile) {
+  // The backup goes back in place at once, so a quit before the next save
+  // still finds it; it is written in full before the bad file moves, so a
+  // full disk leaves both files where they were. A kill between the moves
+  // leaves no save file and the backup: the next start restores again.
+  const std::string temporary = files_->TemporaryName(FilePath());
+  std::string aside;
+  try {
+    files_->WriteDurably(temporary, backup.text);
+    if (setAsideBadFile) aside = files_->SetAside(FilePath(), "corrupt");
+    files_->Replace(temporary, FilePath());
+  } catch (const std::exception&) {
+    try {
+      files_->Remove(temporary);
+    } catch (const std::exception&) {
+    }
+    throw;
+  }
+  if (setAsideBadFile) engine::Log::Warn("the unreadable save file is kept as " + aside);
+  engine::Log::Warn("the backup " + BackupPath() + " is loaded and written back (" + problem + ")");
+  saveDictionary = std::move(*backup.dictionary);
+  RemoveLeftovers();
+  failures_->BackupRestored(problem);
+}
+
 void SaveDataBase::Recover(const std::string& problem) {
   engine::Log::Error("save file could not be read: " + problem);
   Attempt backup = TryRead(BackupPath());
   try {
     if (backup.dictionary) {
-      // The backup goes back in place at once, so a quit before the next
-      // save still finds it; it is written in full before the bad file
-      // moves, so a full disk leaves both files where they were.
-      const std::string temporary = files_->TemporaryName(FilePath());
-      std::string aside;
-      try {
-        files_->WriteDurably(temporary, backup.text);
-        aside = files_->SetAside(FilePath(), "corrupt");
-        files_->Replace(temporary, FilePath());
-      } catch (const std::exception&) {
-        try {
-          files_->Remove(temporary);
-        } catch (const std::exception&) {
-        }
-        throw;
-      }
-      engine::Log::Warn("the unreadable save file is kept as " + aside + "; the backup " + BackupPath() +
-                        " is loaded and written back");
-      saveDictionary = std::move(*backup.dictionary);
-      RemoveLeftovers();
-      failures_->BackupRestored(problem);
+      Restore(backup, problem, true);
       return;
     }
     if (backup.exists) engine::Log::Error("the backup " + BackupPath() + " could not be read either: " + backup.problem);
@@ -137,23 +160,22 @@ void SaveDataBase::RemoveLeftovers() {
   // Saves cut short by a kill leave their temporary files; nobody else
   // writes this folder while the game holds it.
   try {
-    std::vector<std::string> written{FilePath(), BackupPath()};
-    // A save file that is a link is written beside its target.
-    if (const std::string target = files_->FollowLinks(FilePath()); target != FilePath()) written.push_back(target);
-    for (const std::string& file : written) files_->RemoveLeftoverTemporaries(file);
+    for (const std::string& file : {FilePath(), BackupPath()}) files_->RemoveLeftoverTemporaries(file);
   } catch (const std::exception& error) {
     engine::Log::Warn(std::string("could not tidy the save folder: ") + error.what());
   }
 }
 
 void SaveDataBase::WriteThrough(const std::string& file, std::string_view contents) {
-  // A save file that is a symbolic link stays one: the new file replaces
-  // the link's target, written beside it.
-  const std::string target = files_->FollowLinks(file);
-  const std::string temporary = files_->TemporaryName(target);
+  // A link, a folder or a device in the file's place is no file of ours:
+  // it is kept aside, never written through (a link may point anywhere).
+  if (files_->HoldsOtherThanAFile(file)) {
+    engine::Log::Warn(file + " is not a regular file; it is kept as " + files_->SetAside(file, "bad"));
+  }
+  const std::string temporary = files_->TemporaryName(file);
   try {
     files_->WriteDurably(temporary, contents);
-    files_->Replace(temporary, target);
+    files_->Replace(temporary, file);
   } catch (const std::exception&) {
     // The previous file is still in place; a half-written temporary file is
     // of no use to anyone.
@@ -262,8 +284,8 @@ std::string SaveDataBase::FileText(const Dictionary& dictionary) {
 }
 
 SaveDataBase::Dictionary SaveDataBase::ParseFileText(std::string_view text) {
-  const nlohmann::json file = nlohmann::json::parse(text, nullptr, false);
-  if (file.is_discarded()) throw SaveFormatError("the save file is not valid JSON");
+  const nlohmann::json file = engine::ParseBoundedJson(text);
+  if (file.is_discarded()) throw SaveFormatError("the save file is not valid JSON, or nests too deep");
   if (!file.is_object()) throw SaveFormatError("the save file is not a JSON object");
   Serialization<std::string, std::string> serialization;
   serialization.keys = TextList(file, "keys");
@@ -282,8 +304,11 @@ std::string SaveDataBase::Dump(const nlohmann::ordered_json& json) {
 }
 
 nlohmann::ordered_json SaveDataBase::ParseStored(std::string_view key, const std::string& text) {
-  nlohmann::ordered_json json = nlohmann::ordered_json::parse(text, nullptr, false);
-  if (json.is_discarded()) throw SaveFormatError("the record \"" + std::string(key) + "\" is not valid JSON");
+  nlohmann::ordered_json json = engine::ParseBoundedJson<nlohmann::ordered_json>(text, kMaxRecordMembers);
+  if (json.is_discarded()) {
+    throw SaveFormatError("the record \"" + std::string(key) + "\" is not valid JSON, nests too deep or has over " +
+                          std::to_string(kMaxRecordMembers) + " members");
+  }
   return json;
 }
 

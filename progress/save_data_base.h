@@ -35,6 +35,9 @@ class SaveDataBase {
 
   // A save file or backup larger than this is unreadable (and left untouched).
   static constexpr std::size_t kMaxFileBytes = 1 << 20;
+  // A stored record (the player's, the puzzle of the day's) with an object of more members
+  // than this is damaged: the game's own records have a dozen.
+  static constexpr std::size_t kMaxRecordMembers = 256;
 
   // A store for directory path (ending in "/") and fileName; call Load to read the file.
   SaveDataBase(std::string path, std::string fileName, std::shared_ptr<SaveFileSystem> files,
@@ -49,14 +52,16 @@ class SaveDataBase {
   void SetContentCheck(ContentCheck check);
 
   // Replace the dictionary by the file's pairs (empty when there is no
-  // file). An unreadable file is set aside and the readable backup loaded
+  // file and no backup; a backup without a file is restored). An
+  // unreadable file (a link or a folder counts) is set aside and the readable backup loaded
   // and written back, or, when there is none, the player chooses between
   // starting afresh and quitting; when the handler allows no repair, the
   // failure is reported, the store disabled and nothing changed on disk.
   void Load();
   // Copy the previous file to the backup, then write the whole dictionary
-  // to a unique temporary file and rename it over the file (over a symbolic
-  // link's target, beside it); a failure is reported and disables the store.
+  // to a unique temporary file and rename it over the file; a link or a
+  // folder in either place is set aside first, never written through. A
+  // failure is reported and disables the store.
   void Save();
   // Stop writing for good (the game is quitting after a failure).
   void Disable();
@@ -133,17 +138,20 @@ class SaveDataBase {
   // Return the dictionary of a file text; throws SaveFormatError when the
   // text is not the keys/values object.
   static Dictionary ParseFileText(std::string_view text);
+  // Return the JSON of the record stored under key; throws SaveFormatError when it is not JSON,
+  // nests deeper than the game's JSON limit or has an object of over kMaxRecordMembers members.
+  static nlohmann::ordered_json ParseStored(std::string_view key, const std::string& text);
 
  private:
   static void CheckKey(std::string_view key);
   static std::string Dump(const nlohmann::ordered_json& json);
-  static nlohmann::ordered_json ParseStored(std::string_view key, const std::string& text);
   void ReportLoadFailure(const std::string& message);
   std::string FilePath() const { return path + fileName; }
   std::string BackupPath() const { return FilePath() + ".bak"; }
   struct Attempt;
   Attempt TryRead(const std::string& file);
   void Recover(const std::string& problem);
+  void Restore(Attempt& backup, const std::string& problem, bool setAsideBadFile);
   void WriteThrough(const std::string& target, std::string_view contents);
   void RemoveLeftovers();
 

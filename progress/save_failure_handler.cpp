@@ -7,8 +7,8 @@
 namespace progress {
 namespace {
 
-void TellAndQuit(const std::string& key) {
-  engine::Application::ShowMessage(engine::Application::ProductName(), PlayerText(key));
+void TellAndQuit(const std::string& key, const std::vector<std::string>& args = {}) {
+  engine::Application::ShowMessage(engine::Application::ProductName(), PlayerText(key, args));
   engine::Application::Quit(QuitOnSaveFailure::kExitCode);
 }
 
@@ -27,7 +27,8 @@ void QuitOnSaveFailure::LoadFailed(const std::string& message) {
 void QuitOnSaveFailure::SaveFailed(const std::string& message, const std::string& stackTrace) {
   engine::Application::CustomEvent("SaveDataBase save error", {{"essage", message}, {"stackTrace", stackTrace}});
   engine::Log::Error("save file could not be written: " + message);
-  TellAndQuit("save_file_error");
+  // The player sees why (a full disk, a folder that cannot be written), not only the log.
+  TellAndQuit("save_file_error", {message});
 }
 
 // A screenshot or script run has nobody to tell or ask: it keeps the old

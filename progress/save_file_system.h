@@ -26,22 +26,25 @@ class SaveFileSystem {
 
   // Create directory and its parents when missing.
   virtual void CreateDirectories(const std::string& directory) = 0;
-  // Return true if something exists at path (a dangling link counts as nothing).
+  // Return true if something exists at path (a link counts, followed or not).
   virtual bool Exists(const std::string& path) = 0;
-  // Return the whole content of the file at path; a file over maxBytes is refused.
+  // Return true if something other than a regular file is at path: a link,
+  // a folder, a device.
+  virtual bool HoldsOtherThanAFile(const std::string& path) = 0;
+  // Return the whole content of the regular file at path (a link is not
+  // followed: it cannot be read); a file over maxBytes is refused.
   virtual std::string ReadAll(const std::string& path, std::size_t maxBytes) = 0;
   // Remove the file at path; nothing when there is none.
   virtual void Remove(const std::string& path) = 0;
-  // Create or truncate path, write all of contents, flush it to the disk and close it.
+  // Create path anew (never through a link), write all of contents, flush it to the disk and close it.
   virtual void WriteDurably(const std::string& path, std::string_view contents) = 0;
-  // Rename from to to in one step (replacing to), then flush the directory to the disk.
+  // Rename from to to in one step (replacing to, a link itself and not its
+  // target), then flush the directory to the disk.
   virtual void Replace(const std::string& from, const std::string& to) = 0;
   // Return a temporary name beside path that no other write uses.
   virtual std::string TemporaryName(const std::string& path) = 0;
   // Remove the temporary files of path that writes cut short left behind.
   virtual void RemoveLeftoverTemporaries(const std::string& path) = 0;
-  // Return the file path finally names once its symbolic links are followed.
-  virtual std::string FollowLinks(const std::string& path) = 0;
   // Rename path to a new timestamped name with label (never over an older
   // one) and return that name.
   virtual std::string SetAside(const std::string& path, const std::string& label) = 0;

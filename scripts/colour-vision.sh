@@ -18,7 +18,7 @@ if [ "${1:-}" = "--out" ]; then
   shift 2
 fi
 [ $# -ge 1 ] || usage
-command -v convert >/dev/null || { echo "$0: needs ImageMagick's convert (scripts/install-deps.sh)" >&2; exit 1; }
+command -v convert >/dev/null || { echo "$0: needs ImageMagick's convert (scripts/install-deps.sh test)" >&2; exit 1; }
 [ -z "$out" ] || mkdir -p "$out"
 
 deuteranopia="0.367322 0.860646 -0.227968  0.280085 0.672501 0.047413  -0.011820 0.042940 0.968881"

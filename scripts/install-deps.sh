@@ -1,19 +1,35 @@
 #!/usr/bin/env bash
-# Install the Debian 12 packages the game needs to build, run and test,
-# skipping those already present. Runs apt-get as root, or through sudo.
+# Install the Debian 12 packages the game needs, skipping those already present.
+# Runs apt-get as root, or through sudo.
+#
+#   scripts/install-deps.sh play   what building and playing the game needs
+#   scripts/install-deps.sh test   that, and what the tests, benchmarks, the
+#                                  Android side, the fuzz targets and the
+#                                  Debian package need (the default)
 set -euo pipefail
 
-packages=(
+# Building and playing the game.
+play_packages=(
   cmake g++ make pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   libfontconfig-dev fonts-ipafont-gothic
-  nlohmann-json3-dev libssl-dev
+  nlohmann-json3-dev libssl-dev libvorbis-dev
+)
+# Testing, benchmarking and packaging it.
+test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   openjdk-17-jdk-headless
   clang libclang-rt-14-dev
   imagemagick
-  emscripten chromium vorbis-tools python3-fonttools
+  dpkg-dev help2man lintian appstream desktop-file-utils
+  emscripten chromium python3-fonttools
 )
+
+case "${1:-test}" in
+  play) packages=("${play_packages[@]}") ;;
+  test) packages=("${play_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: $0 [play|test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -21,18 +37,19 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-# The browser tests' npm comes with Node (Debian's npm package, or Node's own).
-command -v npm >/dev/null 2>&1 || missing+=(npm)
-
-# The browser tests' Node packages, as the lock file pins them.
-install_web_test_packages() {
-  local dir=tests/web
-  cd "$(dirname "$0")/.."
-  if [ ! -d "$dir/node_modules/playwright-core" ] || [ "$dir/package-lock.json" -nt "$dir/node_modules" ]; then
-    (cd "$dir" && npm ci --no-audit --no-fund --loglevel=error) && touch "$dir/node_modules"
-  fi
-}
-trap install_web_test_packages EXIT
+if [ "${1:-test}" = test ]; then
+  # The browser tests' npm comes with Node (Debian's npm package, or Node's own).
+  command -v npm >/dev/null 2>&1 || missing+=(npm)
+  # Then their Node packages, as the lock file pins them.
+  install_web_test_packages() {
+    local dir=tests/web
+    cd "$(dirname "$0")/.."
+    if [ ! -d "$dir/node_modules/playwright-core" ] || [ "$dir/package-lock.json" -nt "$dir/node_modules" ]; then
+      (cd "$dir" && npm ci --no-audit --no-fund --loglevel=error) && touch "$dir/node_modules"
+    fi
+  }
+  trap install_web_test_packages EXIT
+fi
 
 [ ${#missing[@]} -eq 0 ] && exit 0
 

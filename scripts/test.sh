@@ -4,7 +4,7 @@
 # Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh test
 scripts/build.sh
 ctest --preset default -j "$(nproc)"
 scripts/web.sh --build-only

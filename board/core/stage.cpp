@@ -110,4 +110,21 @@ std::optional<std::string> CheckBoardLimits(const Stage& stage) {
   return std::nullopt;
 }
 
+std::optional<std::string> CheckStageLimits(const Stage& stage) {
+  if (stage.form < kFormSquare || stage.form > kFormSimpleDigit) {
+    return "unknown form " + std::to_string(stage.form) + " (1 squares, 2 triangles, 3 equation, 4 number)";
+  }
+  if (auto limit = CheckBoardLimits(stage)) return limit;
+  if (stage.ope_num < 1 || stage.ope_num > kTraySlotCount) {
+    return "ope_num " + std::to_string(stage.ope_num) + " outside 1 to the tray's " + std::to_string(kTraySlotCount);
+  }
+  if (stage.form == kFormSquare || stage.form == kFormTriangle) {
+    if (stage.width < 1 || stage.height < 1) {
+      return "grid " + std::to_string(stage.width) + "x" + std::to_string(stage.height) + " is empty";
+    }
+    if (stage.result_num < 1) return "goal of " + std::to_string(stage.result_num) + " shapes";
+  }
+  return std::nullopt;
+}
+
 }  // namespace board

@@ -69,6 +69,12 @@ std::vector<std::uint8_t> EncodeStage(const Stage& stage);
 // or a grid or bitmap the board cannot hold without reading past its arrays.
 std::optional<std::string> CheckBoardLimits(const Stage& stage);
 
+// Return why the game does not play this stage, or nothing: CheckBoardLimits, and a form code
+// it does not know, a count of matches outside 1 to the tray's slots, or on squares and
+// triangles a goal of no shapes or an empty grid. The game, the stage tool and the fuzz targets
+// all refuse exactly these.
+std::optional<std::string> CheckStageLimits(const Stage& stage);
+
 // Return the rows the layout and the goal test read for this stage's form.
 int RequiredRows(const Stage& stage);
 

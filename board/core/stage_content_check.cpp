@@ -21,30 +21,6 @@ std::string Hex(std::uint64_t value) {
   return text;
 }
 
-bool HeaderCodesValid(const std::string& name, const Stage& stage, std::vector<StageFault>& faults) {
-  bool valid = true;
-  auto fault = [&](const std::string& message) {
-    faults.push_back({name, message});
-    valid = false;
-  };
-  if (stage.form < kFormSquare || stage.form > kFormSimpleDigit) {
-    fault("unknown form " + std::to_string(stage.form));
-  }
-  if (stage.operation < kOperationAdd || stage.operation > kOperationMove) {
-    fault("unknown operation " + std::to_string(stage.operation));
-  }
-  if (stage.ope_num < 1 || stage.ope_num > kTraySlotCount) {
-    fault("ope_num " + std::to_string(stage.ope_num) + " outside 1 to the tray's " +
-          std::to_string(kTraySlotCount));
-  }
-  const bool shapes = stage.form == kFormSquare || stage.form == kFormTriangle;
-  if (shapes && (stage.width < 1 || stage.height < 1)) {
-    fault("grid " + std::to_string(stage.width) + "x" + std::to_string(stage.height) + " is empty");
-  }
-  if (shapes && stage.result_num < 1) fault("goal of " + std::to_string(stage.result_num) + " shapes");
-  return valid;
-}
-
 // The bits a figure may hold: its slots, and on an equation the operator's fixed stroke, which
 // stays as the start has it.
 std::vector<std::uint64_t> FigureBits(const Stage& stage) {
@@ -95,11 +71,10 @@ void CheckLayout(const std::string& name, const StageLayout& layout, std::vector
 
 std::size_t CheckStageContent(const std::string& name, const Stage& stage, std::vector<StageFault>& faults,
                               std::uint64_t work_limit) {
-  if (const auto limit = CheckBoardLimits(stage)) {
+  if (const auto limit = CheckStageLimits(stage)) {
     faults.push_back({name, *limit});
     return 0;
   }
-  if (!HeaderCodesValid(name, stage, faults)) return 0;
   const std::vector<std::uint64_t> slots = FigureBits(stage);
   const std::size_t before = faults.size();
   CheckSlots(name, stage, slots, faults);

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/json_reading.h"
 #include "engine/resources.h"
 
 namespace Quorvel {
@@ -38,8 +39,8 @@ const AudioConfig& AudioConfig::Instance() {
 }
 
 AudioConfig AudioConfig::FromJson(const std::string& text) {
-  const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-  if (root.is_discarded()) throw std::runtime_error("AudioConfig: not valid JSON");
+  const nlohmann::json root = engine::ParseBoundedJson(text);
+  if (root.is_discarded()) throw std::runtime_error("AudioConfig: not valid JSON, or nests too deep");
   if (!root.is_object()) throw std::runtime_error("AudioConfig: not a JSON object");
   AudioConfig config;
   if (root.contains("CreateAudioListener")) {

@@ -2,6 +2,7 @@
 // its default, a member of the wrong form makes the whole asset invalid.
 #include <nlohmann/json.hpp>
 
+#include "engine/json_reading.h"
 #include "framework/config/app_config.h"
 
 namespace Quorvel {
@@ -205,8 +206,8 @@ void Fill(const Reader& r, StoreConfig& c) {
 }  // namespace
 
 AppConfig AppConfig::Parse(std::string_view text) {
-  const Json root = Json::parse(text, nullptr, false);
-  if (root.is_discarded()) throw AppConfigError("the asset is not valid JSON");
+  const Json root = engine::ParseBoundedJson<Json>(text);
+  if (root.is_discarded()) throw AppConfigError("the asset is not valid JSON, or nests too deep");
   const Reader r(root, "");
   AppConfig config;
   r.Record("AdManager", config.AdManager, [](const Reader& in, auto& out) { Fill(in, out); });

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "engine/resources.h"
 #include "framework/config/app_config.h"
 #include "platform/sdl/game_hooks.h"
+#include "platform/sdl/locale_language.h"
 #include "platform/services/local_services.h"
 #include "progress/localization_manager.h"
 #include "progress/player_texts.h"
@@ -26,6 +28,8 @@ namespace {
 namespace fs = std::filesystem;
 
 engine::SystemLanguage PreferredLanguage() {
+  // The desktop's locale variables first; SDL asks the system where there are none.
+  if (const auto fromVariables = LanguageFromLocaleVariables(std::getenv)) return *fromVariables;
   SDL_Locale* locales = SDL_GetPreferredLocales();
   engine::SystemLanguage found = engine::SystemLanguage::Unknown;
   for (SDL_Locale* l = locales; l && l->language; ++l) {
@@ -109,7 +113,7 @@ std::vector<fs::path> ResourceRoots() {
   return roots;
 }
 
-bool ConfigureApplication(const LaunchOptions& options, std::string& error) {
+bool PrepareApplication(const LaunchOptions& options, std::string& error) {
   using engine::Application;
   if (options.language) {
     Application::SetLanguageOverride(options.language);
@@ -123,7 +127,12 @@ bool ConfigureApplication(const LaunchOptions& options, std::string& error) {
     Tell(progress::PlayerText("game_file_error", {broken}));
     return false;
   }
+  if (options.seed) engine::Random::Shared().Seed(*options.seed);
+  return true;
+}
 
+bool UseDataFolder(const LaunchOptions& options, std::string& error) {
+  using engine::Application;
   std::string data;
   if (!DataFolder(options, data, error)) {
     Tell(progress::PlayerText("data_folder_error", {error}));
@@ -145,9 +154,11 @@ bool ConfigureApplication(const LaunchOptions& options, std::string& error) {
   }
   Application::SetPersistentDataPath(data);
   engine::PlayerPrefs::Reload();
-
-  if (options.seed) engine::Random::Shared().Seed(*options.seed);
   return true;
+}
+
+bool ConfigureApplication(const LaunchOptions& options, std::string& error) {
+  return PrepareApplication(options, error) && UseDataFolder(options, error);
 }
 
 bool CanLaunchStage() { return StageLaunchAvailable(); }

@@ -20,7 +20,15 @@ inline constexpr int kStartFailedExitCode = 1;
 // (a file it needs is missing or damaged, the data folder cannot be used or
 // another copy of the game holds it): the player has been told in a message
 // box (the log when headless) and error says why; no file has been changed.
+// It is PrepareApplication, then UseDataFolder.
 bool ConfigureApplication(const LaunchOptions& options, std::string& error);
+// The part before the data folder: language, resource folders, the files the
+// game cannot do without, the random seed. False as above.
+bool PrepareApplication(const LaunchOptions& options, std::string& error);
+// Take the data folder (made when missing) and its lock, and read the
+// preferences in it. False as above. A window run calls it only once its
+// window is open, so a start that cannot show the game holds no lock.
+bool UseDataFolder(const LaunchOptions& options, std::string& error);
 // Return true if this build can open a stage directly (--stage).
 bool CanLaunchStage();
 // Run the start-up hook and ask for the first screen: the chosen stage, or

@@ -59,6 +59,8 @@ ParsedOptions ParseLaunchOptions(const std::vector<std::string>& args) {
       o.version = true;
     } else if (name == "--fullscreen") {
       o.fullscreen = true;
+    } else if (name == "--verbose") {
+      o.verbose = true;
     } else if (name == "--lang") {
       if (*value == "en") o.language = engine::SystemLanguage::English;
       else if (*value == "ja") o.language = engine::SystemLanguage::Japanese;
@@ -107,28 +109,34 @@ bool IsHeadlessRun(const LaunchOptions& options) {
 }
 
 std::string UsageText() {
+  // Two spaces at least between a term and its text, so help2man makes the man page from it.
   return "usage: matchstick [options]\n"
-         "  --lang en|ja          language of the texts (default: the system's)\n"
-         "  --data-dir DIR        where saves and preferences live\n"
-         "  --stage L-S           start on stage S of level L (for example 1-1)\n"
-         "  --fullscreen          start full screen (F11 or Alt+Enter toggles)\n"
-         "  --screenshot FILE     render with the software renderer, write a PNG, exit\n"
-         "  --frames N            frames to run before the screenshot (default 30, at most 100000)\n"
-         "  --seed N              seed of the game's random generator\n"
-         "  --script FILE         play the commands of FILE headless and exit (see the README)\n"
-         "  --ads ok|nofill|error whether the desktop's stand-in ads load, find none or fail\n"
-         "  --help                show this text\n"
-         "  --version             show the version\n"
+         "  --lang en|ja           language of the texts (default: the system's)\n"
+         "  --data-dir DIR         where saves and preferences live\n"
+         "  --stage L-S            start on stage S of level L (for example 1-1)\n"
+         "  --fullscreen           start full screen (F11 or Alt+Enter toggles)\n"
+         "  --screenshot FILE      render with the software renderer, write a PNG, exit\n"
+         "  --frames N             frames to run before the screenshot (default 30, at most 3600)\n"
+         "  --seed N               seed of the game's random generator\n"
+         "  --script FILE          play the commands of FILE headless and exit (see the README)\n"
+         "  --ads ok|nofill|error  whether the desktop's stand-in ads load, find none or fail\n"
+         "  --verbose              also log what the game and its services do (as MATCHSTICK_VERBOSE=1)\n"
+         "  --help                 show this text\n"
+         "  --version              show the version\n"
          "keys:\n"
-         "  Escape                go back (the phone's back button)\n"
-         "  arrows, Tab/Shift+Tab move the focus ring; Enter or Space presses what it is on\n"
-         "  H                     on a stage: show a hint\n"
-         "  R                     on a stage: start it again\n"
-         "  Ctrl+Z, Backspace     on a stage: take back the last lift or place\n"
-         "  Enter, Space          on a stage's clear: skip to the clear dialog\n"
-         "  F11, Alt+Enter        switch between window and full screen\n";
+         "  Escape                 go back (the phone's back button)\n"
+         "  arrows, Tab/Shift+Tab  move the focus ring; Enter or Space presses what it is on\n"
+         "  H                      on a stage: show a hint\n"
+         "  R                      on a stage: start it again\n"
+         "  Ctrl+Z, Backspace      on a stage: take back the last lift or place\n"
+         "  Enter, Space           on a stage's clear: skip to the clear dialog\n"
+         "  F11, Alt+Enter         switch between window and full screen\n";
 }
 
 std::string VersionText() { return std::string("matchstick ") + build_settings::kVersion; }
+
+bool WantsVerboseLog(const LaunchOptions& options, const char* variable) {
+  return options.verbose || (variable && *variable && std::string(variable) != "0");
+}
 
 }  // namespace platform_sdl

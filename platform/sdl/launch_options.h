@@ -21,6 +21,7 @@ struct LaunchOptions {
   bool help = false;
   bool version = false;
   bool fullscreen = false;
+  bool verbose = false;  // the log's info lines on standard error too
   std::optional<engine::SystemLanguage> language;
   std::string dataDir;  // empty: the platform's per-user folder
   std::optional<StageChoice> stage;
@@ -38,8 +39,9 @@ struct ParsedOptions {
 };
 
 inline constexpr int kLevelCount = 6;
-// The most frames a screenshot run steps: about half an hour of game time.
-inline constexpr int kMaxFrames = 100000;
+// The most frames a screenshot run steps: a minute of game time, well past the time any
+// screen takes to settle (a picture of later moments is a script's 'wait' and 'shot').
+inline constexpr int kMaxFrames = 3600;
 inline constexpr int kStagesPerLevel = 50;
 
 // Read the arguments after the program name ("--lang ja" or "--lang=ja");
@@ -52,5 +54,8 @@ bool IsHeadlessRun(const LaunchOptions& options);
 std::string UsageText();
 // The --version line, "matchstick <version>".
 std::string VersionText();
+// Return true if the log's info lines should reach standard error: --verbose, or
+// MATCHSTICK_VERBOSE set to anything but "" or "0" (variable: its value, null when unset).
+bool WantsVerboseLog(const LaunchOptions& options, const char* variable);
 
 }  // namespace platform_sdl

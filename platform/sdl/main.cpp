@@ -1,6 +1,7 @@
 // matchstick: the matchstick puzzle game on the desktop.
 #include <SDL.h>
 
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "engine/application.h"
 #include "engine/log.h"
 #include "engine/world.h"
+#include "platform/sdl/display_check.h"
 #include "platform/sdl/game_session.h"
 #include "platform/sdl/launch_options.h"
 #include "platform/sdl/local_ads_setup.h"
@@ -49,26 +51,66 @@ void TalkThroughMessageBoxes() {
       });
 }
 
-int Run(const platform_sdl::LaunchOptions& options) {
-  using namespace platform_sdl;
-  engine::World world;
-  engine::Application::SetHeadless(IsHeadlessRun(options));
-  if (!IsHeadlessRun(options)) TalkThroughMessageBoxes();
+// A window run with nowhere to show its window ends before it touches any
+// file: SDL would otherwise run it unseen on a driver that draws nowhere.
+bool HasDisplay() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    std::cerr << "matchstick: no display to show the game on: " << SDL_GetError() << "\n";
+    return false;
+  }
+  const std::string why = platform_sdl::RefusedVideoDriver(SDL_GetCurrentVideoDriver(), std::getenv("SDL_VIDEODRIVER"));
+  if (why.empty()) return true;
+  std::cerr << "matchstick: " << why << "\n";
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return false;
+}
 
+// The data folder, the desktop's ads and the first screen; a status to end
+// with when the game cannot start or start-up already ended it.
+std::optional<int> StartInDataFolder(engine::World& world, const platform_sdl::LaunchOptions& options) {
+  using namespace platform_sdl;
   std::string error;
-  if (!ConfigureApplication(options, error)) {
+  if (!UseDataFolder(options, error)) {
     std::cerr << "matchstick: " << error << "\n";
     return kStartFailedExitCode;
   }
   ConfigureLocalAds(options);
   if (!StartGame(world, options)) return kStartFailedExitCode;
-
   // Start-up already ended the game (an unreadable save in a headless run,
   // or the player chose to quit over one): no window, no script, no
   // picture, nothing more written.
   if (engine::Application::QuitRequested()) return engine::Application::ExitCode();
+  return std::nullopt;
+}
 
-  if (!options.scriptPath.empty()) return RunScript(world, options.scriptPath, std::cout, std::cerr);
+int Run(const platform_sdl::LaunchOptions& options) {
+  using namespace platform_sdl;
+  // A script that cannot be played ends the run before the game touches anything.
+  ScriptFile script;
+  if (!options.scriptPath.empty()) {
+    script = ReadScriptFile(options.scriptPath);
+    if (!script.ok()) {
+      std::cerr << "matchstick: " << script.error << "\n";
+      return script.status;
+    }
+  }
+  engine::World world;
+  engine::Application::SetHeadless(IsHeadlessRun(options));
+  if (!IsHeadlessRun(options)) {
+    if (!HasDisplay()) return kStartFailedExitCode;
+    TalkThroughMessageBoxes();
+  }
+
+  std::string error;
+  if (!PrepareApplication(options, error)) {
+    std::cerr << "matchstick: " << error << "\n";
+    return kStartFailedExitCode;
+  }
+  // A window run takes the data folder once its window is open.
+  if (!IsHeadlessRun(options)) return RunWindow(world, options, [&] { return StartInDataFolder(world, options); });
+  if (const std::optional<int> ended = StartInDataFolder(world, options)) return *ended;
+
+  if (!options.scriptPath.empty()) return RunScript(world, options.scriptPath, script.text, std::cout, std::cerr);
   if (!options.screenshotPath.empty()) {
     if (!RenderScreenshot(world, options.frames, options.screenshotPath, error)) {
       std::cerr << "matchstick: " << error << "\n";
@@ -77,7 +119,7 @@ int Run(const platform_sdl::LaunchOptions& options) {
     // The game may have asked to quit while it ran.
     return engine::Application::QuitRequested() ? engine::Application::ExitCode() : 0;
   }
-  return RunWindow(world, options);
+  return 0;
 }
 
 }  // namespace
@@ -90,6 +132,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const LaunchOptions& options = parsed.options;
+  engine::Log::SetVerbose(WantsVerboseLog(options, std::getenv("MATCHSTICK_VERBOSE")));
   if (options.help) {
     std::cout << UsageText();
     return 0;

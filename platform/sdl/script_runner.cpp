@@ -3,18 +3,21 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <sys/stat.h>
 #include <time.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <cmath>
-#include <fstream>
 #include <iomanip>
 #include <ostream>
 #include <sstream>
 
 #include "engine/application.h"
 #include "engine/preferences.h"
+#include "engine/small_file.h"
 #include "platform/sdl/scene_renderer.h"
 #include "platform/sdl/script_buttons.h"
 #include "platform/sdl/script_commands.h"
@@ -175,15 +178,23 @@ class ScriptPlayer {
 
 }  // namespace
 
-int RunScript(engine::World& world, const std::string& path, std::ostream& out, std::ostream& err) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    err << "matchstick: cannot read the script " << path << "\n";
-    return 1;
+ScriptFile ReadScriptFile(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return {"", "cannot read the script " + path + ": " + std::strerror(errno), 1};
+  // Checked before opening: a pipe nobody writes to would wait for ever, a device never ends.
+  if (!S_ISREG(info.st_mode)) return {"", "the script " + path + " is not a regular file", 2};
+  const std::string tooBig = "the script " + path + " is larger than " + std::to_string(kMaxScriptBytes) + " bytes";
+  if (static_cast<std::size_t>(info.st_size) > kMaxScriptBytes) return {"", tooBig, 2};
+  try {
+    return {engine::ReadSmallFile(path, kMaxScriptBytes), "", 0};
+  } catch (const engine::FileReadError& error) {
+    return {"", "cannot read the script " + path + ": " + error.what(), 1};
   }
-  std::stringstream text;
-  text << file.rdbuf();
-  const ParsedScript script = ParseScript(text.str());
+}
+
+int RunScript(engine::World& world, const std::string& path, const std::string& text, std::ostream& out,
+              std::ostream& err) {
+  const ParsedScript script = ParseScript(text);
   if (!script.ok()) {
     err << "matchstick: " << path << ": " << script.error << "\n";
     return 1;

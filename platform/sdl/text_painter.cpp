@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "platform/sdl/mesh_drawing.h"
 #include "platform/sdl/text_layout.h"
 
 namespace platform_sdl {
@@ -15,8 +16,6 @@ namespace {
 constexpr long kKeepFrames = 120;
 // Larger sizes are clamped so a runaway scale cannot ask for a giant font.
 constexpr int kMaxPixelSize = 512;
-
-Uint8 ColorByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
 
 SDL_Color Opaque(engine::Color c) { return {ColorByte(c.r), ColorByte(c.g), ColorByte(c.b), 255}; }
 

@@ -21,6 +21,7 @@
 #include "platform/sdl/scene_renderer.h"
 #include "platform/sdl/screenshot.h"
 #include "platform/sdl/window_mapping.h"
+#include "progress/player_texts.h"
 
 namespace platform_sdl {
 namespace {
@@ -251,7 +252,7 @@ bool OpenGlInSoftware(SDL_Renderer* renderer) {
 
 }  // namespace
 
-int RunWindow(engine::World& world, const LaunchOptions& options) {
+int RunWindow(engine::World& world, const LaunchOptions& options, const std::function<std::optional<int>()>& start) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -266,8 +267,9 @@ int RunWindow(engine::World& world, const LaunchOptions& options) {
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   const auto [width, height] = FirstWindowSize();
+  const std::string title = progress::PlayerText("menu_title");
   SDL_Window* window =
-      SDL_CreateWindow(build_settings::kProduct, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (!window) {
     engine::Log::Error(std::string("cannot open the window: ") + SDL_GetError());
     TTF_Quit();
@@ -307,7 +309,9 @@ int RunWindow(engine::World& world, const LaunchOptions& options) {
   });
 
   int status = 0;
-  {
+  if (const std::optional<int> ended = start()) {
+    status = *ended;
+  } else {
     WindowApp app(world, window, renderer);
     status = app.Run();
   }

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/durable_file.h"
+#include "engine/json_reading.h"
 #include "engine/log.h"
 #include "engine/small_file.h"
 
@@ -34,7 +35,7 @@ std::string StateFileText(const GameServicesState& state) {
 }
 
 GameServicesState ParseStateFile(std::string_view text) {
-  const Json root = Json::parse(text, nullptr, false);
+  const Json root = engine::ParseBoundedJson<Json>(text);
   if (root.is_discarded() || !root.is_object()) Malformed("not a JSON object");
   const Json empty = Json::object();
   GameServicesState state;
@@ -59,15 +60,17 @@ GameServicesState ParseStateFile(std::string_view text) {
 }
 
 GameServicesState ReadStateFileOrSetAside(const std::string& path) {
-  std::error_code ec;
-  if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return {};
   std::string problem;
   try {
+    if (engine::KindOf(path) == engine::FileCalls::Kind::Missing) return {};
     return ParseStateFile(engine::ReadSmallFile(path, kMaxStateFileBytes));
   } catch (const GameServicesStateError& error) {
     problem = error.what();
   } catch (const engine::FileReadError& error) {
     problem = std::string("game services file: ") + error.what();
+  } catch (const engine::FileWriteError& error) {
+    engine::Log::Warn(std::string("game services file: ") + error.what() + "; starting afresh");
+    return {};
   }
   // Keep the player's bytes: the next change would otherwise write over them.
   try {

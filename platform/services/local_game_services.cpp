@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/application.h"
+#include "engine/data_folder_lock.h"
 #include "engine/durable_file.h"
 #include "engine/log.h"
 #include "platform/services/achievements_screen.h"
@@ -13,7 +14,11 @@
 namespace services {
 
 LocalGameServices::LocalGameServices(GameServicesCatalog catalog, std::string filePath)
-    : catalog_(std::move(catalog)), filePath_(std::move(filePath)), state_(ReadStateFileOrSetAside(filePath_)) {}
+    : catalog_(std::move(catalog)), filePath_(std::move(filePath)) {
+  // Writes cut short by a kill leave their temporaries.
+  engine::DataFolderLock::RemoveLeftoversOf(filePath_);
+  state_ = ReadStateFileOrSetAside(filePath_);
+}
 
 std::string LocalGameServices::DefaultFilePath() {
   return (std::filesystem::path(engine::Application::PersistentDataPath()) /

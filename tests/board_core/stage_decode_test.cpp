@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "board/core/stage.h"
+#include "board_builders.h"
 
 namespace board {
 namespace {
@@ -145,25 +146,25 @@ struct HeaderCase {
 
 class HeaderCodes : public ::testing::TestWithParam<HeaderCase> {};
 
-// A stage no play could solve is refused with its reason instead of shown as a move stage.
-TEST_P(HeaderCodes, RefuseUnknownOperationsAndNegativeCounts) {
-  const HeaderCase& c = GetParam();
-  Stage stage;
-  stage.form = c.form;
-  stage.operation = c.operation;
-  stage.ope_num = c.ope_num;
-  stage.result_num = c.result_num;
-  stage.width = 1;
-  stage.height = 1;
-  stage.initial.assign(2, 0);
-  stage.answer.assign(2, 0);
-  const auto fault = CheckBoardLimits(stage);
-  if (c.refusal == nullptr) {
+// A stage of these header fields and `rows` empty rows in both bitmaps.
+Stage HeaderStage(int form, int operation, int ope_num, int result_num, int width, int height, int rows) {
+  return testing::MakeStage(form, operation, ope_num, result_num, width, height, std::vector<std::uint64_t>(rows, 0));
+}
+
+// The fault is nothing when refusal is nullptr, else a text holding refusal.
+void ExpectRefusal(const std::optional<std::string>& fault, const char* refusal) {
+  if (refusal == nullptr) {
     EXPECT_FALSE(fault) << *fault;
   } else {
     ASSERT_TRUE(fault);
-    EXPECT_NE(fault->find(c.refusal), std::string::npos) << *fault;
+    EXPECT_NE(fault->find(refusal), std::string::npos) << *fault;
   }
+}
+
+// A stage no play could solve is refused with its reason instead of shown as a move stage.
+TEST_P(HeaderCodes, RefuseUnknownOperationsAndNegativeCounts) {
+  const HeaderCase& c = GetParam();
+  ExpectRefusal(CheckBoardLimits(HeaderStage(c.form, c.operation, c.ope_num, c.result_num, 1, 1, 2)), c.refusal);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -176,6 +177,43 @@ INSTANTIATE_TEST_SUITE_P(
                       // On a delete equation the goal field is a tens flag, which may be negative.
                       HeaderCase{"equation_tens_flag", kFormDigit, kOperationDelete, 1, -10, nullptr},
                       HeaderCase{"zero_count", kFormSquare, kOperationMove, 0, 1, nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct StageLimitCase {
+  const char* name;
+  int form;
+  int operation;
+  int ope_num;
+  int result_num;
+  int width;
+  int height;
+  const char* refusal;  // nullptr: played
+};
+
+class StageLimits : public ::testing::TestWithParam<StageLimitCase> {};
+
+// What the stage tool's check refuses, the game does not play.
+TEST_P(StageLimits, RefuseWhatNoPlayCouldSolve) {
+  const StageLimitCase& c = GetParam();
+  ExpectRefusal(CheckStageLimits(HeaderStage(c.form, c.operation, c.ope_num, c.result_num, c.width, c.height, 4)),
+                c.refusal);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StageLimits,
+    ::testing::Values(StageLimitCase{"squares", kFormSquare, kOperationMove, 1, 1, 2, 2, nullptr},
+                      StageLimitCase{"full_tray", kFormSimpleDigit, kOperationAdd, kTraySlotCount, 0, 0, 0, nullptr},
+                      StageLimitCase{"equation_tens_flag", kFormDigit, kOperationDelete, 1, -10, -10, 0, nullptr},
+                      StageLimitCase{"form_0", 0, kOperationMove, 1, 1, 2, 2, "unknown form 0"},
+                      StageLimitCase{"form_5", 5, kOperationMove, 1, 1, 2, 2, "unknown form 5"},
+                      StageLimitCase{"operation_4", kFormSquare, 4, 1, 1, 2, 2, "unknown operation code 4"},
+                      StageLimitCase{"no_matches", kFormSquare, kOperationMove, 0, 1, 2, 2, "outside 1 to the tray's 6"},
+                      StageLimitCase{"add_32767", kFormSquare, kOperationAdd, 32767, 1, 2, 2, "outside 1 to the tray's 6"},
+                      StageLimitCase{"goal_of_none", kFormTriangle, kOperationMove, 1, 0, 2, 2, "goal of 0 shapes"},
+                      StageLimitCase{"grid_minus1_by_minus1", kFormSquare, kOperationMove, 1, 1, -1, -1, "grid -1x-1 is empty"},
+                      StageLimitCase{"triangles_3_by_minus1", kFormTriangle, kOperationMove, 1, 1, 3, -1, "is empty"},
+                      StageLimitCase{"triangles_minus3_by_2", kFormTriangle, kOperationMove, 1, 1, -3, 2, "is empty"},
+                      StageLimitCase{"squares_too_tall", kFormSquare, kOperationMove, 1, 1, 2, 10, "10 rows"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "tests/support/temp_folder.h"
 
 namespace engine {
@@ -35,6 +37,20 @@ TEST(DataFolderLock, ASecondProcessIsRefusedWhileTheFirstHoldsTheLock) {
   EXPECT_EQ(InAnotherProcess(folder.path().string()), DataFolderLock::Result::TakenByAnother);
 
   DataFolderLock::Release();
+  EXPECT_EQ(InAnotherProcess(folder.path().string()), DataFolderLock::Result::Held);
+}
+
+TEST(DataFolderLock, DeletingTheLockFileLetsNoSecondProcessIn) {
+  TempFolder folder("folder_lock");
+  std::string error;
+  ASSERT_EQ(DataFolderLock::Acquire(folder.path().string(), "game.lock", error), DataFolderLock::Result::Held)
+      << error;
+  std::filesystem::remove(folder / "game.lock");
+  EXPECT_EQ(InAnotherProcess(folder.path().string()), DataFolderLock::Result::TakenByAnother);
+  EXPECT_TRUE(DataFolderLock::Holds(folder.path().string() + "/"));
+
+  DataFolderLock::Release();
+  EXPECT_FALSE(DataFolderLock::Holds(folder.path().string()));
   EXPECT_EQ(InAnotherProcess(folder.path().string()), DataFolderLock::Result::Held);
 }
 

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "tests/support/forwarding_file_calls.h"
 #include "tests/support/temp_folder.h"
 
 namespace engine {
@@ -41,12 +44,57 @@ int TemporaryFilesIn(const std::filesystem::path& folder) {
 TEST(WriteFileDurably, AFailedRenameThrowsLeavesTheOldFileAndNoTemporary) {
   TempFolder folder("durable_file");
   const auto path = folder / "state.json";
-  std::filesystem::create_directories(path / "inside");
+  WriteWholeFile(path, "old");
+  struct ReadOnlyRenames : ForwardingFileCalls {
+    bool Rename(const std::string&, const std::string&) override {
+      errno = EROFS;
+      return false;
+    }
+  } calls;
 
   EXPECT_THROW(WriteFileDurably(path.string(), "new"), FileWriteError);
-  EXPECT_TRUE(std::filesystem::is_directory(path / "inside"));
+  EXPECT_EQ(ReadWholeFile(path), "old");
   EXPECT_EQ(TemporaryFilesIn(folder.path()), 0);
 }
+
+struct NotAFile {
+  const char* name;
+  std::function<void(const std::filesystem::path& place, const std::filesystem::path& victim)> make;
+};
+
+class NotAFileInThePlace : public ::testing::TestWithParam<NotAFile> {};
+
+// A link or a folder where the file goes is no file of ours: it is kept
+// aside as it is (a link as a link) and never written through.
+TEST_P(NotAFileInThePlace, IsSetAsideAndNeverWrittenThrough) {
+  TempFolder folder("durable_file");
+  const auto path = folder / "state.json", victim = folder / "victim.txt";
+  WriteWholeFile(victim, "not ours");
+  GetParam().make(path, victim);
+  const auto before = std::filesystem::symlink_status(path).type();
+
+  WriteFileDurably(path.string(), "new");
+
+  EXPECT_EQ(ReadWholeFile(path), "new");
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path)));
+  EXPECT_EQ(ReadWholeFile(victim), "not ours");
+  std::vector<std::filesystem::file_type> aside;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+    if (entry.path().filename().string().starts_with("state.json.bad-")) aside.push_back(entry.symlink_status().type());
+  EXPECT_EQ(aside, std::vector<std::filesystem::file_type>{before});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, NotAFileInThePlace,
+    ::testing::Values(NotAFile{"LinkToAFile", [](auto& place, auto& victim) { std::filesystem::create_symlink(victim, place); }},
+                      NotAFile{"DanglingLink", [](auto& place, auto& victim) {
+                                 std::filesystem::create_symlink(victim.string() + ".gone", place);
+                               }},
+                      NotAFile{"LinkToAFolder", [](auto& place, auto& victim) {
+                                 std::filesystem::create_directory_symlink(victim.parent_path(), place);
+                               }},
+                      NotAFile{"Folder", [](auto& place, auto&) { std::filesystem::create_directories(place / "inside"); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WriteFileDurably, TemporaryNamesDifferEveryTime) {
   EXPECT_NE(UniqueTemporaryName("/d/state.json"), UniqueTemporaryName("/d/state.json"));
@@ -73,17 +121,6 @@ TEST(SetAside, RenamesUnderTheTimeAndNeverOverAnEarlierCopy) {
   EXPECT_EQ(ReadWholeFile(aside[1]), "second");
   EXPECT_EQ(ReadWholeFile(aside[2]), "third");
   EXPECT_THROW(SetAside(path.string(), "corrupt"), FileWriteError);
-}
-
-TEST(FollowLinks, GivesTheFileAChainOfLinksEndsAt) {
-  TempFolder folder("durable_file");
-  std::filesystem::create_directory(folder / "real");
-  std::filesystem::create_symlink("real/target.json", folder / "middle");
-  std::filesystem::create_symlink(folder / "middle", folder / "save.json");
-  EXPECT_EQ(FollowLinks((folder / "save.json").string()), (folder / "real" / "target.json").string());
-  EXPECT_EQ(FollowLinks((folder / "plain").string()), (folder / "plain").string());
-  std::filesystem::create_symlink("loop", folder / "loop");
-  EXPECT_THROW(FollowLinks((folder / "loop").string()), FileWriteError);
 }
 
 }  // namespace

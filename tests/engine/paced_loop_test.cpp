@@ -73,7 +73,7 @@ struct Rig {
   }
 };
 
-struct Owner : Component {};
+struct PacedOwner : Component {};
 
 Routine MoveAfter(float seconds, GameObject* go, double* movedAt) {
   co_await WaitForSeconds{seconds};
@@ -93,7 +93,7 @@ TEST(PacedLoop, AtRestNothingIsDrawnAndTheLoopSleeps) {
 TEST(PacedLoop, WakesForARoutineWaitingInGameTime) {
   Rig rig;
   double movedAt = -1;
-  rig.match->AddComponent<Owner>()->StartRoutine(MoveAfter(2.5f, rig.match, &movedAt));
+  rig.match->AddComponent<PacedOwner>()->StartRoutine(MoveAfter(2.5f, rig.match, &movedAt));
   EXPECT_LE(rig.StepsDuring(0.2, 2.4), 4);  // asleep while it waits
   rig.RunUntil(3);
   EXPECT_NEAR(movedAt, 2.5, 1.0 / 60 + 1e-9);
@@ -103,7 +103,7 @@ TEST(PacedLoop, WakesForARoutineWaitingInGameTime) {
 
 TEST(PacedLoop, WakesForATweenStartedFromATimerAndDrawsItEveryFrame) {
   Rig rig;
-  auto* owner = rig.match->AddComponent<Owner>();
+  auto* owner = rig.match->AddComponent<PacedOwner>();
   owner->DefineOperation("Slide", [&](const Params&) {
     TweenOptions o;
     o.time = 0.5f;
@@ -199,7 +199,7 @@ TEST(PacedLoop, ACountdownAsksForItsNextSecond) {
 TEST(PacedLoop, PausedGameTimeWaitsDoNotWakeTheLoop) {
   Rig rig;
   double movedAt = -1;
-  rig.match->AddComponent<Owner>()->StartRoutine(MoveAfter(1, rig.match, &movedAt));
+  rig.match->AddComponent<PacedOwner>()->StartRoutine(MoveAfter(1, rig.match, &movedAt));
   rig.world.clock.timeScale = 0;
   EXPECT_LE(rig.StepsDuring(0.5, 5), 6);
   EXPECT_EQ(movedAt, -1);

@@ -9,6 +9,7 @@
 #include "tests/support/temp_folder.h"
 
 #include "engine/application.h"
+#include "engine/json_reading.h"
 #include "engine/log.h"
 
 namespace engine {
@@ -58,8 +59,9 @@ std::vector<std::filesystem::path> FilesStartingWith(const std::filesystem::path
 
 TEST_F(PreferencesTest, AnUnreadableFileIsSetAsideUnderATimestampAndTheStoreStartsEmpty) {
   const std::string tooBig = "{\"a\":\"" + std::string(PlayerPrefs::kMaxFileBytes, 'x') + "\"}";
+  const std::string tooDeep = "{\"a\":" + std::string(kMaxJsonDepth, '[') + std::string(kMaxJsonDepth, ']') + "}";
   Log::SetQuiet(true);
-  for (const std::string& contents : {std::string("{not json"), std::string("[1, 2]"), tooBig}) {
+  for (const std::string& contents : {std::string("{not json"), std::string("[1, 2]"), tooBig, tooDeep}) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "prefs.json") << contents;
@@ -85,6 +87,17 @@ TEST_F(PreferencesTest, AnUnreadableFileIsSetAsideUnderATimestampAndTheStoreStar
   PlayerPrefs::Reload();
   EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
   Log::SetQuiet(false);
+}
+
+// Written back as read, with no whitespace: indenting a nested value multiplies its size.
+TEST_F(PreferencesTest, AFileWithinTheLimitsIsWrittenBackCompactly) {
+  const std::string nested = std::string(kMaxJsonDepth - 1, '[') + "1" + std::string(kMaxJsonDepth - 1, ']');
+  const std::string contents = "{\"k\":" + nested + ",\"n\":2}";
+  std::ofstream(dir / "prefs.json") << contents;
+  PlayerPrefs::Reload();
+  EXPECT_EQ(PlayerPrefs::GetInt("n"), 2);
+  PlayerPrefs::Save();
+  EXPECT_EQ(ReadWholeFile(dir / "prefs.json"), contents);
 }
 
 TEST_F(PreferencesTest, AFailedSaveLeavesNoTemporaryFileBehind) {

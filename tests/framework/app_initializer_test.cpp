@@ -193,6 +193,26 @@ INSTANTIATE_TEST_SUITE_P(
                       ClockAheadCase{"APresentAlreadyDue", 2h, -100000, -92800}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A clock outside the span a stored date may name: the exit is stored as no date, and nothing is
+// counted from it or to it.
+TEST_F(AppInitializerTest, AClockOutsideTheStoredSpanStoresNoDateAndCountsNoTimeAway) {
+  Player earlier;
+  earlier.waitDelta = 500;
+  earlier.exitTimeStr = progress::FormatDateTime(kExit);
+  StoreRecord(earlier);
+  now = progress::kNoDate;
+  AppInitializer::Initialize();
+  EXPECT_EQ(SaveController::player.waitDelta, 500);
+  EXPECT_EQ(SaveController::player.exitTimeStr, "");
+  SaveData::DiscardStore();
+  EXPECT_EQ(SaveData::GetClass<Player>("player", {}).exitTimeStr, "");
+
+  now = kExit;
+  AppInitializer::Initialize();
+  EXPECT_EQ(SaveController::player.waitDelta, 500);
+  EXPECT_EQ(SaveController::player.exitTimeStr, progress::FormatDateTime(kExit));
+}
+
 TEST_F(AppInitializerTest, ASecondStartUpReplacesTheHostObject) {
   AppInitializer::Initialize();
   const long firstId = AppInitializer::go->id();

@@ -194,7 +194,9 @@ TEST_F(ClearFlow, ASaveThatFailsDuringTheClearTellsThePlayerAndQuitsWithTheOldFi
   engine::Application::SetMessagePresenter(nullptr);
   EXPECT_TRUE(engine::Application::QuitRequested());
   EXPECT_EQ(engine::Application::ExitCode(), 1);
-  EXPECT_EQ(told, "Your progress could not be saved. The game will close.");
+  EXPECT_TRUE(told.starts_with("Your progress could not be saved (rename ") &&
+              told.ends_with(": Read-only file system). The game will close."))
+      << told;
 
   files->failAt = FailingFileSystem::Step::None;
   progress::SaveData::UseFileSystem(std::make_shared<progress::PosixSaveFileSystem>());

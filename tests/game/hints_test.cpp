@@ -42,6 +42,29 @@ TEST_F(Hints, TheLastHintPlaysAndThenTheButtonOffersMore) {
   EXPECT_EQ(SaveController::player.hints, 0);
 }
 
+// Where no hint can be given, none is spent: a stage the game does not play, and one whose
+// stored answer is not its count of steps away.
+TEST_F(Hints, NoHintIsSpentWhereNoneCanBeGiven) {
+  board::Stage unreachable = board_test::SquaresAdd();
+  unreachable.answer = unreachable.initial;
+  board::Stage formFive = board_test::SquaresAdd();
+  formFive.form = 5;
+  resources.Write(1, 4, unreachable);
+  resources.Write(1, 5, formFive);
+  for (const int stage : {4, 5}) {
+    SaveController::player.hints = 3;
+    Launch(1, stage);
+    driver.StepSeconds(kOpening);
+    for (int press = 0; press < 3; ++press) {
+      controller->PushHint();
+      driver.StepSeconds(2.0);
+    }
+    EXPECT_FALSE(board->hintShowing) << stage;
+    EXPECT_EQ(SaveController::player.hints, 3) << stage;
+    EXPECT_EQ(Text("hintNum"), "3") << stage;
+  }
+}
+
 TEST_F(Hints, WithoutAVideoToShowTheGetHintsDialogSaysSoAndStaysUsable) {
   SaveController::player.hints = 0;
   Launch(1, 3);

@@ -27,6 +27,16 @@ board::Stage Tall(int form, int height) {
   return stage;
 }
 
+board::Stage Header(int form, int operation, int count, int width, int height) {
+  board::Stage stage = board_test::SquaresMove();
+  stage.form = form;
+  stage.operation = operation;
+  stage.ope_num = count;
+  stage.width = width;
+  stage.height = height;
+  return stage;
+}
+
 TEST(StageLoading, BadResourcesGiveAnErrorNamingTheStage) {
   struct Case {
     const char* name;
@@ -38,6 +48,12 @@ TEST(StageLoading, BadResourcesGiveAnErrorNamingTheStage) {
       {"short", std::vector<std::uint8_t>(10, 0), "stage 1-5: stage resource has 10 bytes, shorter than its 16-byte header"},
       {"tall squares", board::EncodeStage(Tall(board::kFormSquare, 10)), "stage 1-5: square stage with height 10"},
       {"tall triangles", board::EncodeStage(Tall(board::kFormTriangle, 8)), "stage 1-5: triangle stage with height 8"},
+      // What the stage tool's check refuses is not played either.
+      {"form 5", board::EncodeStage(Header(5, board::kOperationMove, 1, 2, 1)), "stage 1-5: unknown form 5"},
+      {"grid -1 x -1", board::EncodeStage(Header(board::kFormSquare, board::kOperationMove, 1, -1, -1)),
+       "stage 1-5: grid -1x-1 is empty"},
+      {"add 32767", board::EncodeStage(Header(board::kFormSquare, board::kOperationAdd, 32767, 2, 1)),
+       "stage 1-5: ope_num 32767 outside 1 to the tray's 6"},
   };
   for (const Case& c : cases) {
     StageResources resources;

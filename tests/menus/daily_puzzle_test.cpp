@@ -106,11 +106,19 @@ TEST_F(DailyPuzzleHome, TodaysPuzzleIsPlayedOnTheGameScreenAndItsSolveCountsTheD
   WaitForThePuzzle();
   EXPECT_EQ(Status(), "Solved today!");
 
-  // The next day offers its own puzzle and the run still stands.
+  // The next day offers its own puzzle and the run still stands. The maker may finish within
+  // the first step, so what holds at once is that yesterday's puzzle is no longer offered: the
+  // button presses only once the new day's puzzle is there.
   DailySelection::todayOverride = kChristmasEve + 1;
   rig.Step();
-  EXPECT_FALSE(DailyButton()->interactable);
+  auto* daily = rig.world().FindObjectOfType<menus::DailyPuzzleController>();
+  ASSERT_NE(daily, nullptr);
+  EXPECT_EQ(rig.driver().TextOf("DailyDay"), "25");
+  EXPECT_EQ(DailyButton()->interactable, daily->puzzle() != nullptr);
+  if (daily->puzzle()) EXPECT_EQ(daily->puzzle()->day, kChristmasEve + 1);
+  else EXPECT_EQ(Status(), "Preparing…");
   WaitForThePuzzle();
+  EXPECT_EQ(daily->puzzle()->day, kChristmasEve + 1);
   EXPECT_EQ(Status(), "Days solved 1 · run 1");
 }
 

@@ -139,7 +139,10 @@ TEST_F(Home, ASaveThatCannotBeWrittenTellsThePlayerAndKeepsTheOldFile) {
   EXPECT_TRUE(engine::Application::QuitRequested());
   EXPECT_NE(engine::Application::ExitCode(), 0);
   ASSERT_FALSE(rig.messages.empty());
-  EXPECT_EQ(rig.messages.back().second, "Your progress could not be saved. The game will close.");
+  const std::string& told = rig.messages.back().second;
+  EXPECT_TRUE(told.starts_with("Your progress could not be saved (write ") &&
+              told.ends_with(": No space left on device). The game will close."))
+      << told;
   rig.files->failAt = FailingFileSystem::Step::None;
   EXPECT_EQ(rig.Stored().hints, 10);
 }

@@ -13,14 +13,10 @@
 
 #include "progress/local_date_time.h"
 #include "progress/player.h"
+#include "tests/support/program_run.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
-
-struct ProgramRun {
-  int status = -1;
-  std::string output;
-};
 
 class MenusScript : public testing::Test {
  protected:
@@ -28,17 +24,8 @@ class MenusScript : public testing::Test {
   ProgramRun Play(const std::string& script, const std::string& options = "") {
     const auto file = folder_.path() / ("script" + std::to_string(++runs_) + ".txt");
     std::ofstream(file) << script;
-    const std::string command = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + MATCHSTICK_PROGRAM +
-                                "' --lang en --data-dir '" + Data() + "' --script '" + file.string() + "' " + options +
-                                " 2>&1";
-    ProgramRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 512> buffer{};
-    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) run.output.append(buffer.data(), n);
-    const int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
+    return RunCommand(std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + MATCHSTICK_PROGRAM +
+                      "' --lang en --data-dir '" + Data() + "' --script '" + file.string() + "' " + options + " 2>&1");
   }
   std::string Data() const { return (folder_.path() / "data").string(); }
   std::string SaveFile() const { return Data() + "/Quorvel.Matchstick.savedata.json"; }

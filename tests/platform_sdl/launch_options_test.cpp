@@ -12,7 +12,7 @@ using engine::SystemLanguage;
 TEST(LaunchOptions, NoArgumentsStartTheGameInAWindow) {
   const ParsedOptions p = ParseLaunchOptions({});
   ASSERT_TRUE(p.ok()) << p.error;
-  EXPECT_FALSE(p.options.help || p.options.version || p.options.fullscreen);
+  EXPECT_FALSE(p.options.help || p.options.version || p.options.fullscreen || p.options.verbose);
   EXPECT_FALSE(p.options.language.has_value());
   EXPECT_FALSE(p.options.stage.has_value());
   EXPECT_TRUE(p.options.screenshotPath.empty());
@@ -41,6 +41,7 @@ TEST(LaunchOptions, ReadsEveryOptionInBothSpellings) {
     EXPECT_EQ(o.adFill, "nofill");
   }
   EXPECT_EQ(ParseLaunchOptions({"--script", "play.txt"}).options.scriptPath, "play.txt");
+  EXPECT_EQ(ParseLaunchOptions({"--screenshot", "a.png", "--frames", std::to_string(kMaxFrames)}).options.frames, kMaxFrames);
 }
 
 TEST(LaunchOptions, HelpAndVersion) {
@@ -49,6 +50,23 @@ TEST(LaunchOptions, HelpAndVersion) {
   EXPECT_TRUE(ParseLaunchOptions({"--version"}).options.version);
   EXPECT_EQ(VersionText(), std::string("matchstick ") + build_settings::kVersion);
   EXPECT_NE(UsageText().find("--screenshot FILE"), std::string::npos);
+}
+
+TEST(LaunchOptions, TheLogIsVerboseByOptionOrVariable) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* variable;  // MATCHSTICK_VERBOSE
+    bool verbose;
+  };
+  const Case cases[] = {
+      {{}, nullptr, false}, {{}, "", false},   {{}, "0", false},
+      {{}, "1", true},      {{}, "yes", true}, {{"--verbose"}, nullptr, true},
+  };
+  for (const Case& c : cases) {
+    const ParsedOptions p = ParseLaunchOptions(c.args);
+    ASSERT_TRUE(p.ok()) << p.error;
+    EXPECT_EQ(WantsVerboseLog(p.options, c.variable), c.verbose) << (c.variable ? c.variable : "(unset)");
+  }
 }
 
 TEST(LaunchOptions, EnglishIsAcceptedToo) {
@@ -71,9 +89,10 @@ TEST(LaunchOptions, RejectsWhatItCannotUse) {
       {{"--stage", "7-1"}, "outside"},
       {{"--stage", "1-51"}, "outside"},
       {{"--stage", "-1-1"}, "LEVEL-STAGE"},
-      {{"--screenshot", "a.png", "--frames", "0"}, "from 1 to 100000"},
-      {{"--screenshot", "a.png", "--frames", "-3"}, "from 1 to 100000"},
-      {{"--screenshot", "a.png", "--frames", "100001"}, "from 1 to 100000"},
+      {{"--screenshot", "a.png", "--frames", "0"}, "from 1 to 3600"},
+      {{"--screenshot", "a.png", "--frames", "-3"}, "from 1 to 3600"},
+      {{"--screenshot", "a.png", "--frames", "3601"}, "from 1 to 3600"},
+      {{"--screenshot", "a.png", "--frames", "100000"}, "from 1 to 3600"},
       {{"--screenshot", "a.png", "--frames", "10x"}, "whole number"},
       {{"--screenshot", "a.png", "--frames", "99999999999"}, "whole number"},
       {{"--frames", "5"}, "only applies with --screenshot"},

@@ -8,27 +8,16 @@
 
 #include "build_settings.h"
 #include "platform/sdl/game_session.h"
+#include "tests/support/program_run.h"
 #include "tests/support/temp_folder.h"
 
 namespace platform_sdl {
 namespace {
 
-struct ProgramRun {
-  int status = -1;
-  std::string output;  // standard output and error together
-};
-
+// Standard output and error together.
 ProgramRun Matchstick(const std::string& args) {
-  const std::string command = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + MATCHSTICK_PROGRAM +
-                              "' " + args + " 2>&1";
-  ProgramRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  std::array<char, 512> buffer{};
-  while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) run.output.append(buffer.data(), n);
-  const int raw = pclose(pipe);
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return run;
+  return RunCommand(std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + MATCHSTICK_PROGRAM + "' " + args +
+                    " 2>&1");
 }
 
 struct Shot {
@@ -127,6 +116,18 @@ TEST(MatchstickProgram, ScreenshotsTheFirstScreenWithoutADisplayInBothLanguages)
       differing += std::abs(a.r - b.r) > 60;
     }
   EXPECT_GT(differing, 300) << "the English and Japanese titles look the same";
+}
+
+// With no display SDL would start a driver that draws nowhere, and the game would run unseen,
+// holding its data folder, until killed.
+TEST(MatchstickProgram, AWindowRunWithNoDisplayEndsWithStatusOneSaysWhyAndLeavesTheDataFolderAlone) {
+  TempFolder folder;
+  const auto data = folder.path() / "data";
+  const ProgramRun run = RunCommand(std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy '") +
+                                    MATCHSTICK_PROGRAM + "' --data-dir '" + data.string() + "' 2>&1");
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_NE(run.output.find("matchstick: no display to show the game on"), std::string::npos) << run.output;
+  EXPECT_FALSE(std::filesystem::exists(data)) << "nothing was made or locked";
 }
 
 TEST(MatchstickProgram, AnUnwritableScreenshotIsAFailure) {

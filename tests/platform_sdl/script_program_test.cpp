@@ -1,6 +1,7 @@
 // Scripted play through the real program: the game's own loop, its clock
 // stepped without waiting, the script's checks deciding the exit status.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -80,6 +81,34 @@ TEST(ScriptProgram, AFailedLineEndsTheRunWithItsNumberAndWhy) {
                                missing + "' --data-dir '" + folder.path().string() + "' 2>/dev/null")
                                   .c_str());
   EXPECT_EQ(WEXITSTATUS(raw), 1);
+}
+
+// Only a regular file of at most 1 MiB is played; anything else is refused before the game
+// starts (no data folder is made): a folder, a pipe nobody writes to, an endless device.
+TEST(ScriptProgram, AScriptThatIsNoRegularFileOrTooLargeIsRefusedWithExitTwo) {
+  TempFolder folder;
+  std::filesystem::create_directory(folder / "a_folder");
+  ASSERT_EQ(::mkfifo((folder / "a_pipe").c_str(), 0600), 0);
+  WriteWholeFile(folder / "large.txt", std::string((1 << 20) + 1, '\n'));
+  struct Case {
+    std::string script;
+    const char* says;
+  };
+  const Case cases[] = {
+      {(folder / "a_folder").string(), "is not a regular file"},
+      {(folder / "a_pipe").string(), "is not a regular file"},
+      {"/dev/zero", "is not a regular file"},
+      {(folder / "large.txt").string(), "is larger than 1048576 bytes"},
+  };
+  for (const Case& c : cases) {
+    const std::string command = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + MATCHSTICK_PROGRAM +
+                                "' --script '" + c.script + "' --data-dir '" + (folder / "data").string() + "' 2>'" +
+                                (folder / "err.txt").string() + "'";
+    const int raw = std::system(command.c_str());
+    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 2) << c.script;
+    EXPECT_NE(ReadWholeFile(folder / "err.txt").find(c.says), std::string::npos) << ReadWholeFile(folder / "err.txt");
+    EXPECT_FALSE(std::filesystem::exists(folder / "data")) << c.script;
+  }
 }
 
 TEST(ScriptProgram, PrintsTheSceneAndTheButtonsWithTheirCentresAndCaptions) {

@@ -9,22 +9,19 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "build_settings.h"
 #include "engine/data_folder_lock.h"
+#include "tests/support/program_run.h"
 #include "tests/support/temp_folder.h"
 
 namespace platform_sdl {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct ProgramRun {
-  int status = -1;  // -1: ended by a signal
-  std::string output;
-};
 
 // A copy of the game installed under root: bin/matchstick and
 // share/matchstick/resources, the big folders linked rather than copied.
@@ -46,16 +43,8 @@ class InstalledGame {
   fs::path Resources() const { return root_ / "share" / "matchstick" / "resources"; }
 
   ProgramRun Start(const std::string& args) const {
-    const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + (root_ / "bin" / "matchstick").string() +
-                                "' " + args + " 2>&1";
-    ProgramRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 512> buffer{};
-    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) run.output.append(buffer.data(), n);
-    const int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
+    return RunCommand("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + (root_ / "bin" / "matchstick").string() + "' " +
+                      args + " 2>&1");
   }
 
   // One program copy for all the tests, on the same file system as the
@@ -85,6 +74,13 @@ bool HasNameStartingWith(const fs::path& folder, const std::string& prefix) {
   return false;
 }
 
+// The first name in folder that starts with prefix.
+std::optional<fs::path> FirstStartingWith(const fs::path& folder, const std::string& prefix) {
+  for (const auto& name : Names(folder))
+    if (name.starts_with(prefix)) return folder / name;
+  return std::nullopt;
+}
+
 struct BadFileCase {
   const char* name;
   std::string lang;
@@ -93,6 +89,8 @@ struct BadFileCase {
   int status;           // the exit status wanted
   std::string told;     // what the player is told (empty: nothing)
   std::string setAside; // a name in the data folder that must start so (empty: none)
+  // What else must hold in the data folder after the run (none: nothing).
+  std::function<void(const fs::path& data)> check = {};
 };
 
 class BadFileAtStartUp : public ::testing::TestWithParam<BadFileCase> {};
@@ -114,6 +112,7 @@ TEST_P(BadFileAtStartUp, NeverAbortsAndTellsOrSetsAside) {
     EXPECT_TRUE(HasNameStartingWith(data, GetParam().setAside)) << run.output;
   }
   EXPECT_EQ(fs::exists(root / "shot.png"), GetParam().status == 0);
+  if (GetParam().check) GetParam().check(data);
 }
 
 void Write(const fs::path& file, const std::string& contents) { WriteWholeFile(file, contents); }
@@ -128,6 +127,65 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{"GarbageGameServicesFile", "en",
                     [](auto&, const fs::path& d) { Write(d / "Quorvel.Matchstick.gameservices.json", "\x01garbage"); },
                     0, "", "Quorvel.Matchstick.gameservices.json.bad-"},
+        // A link or a folder in a file's place is kept aside as it is, never
+        // written through: a link may point at anything of the player's.
+        BadFileCase{"LinkForTheBackup", "en",
+                    [](auto&, const fs::path& d) {
+                      Write(d / "victim.txt", "not a save");
+                      fs::create_symlink(d / "victim.txt", d / "Quorvel.Matchstick.savedata.json.bak");
+                    },
+                    0, "", "Quorvel.Matchstick.savedata.json.bak.bad-",
+                    [](const fs::path& d) {
+                      EXPECT_EQ(ReadWholeFile(d / "victim.txt"), "not a save");
+                      const auto aside = FirstStartingWith(d, "Quorvel.Matchstick.savedata.json.bak.bad-");
+                      ASSERT_TRUE(aside);
+                      EXPECT_TRUE(fs::is_symlink(*aside));
+                    }},
+        BadFileCase{"FolderForTheBackup", "en",
+                    [](auto&, const fs::path& d) { fs::create_directories(d / "Quorvel.Matchstick.savedata.json.bak" / "x"); },
+                    0, "", "Quorvel.Matchstick.savedata.json.bak.bad-",
+                    [](const fs::path& d) {
+                      EXPECT_TRUE(fs::is_regular_file(d / "Quorvel.Matchstick.savedata.json.bak"));
+                    }},
+        BadFileCase{"LinkForThePreferences", "en",
+                    [](auto&, const fs::path& d) {
+                      Write(d / "victim.txt", "{\"not\": \"prefs\"}");
+                      fs::create_symlink(d / "victim.txt", d / "prefs.json");
+                    },
+                    0, "", "prefs.json.bad-",
+                    [](const fs::path& d) { EXPECT_EQ(ReadWholeFile(d / "victim.txt"), "{\"not\": \"prefs\"}"); }},
+        BadFileCase{"LinkForTheGameServicesFile", "en",
+                    [](auto&, const fs::path& d) {
+                      Write(d / "victim.txt", "{}");
+                      fs::create_symlink(d / "victim.txt", d / "Quorvel.Matchstick.gameservices.json");
+                    },
+                    0, "", "Quorvel.Matchstick.gameservices.json.bad-",
+                    [](const fs::path& d) { EXPECT_EQ(ReadWholeFile(d / "victim.txt"), "{}"); }},
+        // No player record is no save: unreadable, so nothing is written over
+        // it or the backup (a window start restores the backup).
+        BadFileCase{"SaveWithNoPlayerRecord", "ja",
+                    [](auto&, const fs::path& d) {
+                      Write(d / "Quorvel.Matchstick.savedata.json", "{\"keys\":[],\"values\":[]}");
+                      Write(d / "Quorvel.Matchstick.savedata.json.bak", "the backup");
+                    },
+                    1, "セーブデータを読み込めませんでした", "",
+                    [](const fs::path& d) {
+                      EXPECT_EQ(ReadWholeFile(d / "Quorvel.Matchstick.savedata.json"), "{\"keys\":[],\"values\":[]}");
+                      EXPECT_EQ(ReadWholeFile(d / "Quorvel.Matchstick.savedata.json.bak"), "the backup");
+                    }},
+        // Writes cut short by a kill leave temporaries; ours go, nothing else.
+        BadFileCase{"LeftoverTemporaries", "en",
+                    [](auto&, const fs::path& d) {
+                      for (const char* name : {"prefs.json.tmp-4242-1", "Quorvel.Matchstick.gameservices.json.tmp-4242-2",
+                                               "Quorvel.Matchstick.savedata.json.tmp-4242-3",
+                                               "Quorvel.Matchstick.savedata.json.bak.tmp", "notes.json.tmp-1-1"})
+                        Write(d / name, "left by a kill");
+                    },
+                    0, "", "notes.json.tmp-1-1",
+                    [](const fs::path& d) {
+                      for (const auto& name : Names(d))
+                        EXPECT_TRUE(name.find(".tmp") == std::string::npos || name == "notes.json.tmp-1-1") << name;
+                    }},
         BadFileCase{"GarbagePreferences", "en", [](auto&, const fs::path& d) { Write(d / "prefs.json", "{{{"); }, 0,
                     "", "prefs.json.bad-"},
         BadFileCase{"FolderForThePreferences", "en",
@@ -155,6 +213,66 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     1, "The folder for your saved progress cannot be used", ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+std::string Nested(int depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+
+// A save file holding a player record of these members.
+std::string SaveOfPlayer(const std::string& members) {
+  std::string escaped;
+  for (const char c : "{" + members + "}") escaped += c == '"' ? std::string("\\\"") : std::string(1, c);
+  return "{\"keys\":[\"player\"],\"values\":[\"" + escaped + "\"]}";
+}
+
+std::string UnknownMembers(int count) {
+  std::string members = "\"stars\":[],\"hints\":7";
+  for (int i = 0; i < count; ++i) members += ",\"k" + std::to_string(i) + "\":" + std::to_string(i);
+  return members;
+}
+
+// JSON nested past the game's limit, or a record of more members than it allows, is a damaged
+// file: set aside where the game can do without it, refused (and left as it is) where not.
+INSTANTIATE_TEST_SUITE_P(
+    JsonLimits, BadFileAtStartUp,
+    ::testing::Values(
+        BadFileCase{"DeepPreferences", "en",
+                    [](auto&, const fs::path& d) { Write(d / "prefs.json", "{\"k\":" + Nested(2000) + "}"); }, 0, "",
+                    "prefs.json.bad-"},
+        BadFileCase{"DeepGameServicesFile", "en",
+                    [](auto&, const fs::path& d) {
+                      Write(d / "Quorvel.Matchstick.gameservices.json", "{\"leaderboards\":" + Nested(100000) + "}");
+                    },
+                    0, "", "Quorvel.Matchstick.gameservices.json.bad-"},
+        BadFileCase{"DeepAppConfig", "en",
+                    [](const fs::path& r, auto&) { Write(r / "AppConfig.json", "{\"AdManager\":" + Nested(40) + "}"); }, 1,
+                    "A file of the game is missing or damaged (AppConfig)", ""},
+        BadFileCase{"DeepSaveFile", "en",
+                    [](auto&, const fs::path& d) {
+                      Write(d / "Quorvel.Matchstick.savedata.json", "{\"keys\":" + Nested(3000) + ",\"values\":[]}");
+                    },
+                    1, "Your saved progress could not be read", ""},
+        BadFileCase{"DeepPlayerRecord", "en",
+                    [](auto&, const fs::path& d) {
+                      Write(d / "Quorvel.Matchstick.savedata.json", SaveOfPlayer("\"stars\":" + Nested(40)));
+                    },
+                    1, "Your saved progress could not be read", ""},
+        BadFileCase{"PlayerRecordOfTooManyMembers", "en",
+                    [](auto&, const fs::path& d) {
+                      Write(d / "Quorvel.Matchstick.savedata.json", SaveOfPlayer(UnknownMembers(60000)));
+                    },
+                    1, "Your saved progress could not be read", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A record a little past the game's own, from a later version, is still read.
+TEST(JsonLimitsAtStartUp, APlayerRecordOfUnknownMembersWithinTheCapIsRead) {
+  TempFolder root("startup_files");
+  InstalledGame game(root.path());
+  const fs::path data = root / "data";
+  fs::create_directories(data);
+  Write(data / "Quorvel.Matchstick.savedata.json", SaveOfPlayer(UnknownMembers(200)));
+  const ProgramRun run = game.Start("--lang en --data-dir '" + data.string() + "' --screenshot /dev/null --frames 2");
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(ReadWholeFile(data / "Quorvel.Matchstick.savedata.json").find("\\\"hints\\\":7"), std::string::npos);
+}
 
 TEST(SecondCopy, IsToldTheGameIsAlreadyRunningAndTouchesNoFile) {
   TempFolder root("startup_files");

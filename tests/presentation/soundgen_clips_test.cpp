@@ -36,9 +36,9 @@ int Step(const std::vector<int16_t>& pcm, size_t from) {
 TEST(SoundClips, TheGameGetsEveryFileItNames) {
   std::set<std::string> names;
   for (const auto& [name, pcm] : Rendered()) names.insert(name);
-  EXPECT_EQ(names, (std::set<std::string>{"se_clear.wav", "se_select.wav", "se_hint.wav", "se_move.wav",
-                                          "se_no_move.wav", "bgm_top.wav", "bgm_game_1.wav", "bgm_game_2.wav",
-                                          "bgm_game_3.wav", "bgm_game_4.wav", "bgm_game_5.wav"}));
+  EXPECT_EQ(names, (std::set<std::string>{"se_clear.ogg", "se_select.ogg", "se_hint.ogg", "se_move.ogg",
+                                          "se_no_move.ogg", "bgm_top.ogg", "bgm_game_1.ogg", "bgm_game_2.ogg",
+                                          "bgm_game_3.ogg", "bgm_game_4.ogg", "bgm_game_5.ogg"}));
 }
 
 TEST(SoundClips, EffectsAreShortAndStartAndEndInSilence) {

@@ -54,7 +54,11 @@ INSTANTIATE_TEST_SUITE_P(
                       SolveCase{"threeInARowStillAliveNextDay", {20000, 20001, 20002}, 3, 3, 3, 20003, 3},
                       SolveCase{"aMissedDayEndsTheRun", {20000, 20001}, 2, 2, 2, 20003, 0},
                       SolveCase{"theSameDayTwiceCountsOnce", {20000, 20000, 20001}, 2, 2, 2, 20001, 2},
-                      SolveCase{"anEarlierDayAfterALaterOneIsIgnored", {20005, 20004}, 1, 1, 1, 20005, 1},
+                      // A day solved with the clock ahead does not stop today's solve from counting.
+                      SolveCase{"todayAfterADayInTheFutureCounts", {20035, 20005}, 2, 1, 1, 20005, 1},
+                      SolveCase{"andTheRunGoesOnFromToday", {20035, 20005, 20006}, 3, 2, 2, 20006, 2},
+                      SolveCase{"aLastDayAfterTodayHoldsNoRun", {20035}, 1, 1, 1, 20005, 0},
+                      SolveCase{"theEarliestDayHoldsNoRun", {20000}, 1, 1, 1, INT64_MIN, 0},
                       SolveCase{"aNewRunKeepsTheBest", {100, 101, 102, 200, 201}, 5, 2, 3, 201, 2},
                       SolveCase{"daysBefore1970", {-2, -1, 0}, 3, 3, 3, 0, 3}),
     [](const auto& info) { return std::string(info.param.name); });

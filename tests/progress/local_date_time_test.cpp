@@ -111,6 +111,52 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeCase{"2200-01-01 00:00:00 +0000", std::nullopt},
         EdgeCase{"1970-01-01 09:00:00", Utc(1970, 1, 1, 0, 0, 0)}));
 
+struct ClockCase {
+  const char* name;
+  std::int64_t seconds;  // since 1970-01-01 UTC
+  std::int64_t nanoseconds;
+  std::optional<DateTime> moment;  // nothing: no date
+};
+
+class ClockEdges : public ::testing::TestWithParam<ClockCase> {};
+
+// A clock outside the stored span is no date: stored as the empty text, never a wrapped one.
+TEST_P(ClockEdges, AClockOutsideTheStoredSpanIsNoDate) {
+  TimeZoneScope zone("Asia/Tokyo");
+  const DateTime moment = progress::MomentOfClock(GetParam().seconds, GetParam().nanoseconds);
+  EXPECT_EQ(moment, GetParam().moment.value_or(progress::kNoDate));
+  if (GetParam().moment) {
+    EXPECT_EQ(progress::ParseDateTime(progress::FormatDateTime(moment)), floor<seconds>(*GetParam().moment));
+  } else {
+    EXPECT_EQ(progress::FormatDateTime(moment), "");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, ClockEdges,
+    ::testing::Values(ClockCase{"Now", 1798761600, 5, Utc(2027, 1, 1, 0, 0, 0) + nanoseconds(5)},
+                      ClockCase{"FirstStoredSecond", -2208988800, 0, Utc(1900, 1, 1, 0, 0, 0)},
+                      ClockCase{"LastStoredSecond", 7258118399, 999'999'999, Utc(2199, 12, 31, 23, 59, 59) + nanoseconds(999'999'999)},
+                      ClockCase{"JustBefore1900", -2208988801, 999'999'999, std::nullopt},
+                      ClockCase{"From2200", 7258118400, 0, std::nullopt},
+                      // Where a nanosecond clock wraps: 2262-04-11 23:47:17 and 1677-06-01 12:00:00.
+                      ClockCase{"Past2262", 9223372037, 0, std::nullopt},
+                      ClockCase{"Before1677", -9233006400, 0, std::nullopt},
+                      ClockCase{"YearZero", -62167219200, 0, std::nullopt},
+                      ClockCase{"NanosecondsPastASecond", 1798761600, 1'000'000'000, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The ends of a DateTime format as no date, with no step that overflows (the sanitizer build checks).
+TEST(DateTimeText, TheEndsOfADateTimeAreNoDate) {
+  for (const DateTime moment : {DateTime::min(), DateTime::max(), DateTime::min() + nanoseconds(1), progress::kNoDate,
+                                Utc(1899, 12, 31, 23, 59, 59) + nanoseconds(999'999'999), Utc(2200, 1, 1, 0, 0, 0)}) {
+    EXPECT_EQ(progress::FormatDateTime(moment), "") << moment.time_since_epoch().count();
+  }
+  EXPECT_EQ(progress::TimeBetween(progress::kNoDate, Utc(2026, 1, 1, 0, 0, 0)), std::nullopt);
+  EXPECT_EQ(progress::TimeBetween(Utc(2026, 1, 1, 0, 0, 0), progress::kNoDate), std::nullopt);
+  EXPECT_EQ(progress::Shifted(progress::kNoDate, hours(1)), std::nullopt);
+}
+
 TEST(TimeArithmetic, DifferencesAndShiftsThatDoNotFitGiveNothing) {
   const DateTime earliest = DateTime::min(), latest = DateTime::max();
   EXPECT_EQ(progress::TimeBetween(earliest, latest), std::nullopt);

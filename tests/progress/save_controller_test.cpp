@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -131,7 +132,11 @@ TEST_P(CorruptSaveFileTest, TellsThePlayerQuitsAndLeavesTheFileUntouched) {
 
 INSTANTIATE_TEST_SUITE_P(Files, CorruptSaveFileTest,
                          ::testing::Values("{\"keys\":[\"player\"],\"val", R"({"keys":["player"],"values":["{\"hints\":\"many\"}"]})",
-                                           R"({"keys":["player"],"values":["not json"]})"));
+                                           R"({"keys":["player"],"values":["not json"]})",
+                                           // No player record is no save: read as a new game, its
+                                           // saves would soon be copied over the backup.
+                                           R"({"keys":[],"values":[]})", R"({"keys":["player"],"values":["{}"]})",
+                                           R"({"keys":["player"],"values":["[]"]})"));
 
 TEST_F(SaveControllerTest, FailedWriteReportsTellsThePlayerQuitsAndKeepsThePreviousFile) {
   CreateSaveController();
@@ -146,7 +151,13 @@ TEST_F(SaveControllerTest, FailedWriteReportsTellsThePlayerQuitsAndKeepsThePrevi
   EXPECT_TRUE(Logged("analytics: SaveDataBase save error essage=write ",
                      " stackTrace=SaveDataBase.Save > keep the previous file as the backup"));
   ASSERT_EQ(messages_.size(), 1u);
-  EXPECT_EQ(messages_[0].second, texts_->GetText("save_file_error"));
+  // The player is told why: the text with the failed step and its cause.
+  const std::string pattern = texts_->GetText("save_file_error");
+  const std::size_t slot = pattern.find("{0}");
+  ASSERT_NE(slot, std::string::npos) << pattern;
+  EXPECT_TRUE(messages_[0].second.starts_with(pattern.substr(0, slot) + "write ") &&
+              messages_[0].second.ends_with(": No space left on device" + pattern.substr(slot + 3)))
+      << messages_[0].second;
   EXPECT_TRUE(engine::Application::QuitRequested());
   EXPECT_NE(engine::Application::ExitCode(), 0);
 }
@@ -366,21 +377,93 @@ TEST_P(FailedRepairTest, ReportsQuitsAndLeavesBothFilesForTheNextStart) {
 INSTANTIATE_TEST_SUITE_P(Steps, FailedRepairTest,
                          ::testing::Values(FailingFileSystem::Step::WriteHalf, FailingFileSystem::Step::SetAside));
 
-TEST_F(SaveRecoveryTest, ASaveFileThatIsALinkIsWrittenThroughToItsTarget) {
-  std::filesystem::create_directory(dir_.path() / "elsewhere");
-  const auto target = dir_.path() / "elsewhere" / "progress.json";
-  std::filesystem::create_symlink(target, File());
-  PlayAndSaveTwice();
+// What lies in the save's or the backup's place instead of a file of ours.
+struct NotASaveCase {
+  const char* name;
+  bool inTheBackupsPlace;
+  std::function<void(const std::filesystem::path& place, const std::filesystem::path& victim)> make;
+  const char* asideLabel;  // the name the thing is kept under: place + "." + label + "-..."
+};
 
-  EXPECT_TRUE(std::filesystem::is_symlink(File()));
-  EXPECT_EQ(SaveData::savedatabase().GetClass<progress::Player>("player", {}).hints, 6);
+class NotASaveFileTest : public SaveRecoveryTest, public ::testing::WithParamInterface<NotASaveCase> {};
+
+// Never written through, never overwritten: kept aside as it is (a link as
+// a link) and the game goes on with the progress it has.
+TEST_P(NotASaveFileTest, IsSetAsideAndTheProgressKept) {
+  PlayAndSaveTwice();  // the file holds 6 hints, the backup 4
+  const std::filesystem::path place = GetParam().inTheBackupsPlace ? Backup() : File();
+  const std::filesystem::path victim = dir_.path() / "victim.txt";
+  WriteWholeFile(victim, ReadWholeFile(File()));  // even a link to a good save is not followed
+  const std::string victimText = ReadWholeFile(victim);
+  std::filesystem::remove(place);
+  GetParam().make(place, victim);
+  const auto kind = std::filesystem::symlink_status(place).type();
+
   Restart();
-  EXPECT_EQ(SaveController::player.hints, 6);
-  EXPECT_NE(ReadWholeFile(target).find("\"hints\\\":6"), std::string::npos) << ReadWholeFile(target);
-  std::vector<std::string> beside;
-  for (const auto& entry : std::filesystem::directory_iterator(target.parent_path()))
-    beside.push_back(entry.path().filename().string());
-  EXPECT_EQ(beside, std::vector<std::string>{"progress.json"}) << "no temporary file left beside the target";
+  SaveController::player.hints = 9;
+  SaveController::Save();
+  SaveController::player.hints = 10;
+  SaveController::Save();
+
+  EXPECT_FALSE(engine::Application::QuitRequested()) << (messages_.empty() ? "" : messages_[0].second);
+  EXPECT_EQ(ReadWholeFile(victim), victimText);
+  std::vector<std::filesystem::file_type> aside;
+  const std::string prefix = place.filename().string() + "." + GetParam().asideLabel + "-";
+  for (const auto& name : Names())
+    if (name.starts_with(prefix)) aside.push_back(std::filesystem::symlink_status(dir_.path() / name).type());
+  EXPECT_EQ(aside, std::vector<std::filesystem::file_type>{kind});
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(File())));
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(Backup())));
+  Restart();
+  EXPECT_EQ(SaveController::player.hints, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, NotASaveFileTest,
+    ::testing::Values(
+        NotASaveCase{"LinkForTheBackup", true, [](auto& place, auto& victim) { std::filesystem::create_symlink(victim, place); }, "bad"},
+        NotASaveCase{"DanglingLinkForTheBackup", true,
+                     [](auto& place, auto& victim) { std::filesystem::create_symlink(victim.string() + ".gone", place); }, "bad"},
+        NotASaveCase{"FolderForTheBackup", true, [](auto& place, auto&) { std::filesystem::create_directories(place / "x"); }, "bad"},
+        // In the file's own place it is an unreadable save: the backup comes back.
+        NotASaveCase{"LinkForTheSave", false, [](auto& place, auto& victim) { std::filesystem::create_symlink(victim, place); }, "corrupt"},
+        NotASaveCase{"FolderForTheSave", false, [](auto& place, auto&) { std::filesystem::create_directories(place / "x"); }, "corrupt"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class NoPlayerRecordTest : public SaveRecoveryTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(NoPlayerRecordTest, IsUnreadableAndTheBackupIsRestored) {
+  PlayAndSaveTwice();
+  const std::string backup = ReadWholeFile(Backup());
+  WriteWholeFile(File(), GetParam());
+
+  Restart();
+  EXPECT_EQ(SaveController::player.hints, 4);
+  ASSERT_EQ(messages_.size(), 1u);
+  EXPECT_EQ(messages_[0].second, texts_->GetText("backup_restored"));
+  SaveController::Save();
+  SaveController::Save();
+  EXPECT_EQ(ReadWholeFile(Backup()), backup) << "the good backup is never overwritten by a new game";
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, NoPlayerRecordTest,
+                         ::testing::Values(R"({"keys":[],"values":[]})", R"({"keys":["player"],"values":["{}"]})",
+                                           R"({"keys":["other"],"values":["1"]})"));
+
+// A restore cut short after the bad file went aside leaves only the
+// backup; the next start, with a window or without, takes it back.
+TEST_F(SaveRecoveryTest, ABackupWithoutASaveFileIsRestoredEvenWithoutAWindow) {
+  PlayAndSaveTwice();
+  const std::string backup = ReadWholeFile(Backup());
+  std::filesystem::remove(File());
+  engine::Application::SetHeadless(true);
+
+  Restart();
+  EXPECT_EQ(SaveController::player.hints, 4);
+  EXPECT_FALSE(engine::Application::QuitRequested());
+  EXPECT_EQ(ReadWholeFile(File()), backup);
+  SaveController::Save();
+  EXPECT_EQ(ReadWholeFile(Backup()), backup);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "progress/player.h"
 #include "progress/posix_save_file_system.h"
 #include "progress/save_data_base.h"
+#include "tests/support/forwarding_file_calls.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -184,6 +185,71 @@ TEST(SaveCrashTest, KilledMidSaveTheFileIsWholeAndOneOfTheStatesWritten) {
   EXPECT_GT(kills, kRounds / 2) << "the kills should land during the saves";
   counters->~SharedCounters();
   ::munmap(memory, sizeof(SharedCounters));
+}
+
+// Before its n-th call that changes the disk, the process kills itself.
+struct KillBeforeStep : ForwardingFileCalls {
+  explicit KillBeforeStep(int n) : left(n) {}
+  int left;
+  void Step() {
+    if (--left == 0) ::raise(SIGKILL);
+  }
+  int CreateNew(const std::string& path) override { return Step(), ForwardingFileCalls::CreateNew(path); }
+  bool Write(int file, const char* data, std::size_t size, std::size_t& written) override {
+    return Step(), ForwardingFileCalls::Write(file, data, size, written);
+  }
+  bool Flush(int file) override { return Step(), ForwardingFileCalls::Flush(file); }
+  bool Rename(const std::string& from, const std::string& to) override {
+    return Step(), ForwardingFileCalls::Rename(from, to);
+  }
+  bool RenameIfFree(const std::string& from, const std::string& to) override {
+    return Step(), ForwardingFileCalls::RenameIfFree(from, to);
+  }
+  bool FlushFolder(const std::string& folder) override { return Step(), ForwardingFileCalls::FlushFolder(folder); }
+  bool Remove(const std::string& path) override { return Step(), ForwardingFileCalls::Remove(path); }
+  bool MakeFolder(const std::string& path) override { return Step(), ForwardingFileCalls::MakeFolder(path); }
+};
+
+// A start with a window: an unreadable save may be repaired from the backup.
+struct RepairOrExit : ExitOnFailure {
+  bool MayRepair() override { return true; }
+  bool StartAfresh(const std::string&) override { ::_exit(6); }
+};
+
+// A start restoring the backup, killed before each of its steps in turn:
+// every kill leaves the next start the backup's progress, never a new game.
+TEST(SaveCrashTest, KilledAtEachStepOfARestoreTheNextStartFindsTheBackup) {
+  int kills = 0;
+  for (int step = 1;; ++step) {
+    ASSERT_LT(step, 100) << "the restore never finished";
+    TempFolder dir("save_crash");
+    WriteWholeFile(dir / kFileName, "{\"keys\":[\"player\"],\"val");
+    WriteWholeFile(dir / (std::string(kFileName) + ".bak"), FileOfState(7));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      KillBeforeStep killer(step);
+      SaveDataBase store(dir.slashed(), kFileName, std::make_shared<progress::PosixSaveFileSystem>(),
+                         std::make_shared<RepairOrExit>());
+      store.Load();
+      ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    ASSERT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << "step " << step << ", status " << status;
+
+    SaveDataBase next(dir.slashed(), kFileName, std::make_shared<progress::PosixSaveFileSystem>(),
+                      std::make_shared<RepairOrExit>());
+    next.Load();
+    EXPECT_EQ(next.GetClass<progress::Player>("player", {}).hints, 7) << "killed before step " << step;
+    EXPECT_EQ(ReadWholeFile(dir / kFileName), FileOfState(7)) << "killed before step " << step;
+    EXPECT_FALSE(TemporaryFileOf(dir.path(), kFileName)) << "killed before step " << step;
+    if (!killed) break;
+    ++kills;
+  }
+  std::cout << "save crash test: a restore killed before each of its " << kills << " steps\n";
+  EXPECT_GE(kills, 7) << "write, flush and create the copy; set the bad file aside; rename; two folder flushes";
 }
 
 }  // namespace

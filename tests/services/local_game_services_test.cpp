@@ -11,6 +11,7 @@
 #include "engine/headless_driver.h"
 #include "engine/log.h"
 #include "tests/support/disk_full.h"
+#include "tests/support/power_cut_file_calls.h"
 #include "tests/support/temp_folder.h"
 
 namespace services {
@@ -151,6 +152,39 @@ std::vector<std::string> NamesStartingWith(const std::filesystem::path& folder, 
     if (entry.path().filename().string().starts_with(prefix)) names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
+}
+
+// The power cut before each step of a write: the next start finds the
+// best score before the report or after it, and after it once the report
+// said it was kept.
+TEST_F(LocalGameServicesTest, APowerCutAtAnyStepOfAWriteLeavesTheOldStateOrTheNew) {
+  const std::string file = "/power-cut-disk/services.json";
+  std::optional<bool> kept;
+  std::vector<std::string> problems;
+  const int steps = CutAtEveryStep(
+      "/power-cut-disk",
+      [&](PowerCutFileCalls&) {
+        LocalGameServices services(kCatalog, file);
+        services.Authenticate({});
+        services.ReportScore("board", 5, {});
+        driver.Step();
+      },
+      [&] {
+        kept.reset();
+        LocalGameServices services(kCatalog, file);
+        services.Authenticate({});
+        services.ReportScore("board", 9, [&](bool ok) { kept = ok; });
+        driver.Step();
+      },
+      [&](PowerCutFileCalls&, bool finished) {
+        const auto best = LocalGameServices(kCatalog, file).state().bestScores;
+        const std::int64_t score = best.count("board") ? best.at("board") : -1;
+        const bool ok = score == 9 || (!finished && score == 5);
+        return ok && (!finished || kept == true) ? std::string() : "the next start found " + std::to_string(score);
+      },
+      problems);
+  EXPECT_GT(steps, 0);
+  EXPECT_EQ(problems, std::vector<std::string>{});
 }
 
 TEST_F(LocalGameServicesTest, AnUnreadableFileIsSetAsideWholeUnderANewNameEachTime) {

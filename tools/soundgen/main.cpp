@@ -1,4 +1,4 @@
-// Renders every sound of the game into one folder as WAV files.
+// Renders every sound of the game into one folder as Ogg Vorbis files.
 // Usage: soundgen OUTPUT_DIR
 
 #include <exception>
@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "tools/soundgen/catalogue.h"
-#include "tools/soundgen/wav_file.h"
+#include "tools/soundgen/ogg_file.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
     for (size_t i = 0; i < clips.size(); ++i) {
       workers.emplace_back([&, i] {
         try {
-          soundgen::WriteWav((folder / clips[i].fileName).string(), soundgen::ToPcm16(clips[i].render()));
+          soundgen::WriteOgg((folder / clips[i].fileName).string(), clips[i].render(), clips[i].quality);
         } catch (...) {
           failures[i] = std::current_exception();
         }

@@ -57,7 +57,7 @@ std::optional<board::Stage> LoadStage(const std::string& path, std::string& erro
     error = path + ": " + decoded.error;
     return std::nullopt;
   }
-  if (const auto limit = board::CheckBoardLimits(*decoded.stage)) {
+  if (const auto limit = board::CheckStageLimits(*decoded.stage)) {
     error = path + ": " + *limit;
     return std::nullopt;
   }
