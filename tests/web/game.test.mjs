@@ -73,21 +73,24 @@ test('a new build replaces the offline copy whole, and the old one goes', async 
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'matchstick-page-'));
   fs.cpSync(pageFolder, folder, { recursive: true });
   const own = await serve(folder);
-  const context = await browser.newContext(phone);
-  const page = await openGame(context, own.url);
-  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
-  const first = await page.evaluate(() => caches.keys());
-  assert.equal(first.length, 1);
-  const worker = fs.readFileSync(path.join(folder, 'sw.js'), 'utf8');
-  fs.writeFileSync(path.join(folder, 'sw.js'), worker.replace(/matchstick-[0-9a-f]+/, 'matchstick-nextbuild'));
-  fs.appendFileSync(path.join(folder, 'shell.js'), '\nwindow.nextBuild = true;\n');
-  await page.evaluate(() => navigator.serviceWorker.getRegistration().then(r => r.update()));
-  await page.waitForFunction(async () => (await caches.keys()).join() === 'matchstick-nextbuild');
-  await page.reload();
-  assert.equal(await page.evaluate(() => window.matchstick.started), 'playing');
-  assert.equal(await page.evaluate(() => window.nextBuild), true);
-  await context.close();
-  own.stop();
+  try {
+    const context = await browser.newContext(phone);
+    const page = await openGame(context, own.url);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    const first = await page.evaluate(() => caches.keys());
+    assert.equal(first.length, 1);
+    const worker = fs.readFileSync(path.join(folder, 'sw.js'), 'utf8');
+    fs.writeFileSync(path.join(folder, 'sw.js'), worker.replace(/matchstick-[0-9a-f]+/, 'matchstick-nextbuild'));
+    fs.appendFileSync(path.join(folder, 'shell.js'), '\nwindow.nextBuild = true;\n');
+    await page.evaluate(() => navigator.serviceWorker.getRegistration().then(r => r.update()));
+    await page.waitForFunction(async () => (await caches.keys()).join() === 'matchstick-nextbuild');
+    await page.reload();
+    assert.equal(await page.evaluate(() => window.matchstick.started), 'playing');
+    assert.equal(await page.evaluate(() => window.nextBuild), true);
+    await context.close();
+  } finally {
+    own.stop();
+  }
 });
 
 test('a browser that refuses storage is told so, and the game plays', async () => {

@@ -5,8 +5,11 @@ const CACHE = 'matchstick-@BUILD@';
 const FILES = ['./', 'index.html', 'shell.js', 'matchstick.js', 'matchstick.wasm', 'matchstick.data',
                'manifest.webmanifest', 'icon.svg'];
 
+// Every file from the server itself, not the browser's HTTP cache, which may
+// still hold the older build's copy of a file.
 self.addEventListener('install', event => {
-  event.waitUntil(caches.open(CACHE).then(cache => cache.addAll(FILES)).then(() => self.skipWaiting()));
+  const fresh = FILES.map(name => new Request(name, {cache: 'reload'}));
+  event.waitUntil(caches.open(CACHE).then(cache => cache.addAll(fresh)).then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', event => {
