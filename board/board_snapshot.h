@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -24,17 +22,12 @@ struct BoardObjectState {
   bool catchesPresses = true;
 };
 
-// Everything a player's lift or place changes, as it was before it: the board's objects in
-// their child order (outlines in front, drawn behind), the bitmap, the tray, the counters, the marks and the header.
+// What a player's lift or place changes on the screen, as it was before it: the board's
+// objects in their child order (outlines in front, drawn behind), where the slots are, and the
+// header. The rules keep their own step (BoardState).
 struct BoardSnapshot {
   std::vector<BoardObjectState> objects;
   std::map<std::string, std::string> positions;
-  std::vector<std::uint64_t> curBits;
-  std::vector<bool> traySpares;
-  std::vector<bool> trayOutlines;
-  int matchCounter = 0;
-  int movingMatchCounter = 0;
-  std::array<bool, 3> progress{};
   std::string header;
 };
 

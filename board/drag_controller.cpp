@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "board/core/goal.h"
 #include "board/core/slot_layout.h"
 #include "board/tag_name.h"
 #include "engine/physics.h"
@@ -11,53 +10,36 @@
 namespace board {
 
 void DragController::Awake() {
-  DefineOperation("openClearDialog", [this](const engine::Params&) {
-    celebrationRoutines_.push_back(StartRoutine(openClearDialog()));
-  });
   DefineOperation("OnCompletePut", [this](const engine::Params& p) { OnCompletePut(p); });
   DefineOperation("OnCompleteDelete", [this](const engine::Params& p) { OnCompleteDelete(p); });
   DefineOperation("OnCompleteAdd", [this](const engine::Params& p) { OnCompleteAdd(p); });
   DefineOperation("OnCompleteNojump", [this](const engine::Params& p) { OnCompleteNojump(p); });
   DefineOperation("SetAlpha", [this](const engine::Params& p) { SetAlpha(p.Get<float>("alpha")); });
   DefineOperation("ResetStage", [this](const engine::Params&) {
-    if (stageInfo) ResetStage(*stageInfo);
+    if (state_.stageInfo()) ResetStage(*state_.stageInfo());
   });
 }
 
 void DragController::LoadStage(std::shared_ptr<const Stage> stage) {
   SetButtonsInteractable(false);
   hintShowing = false;
-  progress = {false, false, false};
-  numHintUsed = 0;
   held_.reset();
   litSlot_ = nullptr;
   StopBlinking();
-  ForgetSteps();
+  history_.clear();
   celebration_ = Celebration::None;
   celebrationRoutines_.clear();
+  celebrationDone_ = nullptr;
   hops_.clear();
   headerText_ = title;  // the screen shows the stage's title as the stage loads
 
   for (engine::Transform* child : transform().children()) world().Destroy(child->gameObject());
 
-  stageInfo = std::move(stage);
-  const Stage& s = *stageInfo;
-
-  if (s.operation == kOperationDelete || s.operation == kOperationMove) {
-    matchCounter = 0;
-    movingMatchCounter = 0;
-  } else {
-    matchCounter = s.ope_num;
-  }
-
-  for (int k = 0; k < TraySize(); ++k) {
-    ShowSpare(k, false);
-    ShowOutline(k, false);
-  }
-  for (int k = 0; k < s.ope_num && k < TraySize(); ++k) {
-    if (s.operation != kOperationMove) ShowOutline(k, true);
-    if (s.operation == kOperationAdd) ShowSpare(k, true);
-  }
+  if (pendingReset_) StopRoutine(pendingReset_);
+  pendingReset_ = 0;
+  state_ = BoardState(std::move(stage), TraySize());
+  const Stage& s = *state_.stageInfo();
+  ShowTray();
 
   switch (s.form) {
     case kFormDigit: putDigitForm(s); break;
@@ -66,7 +48,6 @@ void DragController::LoadStage(std::shared_ptr<const Stage> stage) {
     default: putSimpleDigitForm(s); break;
   }
 
-  curBits = s.initial;
   CheckGoal();
   StartRoutine(StageLoadAnimtion());
 }
@@ -129,7 +110,8 @@ void DragController::AddPositionKey(const std::string& key, const std::string& v
   const auto [it, added] = PositionBitMap.emplace(key, value);
   if (added) return;
   std::string stageName = "a stage";
-  if (stageInfo) stageName = "stage " + std::to_string(stageInfo->level) + "-" + std::to_string(stageInfo->stage);
+  if (const auto& stage = state_.stageInfo())
+    stageName = "stage " + std::to_string(stage->level) + "-" + std::to_string(stage->stage);
   throw std::logic_error(stageName + ": slots " + it->second + " and " + value + " share the position key " + key);
 }
 
@@ -204,22 +186,15 @@ bool DragController::HasBit(const std::vector<std::uint64_t>& bits, const SlotVa
   return (bits[slot.row] >> slot.bit) & 1u;
 }
 
-void DragController::SetBit(const SlotValue& slot, bool on) {
-  if (slot.row < 0 || static_cast<std::size_t>(slot.row) >= curBits.size() || slot.bit < 0 || slot.bit > 63) return;
-  const std::uint64_t mask = 1ull << slot.bit;
-  curBits[slot.row] = on ? (curBits[slot.row] | mask) : (curBits[slot.row] & ~mask);
-}
-
 bool DragController::CheckGoal() {
-  const GoalResult result = board::CheckGoal(*stageInfo, curBits, matchCounter);
-  SwitchProgress(2, result.progress[2]);
-  SwitchProgress(0, result.progress[0]);
-  SwitchProgress(1, result.progress[1]);
-  return result.solved;
+  const GoalProgress& marks = state_.progress();
+  SwitchProgress(2, marks[2]);
+  SwitchProgress(0, marks[0]);
+  SwitchProgress(1, marks[1]);
+  return state_.Solved();
 }
 
 void DragController::SwitchProgress(int index, bool onoff) {
-  progress.at(index) = onoff;
   for (auto* pair : {&star_on, &check_on, &check2_on})
     if (engine::GameObject* on = (*pair)[index]) on->SetActive(onoff);
   for (auto* pair : {&star_off, &check_off, &check2_off})

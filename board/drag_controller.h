@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "board/board_snapshot.h"
+#include "board/core/board_state.h"
 #include "board/core/figure_diagnosis.h"
 #include "board/core/position_key.h"
 #include "board/core/stage.h"
@@ -22,10 +23,11 @@
 
 namespace board {
 
-// The puzzle board: lays a stage out as matches and outlines, turns presses into flights to
-// and from the tray, keeps the working bitmap `curBits`, runs the goal test after every
-// flight, and plays the opening, the reset, the hints and the clear celebration. A match can
-// also be dragged from its slot onto an empty one, and the player's steps can be taken back.
+// The puzzle board on the screen: lays a stage out as matches and outlines, asks the stage's
+// rules (BoardState) what a press does and shows the answer as flights to and from the tray,
+// shows the marks of the goal test after every flight, and plays the opening, the reset, the
+// hints and the clear celebration. A match can also be dragged from its slot onto an empty
+// one, and the player's steps can be taken back.
 class DragController : public engine::Component, public engine::DragReceiver {
  public:
   // Scene references.
@@ -57,14 +59,8 @@ class DragController : public engine::Component, public engine::DragReceiver {
   static inline float yup = 1.7f;           // hop height in board units
   float problemGlowSeconds = 1.5f;          // how long the matches of a wrong figure blink
 
-  // Working state.
-  std::shared_ptr<const Stage> stageInfo;
-  std::vector<std::uint64_t> curBits;
+  // What the screen shows of the stage in play.
   std::map<std::string, std::string> PositionBitMap;  // position key -> "row:bit"
-  int matchCounter = 0;
-  int movingMatchCounter = 0;
-  std::array<bool, 3> progress{};
-  int numHintUsed = 0;
   bool hintShowing = false;
   bool isTweenMoving = false;
   std::string title;
@@ -72,7 +68,7 @@ class DragController : public engine::Component, public engine::DragReceiver {
   // Texts of the board's own messages by key; unset, the game's text table.
   std::function<std::string(const std::string&)> textLookup;
 
-  // Make the board's named operations reachable ("openClearDialog", the flight callbacks).
+  // Make the board's named operations reachable (the flight callbacks).
   void Awake() override;
   // The player's press on a board object arrives here (it bubbles up from the match).
   bool OnPointerDown(engine::PointerEvent& event) override;
@@ -85,6 +81,8 @@ class DragController : public engine::Component, public engine::DragReceiver {
   // Rebuild the board for the record: clear it, lay the figure out, set the marks and start
   // the opening.
   void LoadStage(std::shared_ptr<const Stage> stage);
+  // The rules of the stage in play: the matches on the slots, the tray, the counters and marks.
+  const BoardState& State() const { return state_; }
 
   // Lay out one form; each resets PositionBitMap and sets match_scale.
   void putSquareForm(const Stage& stage);
@@ -111,7 +109,7 @@ class DragController : public engine::Component, public engine::DragReceiver {
   // Return true when Undo would take a step back now.
   bool CanUndo() const;
   // The player's steps that Undo can take back.
-  int UndoSteps() const { return static_cast<int>(history_.size()); }
+  int UndoSteps() const { return state_.UndoSteps(); }
   // The text the board last put into the header.
   const std::string& HeaderText() const { return headerText_; }
 
@@ -120,7 +118,7 @@ class DragController : public engine::Component, public engine::DragReceiver {
   void ShowWhatIsWrong();
 
   // Jump from the goal banner or the celebration to its end at once: the hops stop with every
-  // match back on its slot, the board darkens and the screen's OpenClearDialog runs (once per
+  // match back on its slot, the board darkens and what follows the celebration runs (once per
   // clear, as without the skip). Return false when no clear is under way or it has ended.
   bool SkipCelebration();
   // Return true from the solving flight's end until the celebration has handed over.
@@ -144,22 +142,28 @@ class DragController : public engine::Component, public engine::DragReceiver {
   // Put the title back into the header after 3 s (each refusal starts one).
   engine::Routine resetAlert();
 
-  // Run the whole goal test on curBits and show the three marks; return true when solved.
+  // Show the three marks of the goal test; return true when the stage is solved.
   bool CheckGoal();
-  // Set mark index (0 to 2) and show its on or off pictures.
+  // Show mark index (0 to 2) with its on or off pictures.
   void SwitchProgress(int index, bool onoff);
   // Set the alpha of the shadow image, keeping its colour.
   void SetAlpha(float alpha);
 
   // The opening: start the screen's banner, enable the buttons, block touches for a while.
   engine::Routine StageLoadAnimtion();
-  // Undo the player's own additions, deletions and moves (a hint's steps stay).
+  // Undo the player's own additions, deletions and moves (a hint's steps stay); a match in the
+  // air lands first.
   void ResetStage(const Stage& stage);
 
   // Play one step of the stored answer after undoing the player's moves since the last hint.
   engine::Routine ShowHint(std::shared_ptr<const Stage> stage);
 
-  // The celebration, invoked by name at the end of the goal banner.
+  // What runs when this clear's celebration is over (or skipped), once; the screen says it when
+  // the board reports the goal.
+  void WhenCelebrated(std::function<void()> whenDone) { celebrationDone_ = std::move(whenDone); }
+  // The celebration, started by the screen at the end of its goal banner: the shapes hop, the
+  // board darkens, then what WhenCelebrated named runs.
+  void StartCelebration();
   engine::Routine openClearDialog();
   engine::Routine JumpSquaresAndOpenClearDialog();
   engine::Routine JumpTrianglesAndOpenClearDialog();
@@ -184,33 +188,42 @@ class DragController : public engine::Component, public engine::DragReceiver {
   void PlaceLayout(const Stage& stage);
   // Register a slot at a key; a key that is there already is malformed content.
   void AddPositionKey(const std::string& key, const std::string& value);
-  void SetBit(const SlotValue& slot, bool on);
   bool IsGameScreenPresent() const { return gameCont != nullptr; }
   void SetButtonsInteractable(bool on);
   void ShowHeader(const std::string& text);
 
   // The board point of tray slot k.
   engine::Vec3 TraySlotPoint(int k) const;
-  bool ShowsSpare(int k) const;
-  bool ShowsOutline(int k) const;
   void ShowSpare(int k, bool on);
   void ShowOutline(int k, bool on);
   int TraySize() const { return static_cast<int>(matchStock.size()); }
-  // The last tray slot that shows a spare or an outline, or -1.
-  int LastUsedTraySlot() const;
-  // Drop tray slot j: every later slot takes the state of the one after it.
-  void RemoveTraySlot(int j);
+  // Show the tray as the rules have it.
+  void ShowTray();
 
-  // Lift T into the tray (the shared part of both presses, once the checks passed).
-  void Lift(engine::GameObject* target, bool byPlayer = false);
-  // The part of a lift before the flight: lock, empty the slot, play Move.
-  void BeginLift(engine::GameObject* target);
-  // Fly a lifted match from where it is into the tray; slot is where it was lifted from;
-  // straight for a match let go away from its slot.
-  void FlyToTray(engine::GameObject* target, engine::Vec3 slot, bool byPlayer, bool straight);
-  // Place a tray match onto outline T (the shared part of both presses).
-  void Place(engine::GameObject* target, bool byPlayer, const engine::Vec3* from = nullptr);
+  // The part of a lift before the flight: lock, play Move.
+  void BeginLift();
+  // Fly a lifted match from where it is into tray place traySlot; slot is where it was
+  // lifted from; straight for a match let go away from its slot.
+  void FlyToTray(engine::GameObject* target, engine::Vec3 slot, int traySlot, bool byPlayer, bool straight);
+  // Show a place the rules made: a match of its kind flies from the tray onto outline T, or
+  // settles from where a drag let it go.
+  void ShowPlace(engine::GameObject* target, const BoardMove& move, bool byPlayer, const engine::Vec3* from = nullptr);
+  // Show a straight move the rules made from goFrom's slot onto goTo's.
+  void ShowShift(engine::GameObject* goFrom, engine::GameObject* goTo, const BoardMove& move);
+  // The flight of every match: across by acrossUp while it climbs (easing out) for rise
+  // seconds, then across by acrossDown while it falls (easing in), ending in the operation
+  // named landing; or the same in `time` seconds shared as the climb and the fall share the
+  // path.
+  void FlyArc(engine::GameObject* go, float acrossUp, float climb, float rise, float acrossDown, float fall,
+              float drop, const char* landing, const engine::Params& done);
+  void FlyArc(engine::GameObject* go, float across, float climb, float fall, float time, const char* landing,
+              const engine::Params& done);
+  // Show the changes of the retry or the hint, each on the objects of its slots.
+  void ShowMoves(const std::vector<BoardMove>& moves);
   void Refuse(engine::GameObject* target, bool byPlayer);
+  // The match (movable or moved) or the outline resting on a slot, or nullptr.
+  engine::GameObject* MatchOn(const SlotValue& slot) const;
+  engine::GameObject* OutlineOn(const SlotValue& slot) const;
   // The end of every completed flight: goal test, then hand over or unlock; return true when
   // the stage was handed over to the clear flow. A player's flight may show what is wrong.
   bool AfterFlight(bool byPlayer = false);
@@ -224,19 +237,24 @@ class DragController : public engine::Component, public engine::DragReceiver {
 
   BoardSnapshot TakeSnapshot() const;
   void RestoreSnapshot(const BoardSnapshot& snapshot);
-  // Remember the board before a player's step, with the header it showed before the press.
+  // Remember the board's picture before a player's step (the rules keep theirs), with the
+  // header it showed before the press.
   void RecordStep(const std::string& header);
-  void ForgetSteps() { history_.clear(); }
+  void ForgetSteps() {
+    history_.clear();
+    state_.ForgetSteps();
+  }
   void RefuseUndo();
   // The board's children that a fault concerns, and their blinking.
   std::vector<engine::GameObject*> ProblemObjects(const FigureDiagnosis& diagnosis) const;
   engine::Routine Blink();
   void StopBlinking();
 
-  // The undo passes of the move-stage reset; the hint lowers movingMatchCounter per direct move.
-  void UndoMoves(const Stage& stage, bool countDirectMoves);
-  void RestoreDeletions();
-  void ReturnAdditions();
+  engine::Routine ResetWhenLanded();
+  // Put the hint's marker where `match` lies, and let the outlines follow the rules (the ones a
+  // hint took away go, an add stage's hinted one turns dark).
+  void PutMarker(const engine::GameObject* match);
+  void FollowOutlines();
 
   // Reverse map of the celebration: "row:bit" -> first position key carrying it.
   std::map<std::string, std::string> BuildReverseMap() const;
@@ -250,6 +268,7 @@ class DragController : public engine::Component, public engine::DragReceiver {
   struct HeldMatch {
     engine::GameObject* go = nullptr;
     engine::Vec3 slot;  // where it was lifted from, in board units
+    int traySlot = 0;   // the tray place it goes to
     engine::Vec3 grab;  // the match's centre minus the press point
     bool dragging = false;
   };
@@ -258,12 +277,15 @@ class DragController : public engine::Component, public engine::DragReceiver {
   void LightDropSlot(engine::GameObject* slot);
   engine::GameObject* litSlot_ = nullptr;
   engine::Color litSlotColour_;
-  std::vector<BoardSnapshot> history_;
+  BoardState state_;
+  std::vector<BoardSnapshot> history_;  // one picture per step the rules can take back
+  long pendingReset_ = 0;
   std::string headerText_;
   // Where the clear stands: goal banner, dance, handed over to the clear dialog.
   enum class Celebration { None, Waiting, Dancing, Over };
   Celebration celebration_ = Celebration::None;
   std::vector<long> celebrationRoutines_;
+  std::function<void()> celebrationDone_;
   std::vector<std::pair<engine::GameObject*, engine::Vec3>> hops_;  // hopping matches, their slots
   // Matches of a wrong figure blinking now, with their own colour.
   std::vector<std::pair<engine::GameObject*, engine::Color>> blinking_;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "board/core/shape_search.h"
 #include "board/dialog_timing.h"
@@ -14,13 +15,17 @@ using presentation::SoundController;
 
 }  // namespace
 
+void DragController::StartCelebration() {
+  celebrationRoutines_.push_back(StartRoutine(openClearDialog()));
+}
+
 engine::Routine DragController::openClearDialog() {
   // A clear the player skipped has already handed over to the clear dialog.
   if (celebration_ == Celebration::Over) co_return;
   celebration_ = Celebration::Dancing;
   co_await engine::WaitForSeconds{0.3f};
   long dance = 0;
-  switch (stageInfo->form) {
+  switch (state_.stageInfo()->form) {
     case kFormDigit: dance = StartRoutine(JumpDigitsAndOpenClearDialog()); break;
     case kFormTriangle: dance = StartRoutine(JumpTrianglesAndOpenClearDialog()); break;
     case kFormSquare: dance = StartRoutine(JumpSquaresAndOpenClearDialog()); break;
@@ -52,10 +57,10 @@ engine::Routine DragController::JumpTrianglesAndOpenClearDialog() { return JumpS
 
 engine::Routine DragController::JumpShapes(bool squares) {
   const auto reverse = BuildReverseMap();
-  const Stage& stage = *stageInfo;
+  const Stage& stage = *state_.stageInfo();
   const std::vector<ShapePlacement> candidates = squares ? ListSquareCandidates(stage) : ListTriangleCandidates(stage);
   for (const ShapePlacement& shape : candidates) {
-    if (!ShapePresent(shape, curBits)) continue;
+    if (!ShapePresent(shape, state_.curBits())) continue;
     SoundController::PlaySE(SEtype::Move);
     for (int r = 0; r < shape.row_count; ++r)
       for (int bit = 0; bit < 64; ++bit)
@@ -75,7 +80,7 @@ engine::Routine DragController::JumpDigitsAndOpenClearDialog() {
     for (int byte = 0; byte < 2; ++byte) {
       const int top = firstBits[part] - 8 * byte;
       for (int bit = top; bit > top - 7; --bit)
-        if (HasBit(curBits, {0, bit})) HopSlot(reverse, 0, bit);
+        if (HasBit(state_.curBits(), {0, bit})) HopSlot(reverse, 0, bit);
     }
     co_await engine::WaitForSeconds{part < 2 ? time4lastinterval : 2 * time4lastinterval};
   }
@@ -87,7 +92,7 @@ engine::Routine DragController::JumpSimpleDigitsAndOpenClearDialog() {
   SoundController::PlaySE(SEtype::Move);
   for (int top : {63, 55, 47})
     for (int bit = top; bit > top - 7; --bit)
-      if (HasBit(curBits, {0, bit})) HopSlot(reverse, 0, bit);
+      if (HasBit(state_.curBits(), {0, bit})) HopSlot(reverse, 0, bit);
   co_await engine::WaitForSeconds{2 * time4lastinterval};
   Ending();
 }
@@ -118,7 +123,7 @@ void DragController::Ending() {
   fade.time = kDialogFadeTime;
   fade.onUpdate = [this](float alpha) { SetAlpha(alpha); };
   world().tweens.Value(gameObject(), 0, kDialogShadeAlpha, fade);
-  if (gameCont) gameCont->OpenClearDialog();
+  if (auto done = std::exchange(celebrationDone_, nullptr)) done();
 }
 
 }  // namespace board

@@ -51,7 +51,7 @@ bool DragController::OnPointerUp(engine::PointerEvent& event) {
   }
   if (!held.dragging) {
     held_.reset();
-    FlyToTray(held.go, held.slot, true, false);
+    FlyToTray(held.go, held.slot, held.traySlot, true, false);
     return true;
   }
   Drop(event.position);
@@ -65,7 +65,7 @@ void DragController::Drop(engine::Vec3 worldPoint) {
   if (auto* box = held.go->GetComponent<engine::BoxCollider2D>()) box->raycastTarget = true;
   engine::GameObject* slot = EmptySlotAt(worldPoint);
   if (!slot) {
-    FlyToTray(held.go, held.slot, true, true);
+    FlyToTray(held.go, held.slot, held.traySlot, true, true);
     return;
   }
   // On an empty slot: the lift ends at once (as if the match had reached the tray), then the
@@ -84,7 +84,7 @@ engine::GameObject* DragController::EmptySlotAt(engine::Vec3 worldPoint) const {
     if (go->transform.parent() != &transform()) continue;
     if (go->tag != TagName::Shadow && go->tag != TagName::DarkShadow) continue;
     const auto slot = GetPositionBitMapValue(go->transform);
-    if (slot && !HasBit(curBits, *slot)) return go;
+    if (slot && !HasBit(state_.curBits(), *slot)) return go;
   }
   return nullptr;
 }

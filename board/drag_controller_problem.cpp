@@ -23,8 +23,9 @@ bool IsMatchObject(const engine::GameObject* go) {
 }  // namespace
 
 void DragController::ShowWhatIsWrong() {
-  if (!stageInfo) return;
-  const FigureDiagnosis diagnosis = DiagnoseFigure(*stageInfo, curBits);
+  if (!state_.stageInfo()) return;
+  const Stage& stage = *state_.stageInfo();
+  const FigureDiagnosis diagnosis = DiagnoseFigure(stage, state_.curBits());
   if (diagnosis.fault == FigureFault::None) return;
   TextLookup text = textLookup;
   if (!text) {
@@ -32,7 +33,7 @@ void DragController::ShowWhatIsWrong() {
     if (table) text = [table](const std::string& key) { return table->GetText(key); };
   }
   if (text) {
-    const std::string line = DescribeFigureProblem(diagnosis, stageInfo->form, text);
+    const std::string line = DescribeFigureProblem(diagnosis, stage.form, text);
     headerText_ = line;
     if (gameCont) gameCont->ShowFigureProblem(line);
   }
@@ -76,7 +77,7 @@ std::vector<engine::GameObject*> DragController::ProblemObjects(const FigureDiag
   std::vector<std::string> fixedKeys;
   if (d.fault == FigureFault::NoOperator || d.fault == FigureFault::UntrueEquation) {
     const SlotKind wanted = d.fault == FigureFault::NoOperator ? SlotKind::OperatorStroke : SlotKind::EqualsStroke;
-    for (const LayoutEntry& e : LayOutStage(*stageInfo).entries)
+    for (const LayoutEntry& e : LayOutStage(*state_.stageInfo()).entries)
       if (e.kind == wanted) fixedKeys.push_back(GetPositionBitMapKey(e.x, e.y));
   }
   std::vector<engine::GameObject*> out;

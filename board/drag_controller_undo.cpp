@@ -17,7 +17,7 @@ constexpr const char* kTemplateFolder = "Matches/";
 }  // namespace
 
 bool DragController::CanUndo() const {
-  if (history_.empty() || isTweenMoving || hintShowing || !stageInfo) return false;
+  if (state_.UndoSteps() == 0 || isTweenMoving || hintShowing || !state_.stageInfo()) return false;
   // The opening's flights are not under the lock, but a snapshot cannot hold a match mid-air.
   for (const engine::Transform* child : transform().children())
     if (world().tweens.Count(child->gameObject()) > 0) return false;
@@ -31,6 +31,7 @@ bool DragController::Undo() {
   }
   const BoardSnapshot snapshot = std::move(history_.back());
   history_.pop_back();
+  state_.Undo();
   RestoreSnapshot(snapshot);
   SoundController::PlaySE(SEtype::Move);
   return true;
@@ -62,14 +63,6 @@ BoardSnapshot DragController::TakeSnapshot() const {
                          child->localRotation, child->localScale, !box || box->raycastTarget});
   }
   s.positions = PositionBitMap;
-  s.curBits = curBits;
-  for (int k = 0; k < TraySize(); ++k) {
-    s.traySpares.push_back(ShowsSpare(k));
-    s.trayOutlines.push_back(ShowsOutline(k));
-  }
-  s.matchCounter = matchCounter;
-  s.movingMatchCounter = movingMatchCounter;
-  s.progress = progress;
   s.header = headerText_;
   return s;
 }
@@ -99,14 +92,8 @@ void DragController::RestoreSnapshot(const BoardSnapshot& s) {
   for (engine::GameObject* go : rebuilt) go->transform.SetAsLastSibling();
 
   PositionBitMap = s.positions;
-  curBits = s.curBits;
-  for (int k = 0; k < TraySize() && k < static_cast<int>(s.traySpares.size()); ++k) {
-    ShowSpare(k, s.traySpares[k]);
-    ShowOutline(k, s.trayOutlines[k]);
-  }
-  matchCounter = s.matchCounter;
-  movingMatchCounter = s.movingMatchCounter;
-  for (int i = 0; i < 3; ++i) SwitchProgress(i, s.progress[i]);
+  ShowTray();
+  CheckGoal();  // the marks of the restored rules
   ShowHeader(s.header);
 }
 

@@ -11,10 +11,9 @@ class GameScreen {
   virtual ~GameScreen() = default;
   // Start the opening banner (the board's opening routine calls this).
   virtual void StartOpeningBanner() = 0;
-  // The stage is solved: play the goal banner, which ends in the board's "openClearDialog".
+  // The goal test passed: the one call of a clear. The screen records it, then plays its
+  // banner and starts the board's celebration (StartCelebration) with what follows it.
   virtual void CompleteGoal() = 0;
-  // The celebration is over: record the clear and open the clear dialog.
-  virtual void OpenClearDialog() = 0;
   // Show text in the header line that holds the stage title.
   virtual void ShowStageTitle(const std::string& text) = 0;
   // Say why the player's press was refused; by default in the header line of the title.

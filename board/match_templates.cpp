@@ -19,6 +19,7 @@ void RegisterMatch(const std::string& path, const std::string& sprite, engine::C
     picture->color = tint;
     go->AddComponent<engine::BoxCollider2D>(kMatchThickness, kMatchLength);
     if (pressable) go->AddComponent<engine::Focusable>();
+    go->AddComponent<engine::FocusGroup>("board");
     return go;
   });
 }

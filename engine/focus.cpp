@@ -71,6 +71,7 @@ struct Lie {
   float nearGap = 0;    // from the focused rect's leading edge to its near edge (0 when they overlap)
   float farGap = 0;     // ... to its far edge
   float side = 0;       // centre offset across the direction
+  float along = 0;      // centre offset along the direction
 };
 
 Lie LieOf(const Rect& from, const Rect& to, float dx, float dy) {
@@ -81,6 +82,7 @@ Lie LieOf(const Rect& from, const Rect& to, float dx, float dy) {
   const bool horizontal = dx != 0;
   const float fromHalf = horizontal ? from.w / 2 : from.h / 2, toHalf = horizontal ? to.w / 2 : to.h / 2;
   const float along = horizontal ? vx * dx : vy * dy;
+  l.along = along;
   l.nearGap = std::max(0.0f, along - fromHalf - toHalf);
   l.farGap = along - fromHalf + toHalf;
   const float halfAcross = horizontal ? (from.h + to.h) / 2 : (from.w + to.w) / 2;
@@ -90,14 +92,15 @@ Lie LieOf(const Rect& from, const Rect& to, float dx, float dy) {
 
 // Return true if a is a better next focus than b. One in the beam wins over one out of it;
 // going up or down only while it is not wholly farther than the other. Otherwise the gap
-// counts far more than the offset across.
+// counts far more than the distance between the centres (of a match and the two slots that
+// touch its end, the one straight on).
 bool Better(const Lie& a, const Lie& b, bool vertical) {
   if (a.inBeam != b.inBeam) {
     const Lie& beam = a.inBeam ? a : b;
     const Lie& other = a.inBeam ? b : a;
     if (!vertical || beam.nearGap < other.farGap) return a.inBeam;
   }
-  auto score = [](const Lie& l) { return 13 * l.nearGap * l.nearGap + l.side * l.side; };
+  auto score = [](const Lie& l) { return 13 * l.nearGap * l.nearGap + l.side * l.side + l.along * l.along; };
   return score(a) < score(b) - 1e-4f;
 }
 
@@ -119,7 +122,7 @@ std::vector<int> ReadingOrder(const std::vector<Rect>& rects) {
   return order;
 }
 
-int NextFocus(const std::vector<Rect>& rects, int from, FocusMove move) {
+int NextFocus(const std::vector<Rect>& rects, int from, FocusMove move, const std::vector<std::string>& groups) {
   if (rects.empty()) return -1;
   const std::vector<int> order = ReadingOrder(rects);
   if (from < 0 || from >= static_cast<int>(rects.size())) return order.front();
@@ -130,19 +133,24 @@ int NextFocus(const std::vector<Rect>& rects, int from, FocusMove move) {
   }
   const float dx = move == FocusMove::Right ? 1.0f : move == FocusMove::Left ? -1.0f : 0.0f;
   const float dy = move == FocusMove::Up ? 1.0f : move == FocusMove::Down ? -1.0f : 0.0f;
-  int best = -1;
-  Lie bestLie;
-  // Reading order breaks ties: the upper, then the left one of two alike.
-  for (int i : order) {
-    if (i == from) continue;
-    const Lie lie = LieOf(rects[from], rects[i], dx, dy);
-    if (!lie.ahead) continue;
-    if (best < 0 || Better(lie, bestLie, dy != 0)) {
-      best = i;
-      bestLie = lie;
+  auto groupOf = [&](int i) { return static_cast<std::size_t>(i) < groups.size() ? groups[i] : std::string(); };
+  // First the focused rect's own group, then the others that lie clearly that way.
+  for (const bool ownGroup : {true, false}) {
+    int best = -1;
+    Lie bestLie;
+    // Reading order breaks ties: the upper, then the left one of two alike.
+    for (int i : order) {
+      if (i == from || (groupOf(i) == groupOf(from)) != ownGroup) continue;
+      const Lie lie = LieOf(rects[from], rects[i], dx, dy);
+      if (!lie.ahead || (!ownGroup && 3 * lie.side > lie.along)) continue;
+      if (best < 0 || Better(lie, bestLie, dy != 0)) {
+        best = i;
+        bestLie = lie;
+      }
     }
+    if (best >= 0) return best;
   }
-  return best;
+  return -1;
 }
 
 Rect FocusRectOf(const GameObject* go) {
@@ -174,6 +182,12 @@ std::vector<FocusCandidate> FocusCandidates(const World& world) {
     c.object = go;
     c.rect = FocusRectOf(go);
     c.pressPoint = {c.rect.cx, c.rect.cy, 0};
+    c.isDefault = go->GetComponent<DefaultFocus>() != nullptr;
+    for (const Transform* t = &go->transform; t; t = t->parent())
+      if (auto* group = t->gameObject()->GetComponent<FocusGroup>()) {
+        c.group = group->name;
+        break;
+      }
     // An item of a scroll list counts where it would be reached once scrolled to: the press
     // is tried at the nearest point of the list's window.
     const ListPlace place = ListOf(go);

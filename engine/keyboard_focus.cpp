@@ -64,6 +64,7 @@ void KeyboardFocus::Update() {
   Input& input = world().input;
   bool keyDown = false;
   for (const auto& [key, move] : kMoveKeys) keyDown = keyDown || input.GetKeyDown(key);
+  for (const char* key : kPressKeys) keyDown = keyDown || input.GetKeyDown(key);
   // Nothing to do for a player who has not used the keys yet.
   if (!used_ && !keyDown) return;
   const std::vector<FocusCandidate> candidates = FocusCandidates(world());
@@ -81,6 +82,11 @@ void KeyboardFocus::Follow(const std::vector<FocusCandidate>& candidates) {
     covered_.push_back(focused_);
     if (covered_.size() > kCoveredDepth) covered_.erase(covered_.begin());
     focused_ = {};
+    // A dialog opened over the ring: its default button takes it.
+    if (const FocusCandidate* preset = DefaultOf(candidates)) {
+      Focus(*preset);
+      return;
+    }
   }
   if (focused_.object) return;
   // After a press that made its piece go, the ring settles near it instead.
@@ -124,14 +130,18 @@ bool KeyboardFocus::HandleKeys(const std::vector<FocusCandidate>& candidates) {
       continue;
     }
     std::vector<Rect> rects;
+    std::vector<std::string> groups;
     int from = -1;
     for (std::size_t i = 0; i < candidates.size(); ++i) {
       rects.push_back(candidates[i].rect);
+      groups.push_back(candidates[i].group);
       if (candidates[i].object == focused_.object) from = static_cast<int>(i);
     }
-    if (const int next = NextFocus(rects, from, move); next >= 0) Focus(candidates[next]);
+    if (const int next = NextFocus(rects, from, move, groups); next >= 0) Focus(candidates[next]);
   }
+  // Enter with nothing in the ring presses the open dialog's default button.
   const FocusCandidate* current = Find(candidates, focused_);
+  if (!current) current = DefaultOf(candidates);
   for (const char* key : kPressKeys) {
     if (!current || !input.GetKeyDown(key)) continue;
     input.TakeKeyDown(key);
@@ -139,6 +149,12 @@ bool KeyboardFocus::HandleKeys(const std::vector<FocusCandidate>& candidates) {
     return true;
   }
   return handled;
+}
+
+const FocusCandidate* KeyboardFocus::DefaultOf(const std::vector<FocusCandidate>& candidates) {
+  for (const FocusCandidate& c : candidates)
+    if (c.isDefault) return &c;
+  return nullptr;
 }
 
 void KeyboardFocus::Focus(const FocusCandidate& c) {

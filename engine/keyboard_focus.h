@@ -12,6 +12,10 @@
 //   nothing can be pressed then, the next key starts afresh.
 // - With nothing in the ring, the first move key takes the first thing in
 //   reading order.
+// - Arrows stay within the focused thing's group first (FocusGroup: the
+//   board, the tray row, the buttons).
+// - A dialog that opens over the ring gives it to its default button
+//   (DefaultFocus); Enter with nothing in the ring presses that button.
 #pragma once
 
 #include <string>
@@ -47,6 +51,8 @@ class KeyboardFocus : public Component {
   // Handle this frame's keys against the candidates; true when one of them was used.
   bool HandleKeys(const std::vector<FocusCandidate>& candidates);
   void Focus(const FocusCandidate& c);
+  // The candidate marked as its dialog's default button, or nullptr.
+  static const FocusCandidate* DefaultOf(const std::vector<FocusCandidate>& candidates);
   void Press(const FocusCandidate& c);
   // Follow what the ring was on: keep it, wait for it, or settle on the nearest.
   void Follow(const std::vector<FocusCandidate>& candidates);

@@ -13,6 +13,8 @@ namespace {
 // FNV-1a over the bytes fed in; floats by their bits, so any change counts.
 class Digest {
  public:
+  Digest() = default;
+  explicit Digest(unsigned long long seed) : value_(seed) {}
   void Bytes(const void* data, size_t n) {
     const auto* p = static_cast<const unsigned char*>(data);
     for (size_t i = 0; i < n; ++i) value_ = (value_ ^ p[i]) * 1099511628211ull;
@@ -80,6 +82,13 @@ unsigned long long PictureFingerprint(const World& world) {
   Digest d;
   for (const GameObject* root : world.DrawOrder())
     if (!root->transform.parent()) AddObject(d, *root, Affine2{});
+  return d.value();
+}
+
+unsigned long long DrawnFingerprint(const Component& drawn, unsigned long long seed) {
+  Digest d(seed);
+  d.Add(drawn.transform().WorldMatrix());
+  AddComponent(d, drawn);
   return d.value();
 }
 

@@ -255,6 +255,12 @@ void World::FlushDestroyed() {
 }
 
 void World::EndOfFrame() {
+  // An action may ask for another; that one runs in this pass too.
+  for (std::size_t i = 0; i < endOfStep_.size(); ++i) {
+    auto action = std::move(endOfStep_[i]);
+    action();
+  }
+  endOfStep_.clear();
   FlushDestroyed();
   while (!pendingScene_.empty()) {
     const std::string scene = std::exchange(pendingScene_, {});

@@ -88,6 +88,9 @@ class World {
   // loads is destroyed, then the builder runs.
   void LoadScene(const std::string& name);
   const std::string& activeScene() const { return activeScene_; }
+  // Run action at the end of this step (the next one, called between steps), before deferred
+  // destruction and scene loads: a change that must not happen while the step still runs.
+  void AtEndOfStep(std::function<void()> action) { endOfStep_.push_back(std::move(action)); }
 
   // Run one logical frame: start new components, update, routines, invokes,
   // tweens, trigger contacts, then deferred destruction and scene loads.
@@ -143,6 +146,7 @@ class World {
   std::vector<GameObject*> pendingDestroy_;
   std::vector<RunningRoutine> routines_;
   std::vector<PendingInvoke> invokes_;
+  std::vector<std::function<void()>> endOfStep_;
   std::string pendingScene_;
   std::string activeScene_;
   long nextRoutineId_ = 1;

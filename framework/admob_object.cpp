@@ -1,8 +1,7 @@
 #include "framework/admob_object.h"
 
+#include "engine/log.h"
 #include "framework/config/app_config.h"
-#include "platform/services/local_ad_service.h"
-#include "progress/localization_manager.h"
 
 namespace framework {
 namespace {
@@ -15,6 +14,51 @@ MobileAds*& Installed() {
   return installed;
 }
 
+constexpr const char* kNoAdService = "no ad service was chosen at start-up";
+
+// Every load fails, saying why, so the screens tell the player no video can be shown.
+template <class Ad>
+struct NoAd : Ad {
+  void Load(const AdRequest&) override {
+    if (this->events.onFailedToLoad) this->events.onFailedToLoad(AdError{kNoAdService});
+  }
+  void Destroy() override {}
+};
+struct NoBanner : NoAd<BannerAd> {
+  void Show() override {}
+  void Hide() override {}
+};
+struct NoInterstitial : NoAd<InterstitialAd> {
+  bool IsLoaded() const override { return false; }
+  void Show() override {}
+};
+struct NoRewarded : NoAd<RewardedAd> {
+  bool IsLoaded() const override { return false; }
+  void Show() override {
+    if (events.onFailedToShow) events.onFailedToShow(AdError{kNoAdService});
+  }
+};
+
+// The SDK while start-up chose none (a test of a screen alone, a platform without ads).
+class NoMobileAds : public MobileAds {
+ public:
+  void SetiOSAppPauseOnBackground(bool) override {}
+  void SetRequestConfiguration(const RequestConfiguration&) override {}
+  void Initialize(std::function<void()> onComplete) override {
+    engine::Log::Warn(kNoAdService);
+    if (onComplete) onComplete();
+  }
+  long SubscribeAppState(std::function<void(AppState)>) override { return 0; }
+  void UnsubscribeAppState(long) override {}
+  std::shared_ptr<BannerAd> CreateBanner(const std::string&, AdSize, AdPosition) override {
+    return std::make_shared<NoBanner>();
+  }
+  std::shared_ptr<InterstitialAd> CreateInterstitial(const std::string&) override {
+    return std::make_shared<NoInterstitial>();
+  }
+  std::shared_ptr<RewardedAd> CreateRewarded(const std::string&) override { return std::make_shared<NoRewarded>(); }
+};
+
 std::string AdUnitOf(const Quorvel::AppConfig* config, Quorvel::AdCategory category) {
   if (!config) return {};
   for (const Quorvel::AdMobAdUnitConfig& unit : config->AdMob.Current().AdUnitList)
@@ -25,10 +69,9 @@ std::string AdUnitOf(const Quorvel::AppConfig* config, Quorvel::AdCategory categ
 }  // namespace
 
 MobileAds& CurrentMobileAds() {
+  static NoMobileAds none;
   if (MobileAds* sdk = Installed()) return *sdk;
-  services::LocalAdService& local = services::LocalAdService::Shared();
-  local.SetTextLookup(&progress::LocalizationManager::TextOrKey);
-  return local;
+  return none;
 }
 
 void InstallMobileAds(MobileAds* sdk) { Installed() = sdk; }

@@ -8,10 +8,11 @@
 
 namespace framework {
 
-// The SDK behind the game's ad controllers: the one installed (a phone's
-// real SDK), else the desktop's local ad service.
+// The SDK behind the game's ad controllers: the one start-up installed (a
+// phone's real SDK, the desktop's local ad service), else one whose every
+// load fails, saying no ad service was chosen.
 MobileAds& CurrentMobileAds();
-// Install sdk (nullptr: back to the local ad service); it must outlive its use.
+// Install sdk (nullptr: none); it must outlive its use.
 void InstallMobileAds(MobileAds* sdk);
 
 // Add the scene object "Admob" with its controller set up from the app

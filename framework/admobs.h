@@ -11,7 +11,7 @@
 
 #include "engine/game_object.h"
 #include "framework/ad_listener.h"
-#include "framework/main_thread_mailbox.h"
+#include "engine/main_thread_mailbox.h"
 #include "framework/mobile_ads.h"
 
 namespace engine {
@@ -88,7 +88,7 @@ class Admobs : public engine::Component {
   std::function<void(const AdError&)> OnMainWithError(std::function<void(const AdError&)> then);
   std::function<void(const AdValue&)> PaidStatus(const std::string& what);
 
-  std::shared_ptr<MainThreadMailbox> mailbox_ = std::make_shared<MainThreadMailbox>();
+  std::shared_ptr<engine::MainThreadMailbox> mailbox_ = std::make_shared<engine::MainThreadMailbox>();
   long appStateTicket_ = 0;
   MobileAds* subscribedTo_ = nullptr;
 };

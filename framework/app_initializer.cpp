@@ -8,6 +8,7 @@
 #include "engine/world.h"
 #include "framework/notification_manager.h"
 #include "framework/one_signal_module.h"
+#include "progress/present_wait.h"
 #include "progress/ranking_utility.h"
 #include "progress/save_controller.h"
 #include "progress/save_data.h"
@@ -50,15 +51,23 @@ void AppInitializer::OnDestroy() {
   if (go == gameObject()) go = nullptr;
 }
 
-void AppInitializer::UseClock(std::function<progress::DateTime()> now) { clock_ = std::move(now); }
+void AppInitializer::UseClock(std::function<progress::DateTime()> now) {
+  progress::PresentWait::UseClock(std::move(now));
+}
 
 void AppInitializer::SaveTime() {
   SaveController::player.exitTime = Now();
-  SaveController::player.exitTimeStr = progress::FormatDateTime(Now());
+  SaveController::player.exitTimeStr = progress::FormatDateTime(SaveController::player.exitTime);
+  progress::PresentWait::Store();
   SaveController::Save();
 }
 
 void AppInitializer::LoadTime() {
+  CountTimeAway();
+  progress::PresentWait::Load();
+}
+
+void AppInitializer::CountTimeAway() {
   const std::optional<progress::DateTime> exit = progress::ParseDateTime(SaveController::player.exitTimeStr);
   if (!exit) return;
   const std::optional<progress::DateTime::duration> away = progress::TimeBetween(*exit, Now());
@@ -74,6 +83,6 @@ void AppInitializer::LoadTime() {
   if (const auto moved = progress::Shifted(SaveController::player.startTime, *away)) SaveController::player.startTime = *moved;
 }
 
-progress::DateTime AppInitializer::Now() { return clock_ ? clock_() : progress::Now(); }
+progress::DateTime AppInitializer::Now() { return progress::PresentWait::Now(); }
 
 }  // namespace framework

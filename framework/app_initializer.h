@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/game_object.h"
+#include "presentation/dialog_stack.h"
 #include "progress/local_date_time.h"
 
 namespace framework {
@@ -13,8 +14,8 @@ namespace framework {
 class AppInitializer : public engine::Component {
  public:
   // How long every dialog's shade takes to fade, and the dialog to drop in.
-  static constexpr float dialogFadeTime = 0.5f;
-  static constexpr float dialogDropTime = 0.7f;
+  static constexpr float dialogFadeTime = presentation::kDialogFadeTime;
+  static constexpr float dialogDropTime = presentation::kDialogDropTime;
 
   // The host object, nullptr before Initialize.
   static inline engine::GameObject* go = nullptr;
@@ -31,15 +32,17 @@ class AppInitializer : public engine::Component {
   void OnApplicationQuit() override;
   void OnDestroy() override;
 
-  // Read the current local date and time from now (nullptr: the system clock).
+  // Read the current local date and time from now (nullptr: the system clock); the daily
+  // present's wait reads the same clock.
   static void UseClock(std::function<progress::DateTime()> now);
 
  private:
   static void SaveTime();
+  // Count the time away, then take the present's moment from the record.
   static void LoadTime();
+  // Take the time since the last exit off the record's wait and its stage clock.
+  static void CountTimeAway();
   static progress::DateTime Now();
-
-  static inline std::function<progress::DateTime()> clock_;
 };
 
 }  // namespace framework

@@ -8,15 +8,15 @@
 
 #include "board/core/stage.h"
 #include "board/core/stage_solver.h"
-#include "tools/stagetool/equation_text.h"
+#include "board/core/equation_text.h"
 
 namespace {
 
 // Write row 0 as text and read it back as a stage of the same kind: the same row, or no equation.
 void CheckWrittenBack(const board::Stage& stage, std::uint64_t row) {
-  const std::string text = stagetool::FormatEquation(stage, row);
+  const std::string text = board::FormatEquation(stage, row);
   if (text.find('?') != std::string::npos) return;  // strokes that form no digit: not text
-  const stagetool::ParsedEquation again = stagetool::ParseEquation(text, stage.operation, stage.ope_num);
+  const board::ParsedEquation again = board::ParseEquation(text, stage.operation, stage.ope_num);
   if (again.stage && again.stage->initial.at(0) != row) __builtin_trap();
 }
 
@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int operation = board::kOperationAdd + data[0] % 3;
   const int count = 1 + (data[0] / 3) % 9;
   const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
-  const stagetool::ParsedEquation parsed = stagetool::ParseEquation(text, operation, count);
+  const board::ParsedEquation parsed = board::ParseEquation(text, operation, count);
   if (!parsed.stage) {
     if (parsed.error.empty()) __builtin_trap();
     return 0;

@@ -4,8 +4,6 @@
 
 namespace game {
 
-inline constexpr int kStagesPerLevel = 50;
-
 // Return how many stages of the level (index 0 to 5) the player has cleared.
 int ClearedStagesOfLevel(const progress::Player& player, int level);
 // Return how many stages the player has cleared over the six levels.

@@ -15,6 +15,9 @@
 #include "engine/routine.h"
 #include "engine/ui.h"
 #include "game/ad_link.h"
+#include "game/clear_flow.h"
+#include "game/play_session.h"
+#include "presentation/dialog_stack.h"
 
 namespace game {
 
@@ -59,29 +62,32 @@ class GameController : public engine::Component, public board::GameScreen {
   engine::GameObject* reviewDialog = nullptr;
   engine::GameObject* infoDialog = nullptr;
   engine::GameObject* luckyDialog = nullptr;
-  engine::GameObject* hintDialog0 = nullptr;
-  engine::GameObject* hintDialog = nullptr;
-  engine::GameObject* hintSupplyDialog = nullptr;
-  engine::GameObject* hintSupplyDialog2 = nullptr;
-  engine::Text* hintSupplyCount = nullptr;
-  engine::Text* hintSupplyCount2 = nullptr;
-  // The line of a get-hints dialog that says why no video could be shown.
-  engine::Text* hintSupplyStatus = nullptr;
-  engine::Text* hintSupplyStatus2 = nullptr;
-  engine::Text* hint_title0 = nullptr;
-  engine::Text* hint_msg0 = nullptr;
-  engine::Text* hint_title = nullptr;
-  engine::Text* hint_msg = nullptr;
-  engine::GameObject* ruleDialog = nullptr;
-  engine::GameObject* ruleDialog2 = nullptr;
-  engine::Text* gamerule_title = nullptr;
-  engine::Text* gamerule_msg1 = nullptr;
-  engine::Text* gamerule_msg2 = nullptr;
-  engine::Text* gamerule_msg3 = nullptr;
-  engine::Text* gamerule2_title = nullptr;
-  engine::Text* gamerule2_msg1 = nullptr;
-  engine::Text* gamerule2_msg2 = nullptr;
-  engine::Text* gamerule2_msg3 = nullptr;
+  // The get-hints dialog, built twice: over the board and over the clear dialog.
+  struct HintSupplyDialog {
+    engine::GameObject* dialog = nullptr;
+    engine::Text* count = nullptr;
+    engine::Text* status = nullptr;  // why no video could be shown
+  };
+  enum HintSupplyPlace { kOverBoard, kOverClear };
+  std::array<HintSupplyDialog, 2> hintSupply;
+  // The dialog that says a hint came, built twice: for a clear and for a video.
+  struct HintNewsDialog {
+    engine::GameObject* dialog = nullptr;
+    engine::Text* title = nullptr;
+    engine::Text* msg = nullptr;
+  };
+  enum HintSource { kFromClear, kFromVideo };
+  std::array<HintNewsDialog, 2> hintNews;
+  // The rule dialog, built twice: for digit stages (with the chart of digits) and the others.
+  struct RuleDialog {
+    engine::GameObject* dialog = nullptr;
+    engine::Text* title = nullptr;
+    engine::Text* kind = nullptr;
+    engine::Text* goal = nullptr;
+    engine::Text* task = nullptr;
+  };
+  enum RuleKind { kDigitRules, kOtherRules };
+  std::array<RuleDialog, 2> rules;
   engine::Text* levellock_btn1 = nullptr;
   engine::Text* gamehint_btn = nullptr;
   engine::Text* clearText = nullptr;
@@ -90,9 +96,14 @@ class GameController : public engine::Component, public board::GameScreen {
   engine::Button* clearRetryButton = nullptr;
   engine::Button* clearShareButton = nullptr;
   AdController* admob = nullptr;
+  // Every dialog of the screen opens and closes through it; the back key goes to its top.
+  presentation::DialogStack* dialogs = nullptr;
+  // Which stage or puzzle of the day is played; the screen moves it on to the next stage.
+  PlaySession* session = nullptr;
+  // The record of the stage on the board.
+  std::shared_ptr<board::Stage> stageData;
 
   // Process-wide state, kept across scene loads.
-  static inline std::shared_ptr<board::Stage> stageData;
   static inline bool tutorialOn = false;
   static inline bool levelCompleted = false;
   static inline std::int32_t dialogDepth = 0;  // 1: a hint reward waits behind a dialog
@@ -125,13 +136,24 @@ class GameController : public engine::Component, public board::GameScreen {
   engine::Routine showTutorial();
   // The opening banner: slides in, waits, slides out, then lets touches reach the board.
   engine::Routine StartAnimation();
+  // How a banner crosses the screen.
+  struct BannerTiming {
+    float before = 0;  // seconds before it comes in
+    float slide = 0;   // each slide, in and out
+    float stay = 0;    // in the middle
+  };
+  // Slide banner across (nothing moves when it is missing, the waits stay): onIn runs once it is
+  // in the middle, onOut once it has left.
+  engine::Routine SlideBanner(engine::GameObject* banner, BannerTiming timing, std::function<void()> onIn,
+                              std::function<void()> onOut);
 
   // Set the alpha of shade layer shadow0, shadow, shadow2 or shadow3, keeping its colour.
   void SetAlpha0(float alpha);
   void SetAlpha(float alpha);
   void SetAlpha2(float alpha);
   void SetAlpha3(float alpha);
-  // Close a dialog: fade its layer's shade out and hide it at once (see the table in the .cpp).
+  // Close a dialog through the dialog stack, its layer's shade fading out (see the table in the
+  // .cpp).
   void CloseDialog0(engine::GameObject* dialog);
   void CloseDialog(engine::GameObject* dialog);
   void CloseDialog2(engine::GameObject* dialog);
@@ -157,10 +179,15 @@ class GameController : public engine::Component, public board::GameScreen {
   // Enable the clear dialog's four buttons.
   void OpenReviewDialog();
 
-  // The clear flow.
+  // The clear flow. The clear is recorded and saved once, when the board reports the goal
+  // (CompleteGoal); the banner and the board's celebration follow, and OpenClearDialog at
+  // their end shows the dialog chosen at the record.
+  void RecordClear();
   engine::Routine GoalAnimation();
-  // A press during the goal banner or the celebration: the clear dialog now, the clear recorded
-  // as at the end of the celebration (nothing when no clear is on its way).
+  // The celebration is over: open the dialog RecordClear chose (nothing when none is pending).
+  void OpenClearDialog();
+  // A press during the goal banner or the celebration: the clear dialog now, with the clear
+  // recorded at the goal as without the skip (nothing when no clear is on its way).
   void SkipClear();
   // Open the clear dialog with a random clear title (the board is dimmed already).
   void ShowClearDialog();
@@ -188,7 +215,6 @@ class GameController : public engine::Component, public board::GameScreen {
   // board::GameScreen
   void StartOpeningBanner() override;
   void CompleteGoal() override;
-  void OpenClearDialog() override;
   void ShowStageTitle(const std::string& text) override;
   // The refusal in the title line, on its plate with the "!" badge.
   void ShowRefusal(const std::string& text) override;
@@ -197,7 +223,7 @@ class GameController : public engine::Component, public board::GameScreen {
   // The back key with no dialog open: the pause dialog, when its button could be pressed.
   void PushBackKey();
   // Return true while the puzzle of the day is played instead of a stage of the levels.
-  static bool playingDaily();
+  bool playingDaily() const;
   // Return the stage's own title text in the given language, when it has one.
   std::optional<std::string> StageTitleResource(bool japanese) const;
 
@@ -206,22 +232,31 @@ class GameController : public engine::Component, public board::GameScreen {
 
  private:
   enum class Layer { Shadow0, Shadow, Shadow2, Shadow3 };
+  // The get-hints dialog over the board stands on the board's shade, the one over the clear
+  // dialog on shadow2; the news of a hint from a clear on shadow0, from a video on shadow3.
+  static constexpr Layer kSupplyLayer[] = {Layer::Shadow, Layer::Shadow2};
+  static constexpr Layer kNewsLayer[] = {Layer::Shadow0, Layer::Shadow3};
   engine::Image* LayerImage(Layer layer) const;
   void SetLayerAlpha(Layer layer, float alpha);
-  // The presentation every dialog shares: shade 0 -> 0.9, then the drop-in from y = 9.
-  void FadeShadeIn(Layer layer);
-  void DropIn(engine::GameObject* dialog);
+  // Push the dialog onto the dialog stack over its layer's shade.
   void Present(engine::GameObject* dialog, Layer layer);
-  // Hide the dialog at once while its layer's shade fades out.
-  void Dismiss(engine::GameObject* dialog, Layer layer);
+  // Push the clear dialog: it stands on the board's shade, which the board dimmed already.
+  void PresentClearDialog();
+  // Pop the dialog off the dialog stack (it hides at the end of the step); return false if it
+  // was not open.
+  bool Dismiss(engine::GameObject* dialog);
 
   void RefreshHintBadge(int count);
+  // Open the get-hints dialog at place, or the news of a hint from source.
+  void ShowHintSupply(HintSupplyPlace place);
+  void ShowHintNews(HintSource source);
   void HideTutorial();
   // Point the two tutorial frames at the first tap and the second.
   void PlaceTutorial();
   // Load the puzzle of the day and fill the header as LoadStageData does.
   std::shared_ptr<board::Stage> LoadDailyStageData();
-  // Count the day as solved and open the clear dialog with the days solved and the run.
+  // Count the day as solved; then open the clear dialog with the days solved and the run.
+  void RecordDailyClear();
   void OpenDailyClearDialog();
   // The stage could not be loaded: say so, empty the board, leave the ways off working.
   void ShowStageLoadFailure();
@@ -234,12 +269,12 @@ class GameController : public engine::Component, public board::GameScreen {
   // Dim the undo button's marks while the board has no step of the player's to take back.
   void RefreshUndoButton();
 
-  std::array<long, 4> shadeTweens_{};
   bool stageMissing_ = false;
   std::optional<float> boardHomeY_;  // the board's height as the scene laid it out
   VideoWatch videoWatch_;
   long tutorialRoutine_ = 0;
   long goalRoutine_ = 0;
+  std::optional<ClearRecord> clear_;  // recorded at the goal, not shown yet
   bool goalSoundPlayed_ = false;
 };
 

@@ -1,33 +1,49 @@
 // The puzzle of the day on the game screen: its stage and title come from the home screen's
 // selection instead of the stage resources, and its clear counts the day instead of a star.
+#include <sstream>
+
 #include "board/stage_check.h"
 #include "engine/log.h"
+#include "engine/ui.h"
+#include "engine/world.h"
 #include "game/game_controller.h"
 #include "game/screen_texts.h"
 #include "game/stage_loading.h"
 #include "game/stage_texts.h"
 #include "progress/player_texts.h"
-#include "menus/daily_selection.h"
-#include "menus/level_controller.h"
-#include "menus/stage_controller.h"
 #include "progress/daily_record.h"
 #include "progress/save_controller.h"
 
 namespace game {
+namespace {
 
-bool GameController::playingDaily() { return menus::DailySelection::playing != nullptr; }
+// The date fills the stage badge ("6 - 50" on a stage): its place, width and size.
+constexpr float kDateX = -2.0f, kDateWidth = 1.3f, kDateFontSize = 0.28f;
+
+// The day as a date, "Jan 2" or 「1月2日」.
+std::string DateLabel(const board::CalendarDate& date) {
+  std::istringstream names(Localized("month_names"));
+  std::string month;
+  for (int i = 0; i < date.month && names >> month;) ++i;
+  return progress::FillPlaceholders(Localized("daily_date"), {month, std::to_string(date.day)});
+}
+
+}  // namespace
+
+bool GameController::playingDaily() const { return session && session->playingDaily(); }
 
 std::optional<std::string> GameController::StageTitleResource(bool japanese) const {
-  if (const auto& daily = menus::DailySelection::playing) {
+  if (!session) return std::nullopt;
+  if (const auto& daily = session->daily) {
     const std::string& title = japanese ? daily->stage.title_jp : daily->stage.title_en;
     if (title.empty()) return std::nullopt;
     return title;
   }
-  return LoadStageTitleResource(menus::LevelController::now + 1, menus::StageController::now + 1, japanese);
+  return LoadStageTitleResource(session->level + 1, session->stage + 1, japanese);
 }
 
 std::shared_ptr<board::Stage> GameController::LoadDailyStageData() {
-  const auto& daily = menus::DailySelection::playing;
+  const auto& daily = session->daily;
   auto record = std::make_shared<board::Stage>(daily->stage.stage);
   record->level = daily->stage.level;
   record->stage = 0;
@@ -35,10 +51,16 @@ std::shared_ptr<board::Stage> GameController::LoadDailyStageData() {
     engine::Log::Error("Cannot load the puzzle of the day: " + *problem);
     return nullptr;
   }
-  // The badge shows the day's date, month before the dash.
-  const board::CalendarDate date = board::DateOfDay(daily->day);
-  SetText(levelNo, std::to_string(date.month));
-  SetText(stageNo, std::to_string(date.day));
+  // The badge shows the day's date as a date, across the whole badge.
+  SetText(levelNo, DateLabel(board::DateOfDay(daily->day)));
+  SetText(stageNo, "");
+  if (levelNo) {
+    levelNo->align = engine::TextAlign::Center;
+    levelNo->fontSize = kDateFontSize;
+    levelNo->width = kDateWidth;
+    levelNo->transform().localPosition.x = kDateX;
+  }
+  if (engine::GameObject* dash = world().FindIncludingInactive("StageDash")) dash->SetActive(false);
   const bool japanese = IsJapanese();
   StageTexts texts = BuildStageTexts(*record, japanese, StageTitleResource(japanese), Localized);
   texts.title = KeepLastWordWithPrevious(texts.title);
@@ -50,11 +72,16 @@ std::shared_ptr<board::Stage> GameController::LoadDailyStageData() {
   return record;
 }
 
-void GameController::OpenDailyClearDialog() {
+void GameController::RecordDailyClear() {
   levelCompleted = false;
   dialogDepth = 0;
+  clear_ = ClearRecord{.dialog = ClearDialogKind::Daily};
   progress::DailyRecord daily = progress::LoadDailyRecord();
-  if (progress::RecordDailySolve(daily, menus::DailySelection::playing->day)) progress::StoreDailyRecord(daily);
+  if (progress::RecordDailySolve(daily, session->daily->day)) progress::StoreDailyRecord(daily);
+}
+
+void GameController::OpenDailyClearDialog() {
+  const progress::DailyRecord daily = progress::LoadDailyRecord();
   ShowClearDialog();
   // The day's puzzle has no next stage: the dialog tells the days instead.
   if (clearNextButton) clearNextButton->gameObject()->SetActive(false);

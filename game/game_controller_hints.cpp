@@ -35,18 +35,16 @@ void GameController::PushHint() {
   StartRoutine(dragCont->ShowHint(stageData));
 }
 
-void GameController::ShowHintSupplyDialog() {
-  SoundController::PlaySE(SEtype::Select);
-  SetText(hintSupplyCount, std::to_string(SaveController::player.hints));
-  SetText(hintSupplyStatus, "");
-  Present(hintSupplyDialog, Layer::Shadow);
-}
+void GameController::ShowHintSupplyDialog() { ShowHintSupply(kOverBoard); }
 
-void GameController::ShowHintSupplyDialog2() {
+void GameController::ShowHintSupplyDialog2() { ShowHintSupply(kOverClear); }
+
+void GameController::ShowHintSupply(HintSupplyPlace place) {
   SoundController::PlaySE(SEtype::Select);
-  SetText(hintSupplyCount2, std::to_string(SaveController::player.hints));
-  SetText(hintSupplyStatus2, "");
-  Present(hintSupplyDialog2, Layer::Shadow2);
+  const HintSupplyDialog& d = hintSupply[place];
+  SetText(d.count, std::to_string(SaveController::player.hints));
+  SetText(d.status, "");
+  Present(d.dialog, kSupplyLayer[place]);
 }
 
 void GameController::PushMovie() {
@@ -55,8 +53,7 @@ void GameController::PushMovie() {
     ShowAdUnavailable(*problem);
     return;
   }
-  SetText(hintSupplyStatus, "");
-  SetText(hintSupplyStatus2, "");
+  for (const HintSupplyDialog& d : hintSupply) SetText(d.status, "");
   // Quiet while the video plays; then the player's own sound setting again (switching it on
   // would overwrite a player's choice of silence).
   const bool soundWasOn = SoundController::IsOn();
@@ -67,8 +64,7 @@ void GameController::PushMovie() {
 
 void GameController::ShowAdUnavailable(const std::string& key) {
   const std::string text = Localized(key);
-  SetText(hintSupplyStatus, text);
-  SetText(hintSupplyStatus2, text);
+  for (const HintSupplyDialog& d : hintSupply) SetText(d.status, text);
 }
 
 // The reward event comes from the ad service's thread through the ad controller, which hands it
@@ -77,34 +73,26 @@ void GameController::ShowAdUnavailable(const std::string& key) {
 void GameController::GrantVideoReward() {
   if (!TakeEarnedReward(admob)) return;
   progress::Player& player = SaveController::player;
-  SetText(hintSupplyCount, std::to_string(player.hints + 1));
+  SetText(hintSupply[kOverBoard].count, std::to_string(player.hints + 1));
   player.hints += 1;
   SaveController::Save();
   ShowHintDialog();
 }
 
-void GameController::ShowHintDialog0() {
-  SoundController::PlaySE(SEtype::Hint);
-  const int hints = SaveController::player.hints;
-  // The header shows the new count at once, not only from the next stage on.
-  RefreshHintBadge(hints);
-  SetText(hintSupplyCount, std::to_string(hints));
-  SetText(hintSupplyCount2, std::to_string(hints));
-  SetText(hint_title0, Localized("review_title5"));
-  SetText(hint_msg0, progress::FillPlaceholders(Localized("review_msg5"), {std::to_string(hints)}));
-  Present(hintDialog0, Layer::Shadow0);
-}
+void GameController::ShowHintDialog0() { ShowHintNews(kFromClear); }
 
-void GameController::ShowHintDialog() {
+void GameController::ShowHintDialog() { ShowHintNews(kFromVideo); }
+
+void GameController::ShowHintNews(HintSource source) {
   SoundController::PlaySE(SEtype::Hint);
   const int hints = SaveController::player.hints;
   // The header shows the new count at once, not only from the next stage on.
   RefreshHintBadge(hints);
-  SetText(hintSupplyCount, std::to_string(hints));
-  SetText(hintSupplyCount2, std::to_string(hints));
-  SetText(hint_title, Localized("review_title5"));
-  SetText(hint_msg, progress::FillPlaceholders(Localized("review_msg5"), {std::to_string(hints)}));
-  Present(hintDialog, Layer::Shadow3);
+  for (const HintSupplyDialog& d : hintSupply) SetText(d.count, std::to_string(hints));
+  const HintNewsDialog& news = hintNews[source];
+  SetText(news.title, Localized("review_title5"));
+  SetText(news.msg, progress::FillPlaceholders(Localized("review_msg5"), {std::to_string(hints)}));
+  Present(news.dialog, kNewsLayer[source]);
 }
 
 }  // namespace game

@@ -28,7 +28,9 @@ void HintController::PushHintButton() {
   SetChildText(movieDialog, "Message", Localized("game_hint2"));
   SetChildText(movieDialog, "ReviewButton", Localized("game_hint_movie"));
   SetChildText(movieDialog, "CancelButton", Localized("game_hint_cancel"));
-  movieDialog->SetActive(true);
+  if (dialogs)
+    dialogs->Push(movieDialog, nullptr, presentation::DialogStack::ShadeUse::Borrow,
+                  presentation::DialogStack::Entrance::InPlace);
 }
 
 void HintController::PushDo(bool isMovie) {

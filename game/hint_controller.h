@@ -4,6 +4,7 @@
 #include "engine/routine.h"
 #include "engine/ui.h"
 #include "game/ad_link.h"
+#include "presentation/dialog_stack.h"
 
 namespace game {
 
@@ -15,6 +16,7 @@ class HintController : public engine::Component {
   engine::Button* hintButton = nullptr;
   engine::GameObject* movieDialog = nullptr;
   AdController* admob = nullptr;
+  presentation::DialogStack* dialogs = nullptr;
 
   // Make its operations reachable by name and find the ad controller on "Admob".
   void Awake() override;

@@ -4,6 +4,12 @@
 
 namespace menus {
 
+engine::GameObject* Child(engine::GameObject* go, const std::string& name) {
+  for (engine::Transform* child : go->transform.children())
+    if (child->gameObject()->name == name) return child->gameObject();
+  return nullptr;
+}
+
 void ButtonGrid::Arrange() {
   engine::Transform* parent = transform().parent();
   auto* list = parent ? parent->gameObject()->GetComponent<engine::ScrollList>() : nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/game_object.h"
 
 namespace menus {
@@ -16,5 +18,8 @@ class ButtonGrid : public engine::Component {
   void Arrange();
   void Update() override { Arrange(); }
 };
+
+// Return the direct child of go named name, or nullptr.
+engine::GameObject* Child(engine::GameObject* go, const std::string& name);
 
 }  // namespace menus

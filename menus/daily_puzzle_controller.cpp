@@ -1,17 +1,18 @@
 #include "menus/daily_puzzle_controller.h"
 
 #include "engine/log.h"
-#include "menus/daily_selection.h"
 #include "menus/menu_texts.h"
 #include "menus/scene_change.h"
 #include "presentation/sound_controller.h"
 #include "progress/daily_record.h"
+#include "progress/player_texts.h"
 
 namespace menus {
 
 void DailyPuzzleController::Awake() {
-  DailySelection::playing.reset();
-  StartMaking(Today());
+  if (!session) session = &game::PlaySession::Of(world());
+  session->daily.reset();
+  StartMaking(session->Today());
 }
 
 void DailyPuzzleController::OnDestroy() { job_.Cancel(); }
@@ -26,7 +27,7 @@ void DailyPuzzleController::StartMaking(board::DayNumber day) {
 
 void DailyPuzzleController::Update() {
   // Past midnight the button offers the new day's puzzle.
-  if (const board::DayNumber today = Today(); today != day_) StartMaking(today);
+  if (const board::DayNumber today = session->Today(); today != day_) StartMaking(today);
   if (std::optional<std::optional<board::DailyPuzzle>> made = job_.Take()) {
     if (*made) {
       puzzle_ = std::make_shared<const board::DailyPuzzle>(std::move(**made));
@@ -52,15 +53,13 @@ void DailyPuzzleController::Refresh() {
   }
   const std::string solved = std::to_string(record.daysSolved);
   const std::string run = std::to_string(progress::RunOn(record, day_));
-  std::string line = Localized("daily_record", solved);
-  if (const std::size_t at = line.find("{1}"); at != std::string::npos) line.replace(at, 3, run);
-  SetText(status, line);
+  SetText(status, progress::FillPlaceholders(Localized("daily_record"), {solved, run}));
 }
 
 void DailyPuzzleController::PushDaily() {
   if (!puzzle_) return;
   presentation::SoundController::PlaySE(presentation::SEtype::Select);
-  DailySelection::playing = puzzle_;
+  session->daily = puzzle_;
   ChangeScene(world(), "Game");
 }
 

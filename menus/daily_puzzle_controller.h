@@ -7,6 +7,7 @@
 #include "engine/background_job.h"
 #include "engine/game_object.h"
 #include "engine/ui.h"
+#include "game/play_session.h"
 
 namespace menus {
 
@@ -19,6 +20,8 @@ class DailyPuzzleController : public engine::Component {
   engine::Button* button = nullptr;
   engine::Text* status = nullptr;
   engine::Text* dayBadge = nullptr;
+  // Where the chosen puzzle goes for the game screen, and the day it is.
+  game::PlaySession* session = nullptr;
 
   // Leave the puzzle of the day (the home screen is back) and start making today's.
   void Awake() override;

@@ -6,14 +6,14 @@
 #include "framework/admobs.h"
 #include "framework/app_initializer.h"
 #include "framework/config/app_config.h"
-#include "menus/dialog_presentation.h"
 #include "menus/level_controller.h"
 #include "menus/menu_texts.h"
 #include "menus/stage_controller.h"
-#include "platform/services/store_pages.h"
 #include "presentation/sound_controller.h"
+#include "progress/present_wait.h"
 #include "progress/ranking_utility.h"
 #include "progress/save_controller.h"
+#include "progress/store_page.h"
 
 namespace menus {
 namespace {
@@ -44,7 +44,7 @@ void IndexController::Awake() {
     SaveController::Save();
     SetText(thanks_title, Localized("thanks_title"));
     SetText(thanks_msg, Localized("thanks_msg", std::to_string(kUpdateGift)));
-    OpenDialog(*this, "SetAlpha", thanksDialog);
+    OpenOverShadow(thanksDialog);
   }
   player.curVersion = version;
   SaveController::Save();
@@ -56,7 +56,7 @@ void IndexController::Start() { StartRoutine(StartRoutineOfScreen()); }
 engine::Routine IndexController::StartRoutineOfScreen() {
   if (soundBtnImage) soundBtnImage->sprite = soundBtnSprites[SoundController::IsOn() ? 1 : 0];
   if (btnDailyPsesent) {
-    if (SaveController::player.waitDelta <= 0) {
+    if (progress::PresentWait::SecondsLeft() <= 0) {
       btnDailyPsesent->interactable = true;
       SetText(txtDailyPresent, "");
     } else {
@@ -84,13 +84,13 @@ void IndexController::PushSound() {
 
 void IndexController::PushDairyPresent() {
   if (btnDailyPsesent) btnDailyPsesent->interactable = false;
-  SaveController::player.waitDelta = kPresentWait;
+  progress::PresentWait::Start();
   SaveController::player.hints += 1;
   SaveController::Save();
   SoundController::PlaySE(SEtype::Hint);
   SetText(top_bonus, Localized("top_bonus"));
   SetText(review_msg5, Localized("review_msg5", std::to_string(SaveController::player.hints)));
-  OpenDialog(*this, "SetAlpha", dairyPresentDialog);
+  OpenOverShadow(dairyPresentDialog);
 }
 
 void IndexController::FindAdController() { admob = framework::Admobs::Find(world()); }
@@ -105,7 +105,7 @@ void IndexController::PushMovie() {
   SoundController::resume();
   if (!ready) {
     SetText(movie_msg, Localized("movie_not_ready"));
-    OpenDialog(*this, "SetAlpha", movieDialog);
+    OpenOverShadow(movieDialog);
   }
 }
 
@@ -121,7 +121,7 @@ void IndexController::ShowHintDialog() {
   SetText(hint_title, Localized("review_title5"));
   SetText(hint_msg, Localized("review_msg5", std::to_string(SaveController::player.hints)));
   SetText(hint_count, std::to_string(SaveController::player.hints));
-  OpenDialog(*this, "SetAlpha2", hintDialog);
+  if (dialogs) dialogs->Push(hintDialog, shadow2);
 }
 
 void IndexController::PushRanking() { progress::RankingUtility::ShowLeaderboardUI(); }
@@ -129,21 +129,22 @@ void IndexController::PushRanking() { progress::RankingUtility::ShowLeaderboardU
 void IndexController::PushAchivement() { progress::RankingUtility::ShowAchievementsUI(); }
 
 void IndexController::PushSocialBtn() {
-  const Quorvel::StoreConfig& store = Quorvel::AppConfig::Require().Store;
-  const bool iPhone = engine::Application::Platform() == engine::RuntimePlatform::IPhonePlayer;
-  services::StorePages::Open(iPhone ? store.IOSAppPage : store.AndroidAppPage);
+  progress::OpenAppPage();
 }
 
+void IndexController::OpenOverShadow(engine::GameObject* dialog) {
+  if (dialogs) dialogs->Push(dialog, shadow);
+}
+
+// Both close through the dialog stack; the shade is the one the dialog was pushed with.
 void IndexController::CloseDialog(engine::GameObject* dialog) {
   SoundController::PlaySE(SEtype::Select);
-  FadeShade(*this, "SetAlpha", kShadeAlpha, 0);
-  if (dialog) dialog->SetActive(false);
+  if (dialogs) dialogs->Pop(dialog);
 }
 
 void IndexController::CloseDialog3(engine::GameObject* dialog) {
   SoundController::PlaySE(SEtype::Select);
-  FadeShade(*this, "SetAlpha2", kShadeAlpha, 0);
-  if (dialog) dialog->SetActive(false);
+  if (dialogs) dialogs->Pop(dialog);
 }
 
 void IndexController::PushQuit() {
@@ -155,17 +156,17 @@ void IndexController::PushQuit() {
 
 void IndexController::OnBack() {
   SoundController::PlaySE(SEtype::Select);
-  if (stageCont && IsOpen(stageCont->stageObj) && levelCont) {
+  if (stageCont && stageCont->stageObj && stageCont->stageObj->activeSelf() && levelCont) {
     levelCont->CloseStageSelect();
-  } else if (levelCont && IsOpen(levelCont->levelObj)) {
+  } else if (levelCont && levelCont->levelObj && levelCont->levelObj->activeSelf()) {
     levelCont->CloseLevelList();
   } else {
-    OpenDialog(*this, "SetAlpha", quitDialog);
+    OpenOverShadow(quitDialog);
   }
 }
 
-void IndexController::SetAlpha(float alpha) { SetShadeAlpha(shadow, alpha); }
+void IndexController::SetAlpha(float alpha) { presentation::SetShadeAlpha(shadow, alpha); }
 
-void IndexController::SetAlpha2(float alpha) { SetShadeAlpha(shadow2, alpha); }
+void IndexController::SetAlpha2(float alpha) { presentation::SetShadeAlpha(shadow2, alpha); }
 
 }  // namespace menus

@@ -6,6 +6,7 @@
 #include "engine/game_object.h"
 #include "engine/routine.h"
 #include "engine/ui.h"
+#include "presentation/dialog_stack.h"
 
 namespace framework {
 class Admobs;
@@ -36,6 +37,8 @@ class IndexController : public engine::Component {
   engine::Button* btnMovie = nullptr;
   engine::Image* shadow = nullptr;
   engine::Image* shadow2 = nullptr;
+  // Every dialog of the home scene opens and closes through it.
+  presentation::DialogStack* dialogs = nullptr;
   engine::GameObject* thanksDialog = nullptr;
   engine::Text* thanks_title = nullptr;
   engine::Text* thanks_msg = nullptr;
@@ -85,6 +88,8 @@ class IndexController : public engine::Component {
   void SetAlpha2(float alpha);
 
  private:
+  // Push a dialog over the first shade.
+  void OpenOverShadow(engine::GameObject* dialog);
   engine::Routine StartRoutineOfScreen();
   void FindAdController();
   // Grant the one hint of a video watched to its reward.

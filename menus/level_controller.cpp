@@ -4,7 +4,6 @@
 
 #include "engine/world.h"
 #include "menus/button_grid.h"
-#include "menus/dialog_presentation.h"
 #include "menus/stage_controller.h"
 #include "presentation/sound_controller.h"
 #include "presentation/title_animation.h"
@@ -14,12 +13,6 @@ namespace menus {
 namespace {
 
 using progress::SaveController;
-
-engine::GameObject* Child(engine::GameObject* go, const std::string& name) {
-  for (engine::Transform* child : go->transform.children())
-    if (child->gameObject()->name == name) return child->gameObject();
-  return nullptr;
-}
 
 // The first text among the children of a group (or the group's own).
 engine::Text* FirstText(engine::GameObject* group) {
@@ -31,7 +24,7 @@ engine::Text* FirstText(engine::GameObject* group) {
 
 int TotalStars() {
   int total = 0;
-  for (int level = 0; level < static_cast<int>(progress::Player::kLevelCount); ++level)
+  for (int level = 0; level < progress::kLevels; ++level)
     total += StageController::LevelStars(SaveController::player.stars, level);
   return total;
 }
@@ -39,6 +32,7 @@ int TotalStars() {
 }  // namespace
 
 void LevelController::Awake() {
+  if (!session) session = &game::PlaySession::Of(world());
   DefineOperation("PushOpen", [this](const engine::Params&) { PushOpen(); });
   DefineOperation("PushLevelSelectBtn",
                   [this](const engine::Params& p) { PushLevelSelectBtn(p.Get<engine::GameObject*>("obj")); });
@@ -52,12 +46,13 @@ void LevelController::Start() {
   if (totalStarTxt) totalStarTxt->text = std::to_string(TotalStars());
   stageCont = gameObject()->GetComponent<StageController>();
   makeLevelButton();
-  if (isAutoGotoStage) {
-    isAutoGotoStage = false;
+  // The game screen asked to come back to the stage grid or the level list.
+  if (session->openStageGrid) {
+    session->openStageGrid = false;
     openProcess();
-    StageSelect(now);
-  } else if (isAutoGotoLevel) {
-    isAutoGotoLevel = false;
+    StageSelect(session->level);
+  } else if (session->openLevelList) {
+    session->openLevelList = false;
     openProcess();
   }
 }
@@ -83,7 +78,7 @@ void LevelController::PushLevelSelectBtn(engine::GameObject* obj) {
 }
 
 void LevelController::StageSelect(int num) {
-  now = num;
+  session->level = num;
   if (!stageCont) stageCont = gameObject()->GetComponent<StageController>();
   if (stageCont) stageCont->Init();
 }
@@ -111,7 +106,7 @@ void LevelController::makeLevelButton() {
       if (auto* text = label->GetComponent<engine::Text>()) text->text = std::to_string(j + 1);
     if (auto* locked = Child(button, "locked")) locked->SetActive(false);
     const int stars = StageController::LevelStars(SaveController::player.stars, j);
-    if (stars >= StageController::kStageCount) {
+    if (stars >= progress::kStagesPerLevel) {
       if (auto* progress = Child(button, "progress")) progress->SetActive(false);
     } else {
       if (auto* complete = Child(button, "complete")) complete->SetActive(false);
@@ -135,10 +130,12 @@ void LevelController::CloseStageSelect() {
   if (stageCont && stageCont->stageObj) stageCont->stageObj->SetActive(false);
 }
 
-void LevelController::removeShadow() { FadeShade(*this, "SetAlpha", kShadeAlpha, 0); }
+void LevelController::removeShadow() {
+  if (dialogs) dialogs->FadeShade(shadow, presentation::kDialogShadeAlpha, 0);
+}
 
-void LevelController::SetAlpha(float alpha) { SetShadeAlpha(shadow, alpha); }
+void LevelController::SetAlpha(float alpha) { presentation::SetShadeAlpha(shadow, alpha); }
 
-void LevelController::SetAlpha2(float alpha) { SetShadeAlpha(shadow2, alpha); }
+void LevelController::SetAlpha2(float alpha) { presentation::SetShadeAlpha(shadow2, alpha); }
 
 }  // namespace menus

@@ -4,6 +4,8 @@
 
 #include "engine/game_object.h"
 #include "engine/ui.h"
+#include "game/play_session.h"
+#include "presentation/dialog_stack.h"
 
 namespace presentation {
 class TitleAnimation;
@@ -19,10 +21,6 @@ class StageController;
 // screen asked to come back straight to the stage grid or the level list.
 class LevelController : public engine::Component {
  public:
-  static inline int now = 0;                   // current level index, 0 to 5
-  static inline bool isAutoGotoStage = false;  // open the stage grid of `now` directly
-  static inline bool isAutoGotoLevel = false;  // open the level list directly
-
   // Scene references; the level button template is a template path.
   engine::GameObject* levelObj = nullptr;
   engine::Text* totalStarTxt = nullptr;
@@ -30,18 +28,21 @@ class LevelController : public engine::Component {
   engine::Transform* levelBtnParent = nullptr;
   engine::Image* shadow = nullptr;
   engine::Image* shadow2 = nullptr;
+  presentation::DialogStack* dialogs = nullptr;
+  // The level chosen, and whether the game screen asked to come back to a list.
+  game::PlaySession* session = nullptr;
   presentation::TitleAnimation* titleAnim = nullptr;
 
   // Make the operations reachable by name ("SetAlpha", "PushLevelSelectBtn"...).
   void Awake() override;
-  // Build the list and consume the navigation flags.
+  // Build the list and take the session's request to open the stage grid or the level list.
   void Start() override;
 
   // The home screen's play button: build the list, clear isFirst once, open it.
   void PushOpen();
   // A level button was released: open that level's stage grid.
   void PushLevelSelectBtn(engine::GameObject* obj);
-  // Make num the current level and show its stage grid.
+  // Make num the session's level and show its stage grid.
   void StageSelect(int num);
   // Show the level list from its top and stop the falling matches.
   void openProcess();

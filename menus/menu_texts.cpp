@@ -2,6 +2,7 @@
 
 #include "engine/ui.h"
 #include "progress/localization_manager.h"
+#include "progress/player_texts.h"
 
 namespace menus {
 
@@ -11,10 +12,7 @@ std::string Localized(const std::string& key) {
 }
 
 std::string Localized(const std::string& key, const std::string& argument) {
-  std::string text = Localized(key);
-  for (std::size_t at = text.find("{0}"); at != std::string::npos; at = text.find("{0}", at + argument.size()))
-    text.replace(at, 3, argument);
-  return text;
+  return progress::FillPlaceholders(Localized(key), {argument});
 }
 
 void SetText(engine::Text* text, const std::string& value) {

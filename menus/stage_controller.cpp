@@ -8,7 +8,6 @@
 #include "engine/world.h"
 #include "menus/button_grid.h"
 #include "menus/debug_build.h"
-#include "menus/dialog_presentation.h"
 #include "menus/level_controller.h"
 #include "menus/scene_change.h"
 #include "presentation/button_content_down.h"
@@ -26,12 +25,6 @@ int NumberOfName(const engine::GameObject* obj) {
   const std::string& name = obj->name;
   const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), n);
   return error == std::errc{} && end == name.data() + name.size() ? n : 0;
-}
-
-engine::GameObject* Child(engine::GameObject* go, const std::string& name) {
-  for (engine::Transform* child : go->transform.children())
-    if (child->gameObject()->name == name) return child->gameObject();
-  return nullptr;
 }
 
 // Testers see each stage's figure kind as the tint of its button.
@@ -52,6 +45,7 @@ void TintByStageKind(engine::GameObject* button, int level, int n) {
 }  // namespace
 
 void StageController::Awake() {
+  if (!session) session = &game::PlaySession::Of(world());
   DefineOperation("Init", [this](const engine::Params&) { Init(); });
   DefineOperation("PushStageSelectBtn",
                   [this](const engine::Params& p) { PushStageSelectBtn(p.Get<engine::GameObject*>("obj")); });
@@ -63,7 +57,7 @@ bool StageController::IsOpen(const std::vector<std::int32_t>& stars, int level, 
   for (int k = 1; k <= 3; ++k) {
     const int before = n - k;
     if (before < 1) break;
-    const std::size_t at = static_cast<std::size_t>(level * 100 + before - 1);
+    const std::size_t at = progress::StarSlot(level, before - 1);
     if (at < stars.size() && stars[at] >= 0) return true;
   }
   return false;
@@ -71,15 +65,11 @@ bool StageController::IsOpen(const std::vector<std::int32_t>& stars, int level, 
 
 int StageController::LevelStars(const std::vector<std::int32_t>& stars, int level) {
   int total = 0;
-  for (int s = 0; s < kStageCount; ++s) {
-    const std::size_t at = static_cast<std::size_t>(level * 100 + s);
+  for (int s = 0; s < progress::kStagesPerLevel; ++s) {
+    const std::size_t at = progress::StarSlot(level, s);
     if (at < stars.size() && stars[at] > 0) total += stars[at];
   }
   return total;
-}
-
-bool StageController::IsHintStage(int n) {
-  return std::find(hintStages.begin(), hintStages.end(), n) != hintStages.end();
 }
 
 void StageController::Init() {
@@ -87,7 +77,7 @@ void StageController::Init() {
     for (engine::GameObject* b : {btn99Obj, btn33Obj, btn00Obj})
       if (b) b->SetActive(true);
   }
-  const int level = LevelController::now;
+  const int level = session->level;
   const std::vector<std::int32_t>& stars = SaveController::player.stars;
   if (levelTxt) levelTxt->text = std::to_string(level + 1);
   if (totalStarTxt) totalStarTxt->text = std::to_string(LevelStars(stars, level));
@@ -95,12 +85,12 @@ void StageController::Init() {
   if (stageBtnParent) {
     const std::vector<engine::Transform*> old = stageBtnParent->children();
     for (engine::Transform* child : old) world().Destroy(child->gameObject());
-    for (int n = 1; n <= kStageCount; ++n) {
-      const std::size_t at = static_cast<std::size_t>(level * 100 + n - 1);
+    for (int n = 1; n <= progress::kStagesPerLevel; ++n) {
+      const std::size_t at = progress::StarSlot(level, n - 1);
       const bool open = IsOpen(stars, level, n);
       const bool cleared = open && at < stars.size() && stars[at] != -1;
       engine::GameObject* button = world().Instantiate(!open ? stageBtnCObj : cleared ? stageBtnAObj : stageBtnBObj);
-      if (!cleared && IsHintStage(n)) {
+      if (!cleared && progress::IsHintStage(n)) {
         if (auto* mark = Child(button, "Image")) mark->SetActive(true);
         if (auto* mark = Child(button, "HintText")) mark->SetActive(true);
       }
@@ -123,23 +113,23 @@ void StageController::Init() {
 
 void StageController::PushStageSelectBtn(engine::GameObject* obj) {
   const int n = NumberOfName(obj);
-  if (n < 1 || n > kStageCount) return;
-  const int level = LevelController::now;
+  if (n < 1 || n > progress::kStagesPerLevel) return;
+  const int level = session->level;
   if (IsOpen(SaveController::player.stars, level, n)) {
-    now = n - 1;
+    session->stage = n - 1;
+    session->daily.reset();
     ChangeScene(world(), "Game");
     return;
   }
-  if (!IsHintStage(n)) return;
+  if (!progress::IsHintStage(n)) return;
   if (stagelock_title) stagelock_title->text = Localized("stagelock_title");
   if (stagelock_msg) stagelock_msg->text = Localized("stagelock_msg");
-  OpenDialog(*this, "SetAlpha", hintDialog);
+  if (dialogs) dialogs->Push(hintDialog, shadow);
 }
 
 void StageController::CloseLockDialog() {
-  if (!menus::IsOpen(hintDialog)) return;
-  hintDialog->SetActive(false);
-  if (auto* level = gameObject()->GetComponent<LevelController>()) level->removeShadow();
+  // The shade fades out with the pop, as the level list's removeShadow would fade it.
+  if (dialogs) dialogs->Pop(hintDialog);
 }
 
 void StageController::Push99Btn() { SetPattern(99); }
@@ -148,11 +138,10 @@ void StageController::Push00Btn() { SetPattern(0); }
 
 void StageController::SetPattern(int pattern) {
   if constexpr (!kDebugBuild) return;
-  std::vector<std::int32_t>& stars = SaveController::player.stars;
-  const int level = LevelController::now;
-  for (int s = 0; s < kStageCount; ++s) {
+  const int level = session->level;
+  for (int s = 0; s < progress::kStagesPerLevel; ++s) {
     const bool cleared = pattern == 99 || (pattern == 33 && s % 3 == 0);
-    stars[static_cast<std::size_t>(level * 100 + s)] = cleared ? 1 : -1;
+    SaveController::player.StarAt(level, s) = cleared ? 1 : -1;
   }
   SaveController::Save();
   Init();

@@ -7,6 +7,8 @@
 
 #include "engine/game_object.h"
 #include "engine/ui.h"
+#include "game/play_session.h"
+#include "presentation/dialog_stack.h"
 
 namespace menus {
 
@@ -15,13 +17,6 @@ namespace menus {
 // and its star total; an open stage starts the game screen on it.
 class StageController : public engine::Component {
  public:
-  static inline int now = 0;  // current stage index within the level, 0 to 49
-  // 1-based stage numbers, in every level: a first clear gives one hint.
-  static constexpr std::array<int, 5> hintStages = {10, 20, 30, 40, 50};
-  // 1-based stage numbers, in every level: a first clear asks for a review.
-  static constexpr std::array<int, 3> reviewStages = {7, 27, 47};
-  static constexpr int kStageCount = 50;
-
   // Scene references. The three button templates are template paths:
   // cleared, open and not cleared, locked.
   engine::GameObject* stageObj = nullptr;
@@ -32,14 +27,20 @@ class StageController : public engine::Component {
   engine::Text* stagelock_title = nullptr;
   engine::Text* stagelock_msg = nullptr;
   engine::GameObject* hintDialog = nullptr;
+  // The lock dialog opens over this shade, through the dialog stack.
+  engine::Image* shadow = nullptr;
+  presentation::DialogStack* dialogs = nullptr;
+  // The level whose grid shows, and the stage an open button starts.
+  game::PlaySession* session = nullptr;
   engine::GameObject* btn99Obj = nullptr;
   engine::GameObject* btn33Obj = nullptr;
   engine::GameObject* btn00Obj = nullptr;
 
-  // Make the operations reachable by name ("PushStageSelectBtn" with "obj").
+  // Make the operations reachable by name ("PushStageSelectBtn" with "obj"); take the world's
+  // play session when the scene handed none.
   void Awake() override;
 
-  // Rebuild the grid for LevelController::now from the player record and show it.
+  // Rebuild the grid for the session's level from the player record and show it.
   void Init();
   // A stage button was released: open stage = play it; locked hint stage = the lock dialog.
   void PushStageSelectBtn(engine::GameObject* obj);
@@ -55,7 +56,6 @@ class StageController : public engine::Component {
   static bool IsOpen(const std::vector<std::int32_t>& stars, int level, int n);
   // Return the sum of the values above 0 among the level's 50 entries.
   static int LevelStars(const std::vector<std::int32_t>& stars, int level);
-  static bool IsHintStage(int n);
 
  private:
   void SetPattern(int pattern);

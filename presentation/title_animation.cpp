@@ -7,7 +7,7 @@
 #include "engine/resources.h"
 #include "engine/sprite.h"
 #include "engine/world.h"
-#include "progress/save_controller.h"
+#include "progress/present_wait.h"
 
 namespace presentation {
 namespace {
@@ -19,11 +19,29 @@ constexpr float kSpinDegreesPerSecond = 40;
 class RollingSpin : public engine::Component {
  public:
   float degreesPerSecond = kSpinDegreesPerSecond;
+  float fallSpeed = 0;  // world units a second, set when it starts to fall
+  bool held = false;    // hidden under a shade: still
   void Update() override {
+    if (held) return;
     transform().Rotate(degreesPerSecond * world().clock.deltaTime());
     world().activity.Animating();
   }
 };
+
+// Move the match down to the bottom at its speed, and remove it there.
+void Fall(engine::World& world, engine::GameObject* match, float speed, engine::Component::Operation onComplete) {
+  const engine::Vec3 at = match->transform.localPosition;
+  engine::TweenOptions fall;
+  fall.time = (at.y - TitleAnimation::kEndY) / speed;
+  fall.onComplete = std::move(onComplete);
+  fall.onCompleteParams = {{"go", match}};
+  world.tweens.MoveTo(match, {at.x, TitleAnimation::kEndY, 0}, fall, engine::kAxisY);
+}
+
+void StartFalling(engine::World& world, engine::GameObject* match, float speed, engine::Component::Operation onComplete) {
+  if (auto* spin = match->GetComponent<RollingSpin>()) spin->fallSpeed = speed;
+  Fall(world, match, speed, std::move(onComplete));
+}
 
 }  // namespace
 
@@ -63,9 +81,32 @@ void TitleAnimation::OnCompleteFall(engine::GameObject* match) {
   if (match && world().IsAlive(match)) world().Destroy(match);
 }
 
+bool TitleAnimation::Covered() const {
+  for (const engine::Image* shade : shades)
+    if (shade && shade->gameObject()->activeInHierarchy() && shade->color.a >= shadeRestAlpha) return true;
+  return false;
+}
+
+void TitleAnimation::HoldMatches(bool hold) {
+  held_ = hold;
+  for (engine::GameObject* match : world().FindGameObjectsWithTag(kMatchTag)) {
+    auto* spin = match->GetComponent<RollingSpin>();
+    if (!spin || spin->held == hold) continue;
+    spin->held = hold;
+    if (hold)
+      world().tweens.Stop(match);
+    else
+      Fall(world(), match, spin->fallSpeed, OperationRef("OnCompleteFall"));
+  }
+}
+
 engine::Routine TitleAnimation::IndexAnimation() {
   engine::Random& random = engine::Random::Shared();
   while (isShown) {
+    if (held_) {
+      co_await engine::WaitForSeconds{kSpawnInterval};
+      continue;
+    }
     engine::GameObject* match = world().Instantiate(kMatchTemplate);
     match->tag = kMatchTag;
     const float x = kStartX[random.Range(0, static_cast<int>(kStartX.size()))];
@@ -74,11 +115,7 @@ engine::Routine TitleAnimation::IndexAnimation() {
     const int d = random.Range(0, 3);
     if (auto* picture = match->GetComponent<engine::SpriteRenderer>()) picture->sortingOrder = kSortingOrder[d];
     match->transform.localScale = {kScale[d], kScale[d], 1};
-    engine::TweenOptions fall;
-    fall.time = (kStartY - kEndY) / kFallSpeed[d];
-    fall.onComplete = OperationRef("OnCompleteFall");
-    fall.onCompleteParams = {{"go", match}};
-    world().tweens.MoveTo(match, {x, kEndY, 0}, fall, engine::kAxisY);
+    StartFalling(world(), match, kFallSpeed[d], OperationRef("OnCompleteFall"));
     co_await engine::WaitForSeconds{kSpawnInterval};
   }
 }
@@ -89,10 +126,12 @@ void TitleAnimation::Update() {
   deltaSec3 += dt;
   deltaSec5 += dt;
 
-  // While the level list covers the home view its wobble and pulse would
-  // only keep the loop awake: they wait for the view to show again.
+  // While the level list or a dialog's shade covers the home view its
+  // motion would only keep the loop awake: it waits for the view to show again.
+  if (Covered() != held_) HoldMatches(!held_);
+  const bool seen = isShown && !held_;
   if (deltaSec3 >= 3) {
-    if (txtStartButton && isShown) {
+    if (txtStartButton && seen) {
       world().tweens.RotateTo(txtStartButton, -15, {.time = 0.2f});
       world().tweens.RotateTo(txtStartButton, 15, {.time = 0.2f, .delay = 0.2f});
       world().tweens.RotateTo(txtStartButton, 0, {.time = 1.3f, .delay = 0.4f, .ease = engine::Ease::EaseOutElastic});
@@ -101,7 +140,7 @@ void TitleAnimation::Update() {
   }
 
   if (deltaSec5 >= 5) {
-    if (btnDailyPsesent && btnDailyPsesent->interactable && isShown) {
+    if (btnDailyPsesent && btnDailyPsesent->interactable && seen) {
       engine::GameObject* button = btnDailyPsesent->gameObject();
       world().tweens.ScaleTo(button, {1.3f, 1.3f, 1}, {.time = 0.1f}, engine::kAxisX | engine::kAxisY);
       world().tweens.ScaleTo(button, {1, 1, 1}, {.time = 1.3f, .delay = 0.1f, .ease = engine::Ease::EaseOutElastic},
@@ -112,10 +151,10 @@ void TitleAnimation::Update() {
 
   if (deltaSec1 >= 1) {
     if (btnDailyPsesent && !btnDailyPsesent->interactable) {
-      auto& waitDelta = progress::SaveController::player.waitDelta;
-      --waitDelta;
-      if (txtDailyPresent) txtDailyPresent->text = FormatCountdown(waitDelta);
-      if (waitDelta <= 0) {
+      // The wait is counted by the clock, so time spent off this screen counts too.
+      const std::int64_t left = progress::PresentWait::SecondsLeft();
+      if (txtDailyPresent) txtDailyPresent->text = FormatCountdown(static_cast<int>(left));
+      if (left <= 0) {
         btnDailyPsesent->interactable = true;
         if (txtDailyPresent) txtDailyPresent->text.clear();
       }
@@ -126,7 +165,7 @@ void TitleAnimation::Update() {
   // The next wobble, pulse and tick come at known times: have the loop step then.
   const bool counting = btnDailyPsesent && !btnDailyPsesent->interactable;
   double next = counting ? 1.0f - deltaSec1 : 5.0;
-  if (isShown) next = std::min({next, 3.0 - deltaSec3, 5.0 - deltaSec5});
+  if (seen) next = std::min({next, 3.0 - deltaSec3, 5.0 - deltaSec5});
   world().activity.WakeIn(std::max(0.0, next));
 }
 

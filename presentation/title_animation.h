@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/game_object.h"
 #include "engine/routine.h"
@@ -28,6 +29,11 @@ class TitleAnimation : public engine::Component {
   engine::Button* btnDailyPsesent = nullptr;
   engine::Text* txtDailyPresent = nullptr;
   engine::GameObject* txtStartButton = nullptr;
+  // The full-screen shades behind dialogs, and the alpha they rest at. While
+  // one is fully up the view is hidden: the matches hold still where they
+  // are, none starts, and the wobble and pulse wait (the countdown goes on).
+  std::vector<const engine::Image*> shades;
+  float shadeRestAlpha = 1;
 
   float deltaSec1 = 0, deltaSec3 = 3, deltaSec5 = 0;
   // The falling matches are running.
@@ -52,6 +58,14 @@ class TitleAnimation : public engine::Component {
 
   // Return seconds as "hh:mm:ss" (hours not limited to two digits).
   static std::string FormatCountdown(int seconds);
+
+  // Return true while a shade hides the view.
+  bool Covered() const;
+
+ private:
+  // Stop every falling match where it is, or let them fall on from there.
+  void HoldMatches(bool hold);
+  bool held_ = false;
 };
 
 }  // namespace presentation

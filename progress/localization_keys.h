@@ -150,6 +150,8 @@ inline constexpr auto kLocalizationKeys = std::to_array<LocalizationKey>({
     {"daily_solved_today", 0},
     {"daily_record", 2},
     {"daily_clear_run", 2},
+    {"daily_date", 2},    // the month's name, the day of the month
+    {"month_names", 0},  // the twelve names, by spaces
     // The desktop's game-services screens: the leaderboard and the achievements.
     {"services_leaderboard_title", 0},
     {"services_your_best", 0},
@@ -160,6 +162,12 @@ inline constexpr auto kLocalizationKeys = std::to_array<LocalizationKey>({
     {"services_unlocked", 0},
     {"services_locked", 0},
     {"services_close", 0},
+    // Why a share code pasted or typed cannot be played (board::ShareCodeProblemKey).
+    {"code_not_a_code", 0},
+    {"code_newer_version", 0},
+    {"code_damaged", 0},
+    {"code_over_limits", 0},
+    {"code_not_solvable", 0},
 });
 
 }  // namespace Quorvel

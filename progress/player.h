@@ -7,6 +7,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "progress/local_date_time.h"
+#include "progress/stage_numbers.h"
 
 namespace progress {
 
@@ -14,8 +15,8 @@ namespace progress {
 // Members are stored in declaration order; the two moments are kept in
 // memory only (their texts are stored).
 struct Player {
-  static constexpr std::size_t kLevelCount = 6;
-  static constexpr std::size_t kStarCount = 650;  // level * 100 + stage
+  static constexpr std::size_t kLevelCount = kLevels;
+  static constexpr std::size_t kStarCount = progress::kStarCount;
   // The whole wait between two daily presents, in seconds: a day, two minutes in testers'
   // builds (those without NDEBUG).
 #ifdef NDEBUG
@@ -38,6 +39,10 @@ struct Player {
   std::int32_t clearCount = 0;
   std::string stageVersion;
   std::string curVersion;
+
+  // The star of stage `stage` of level `level` (both 0-based): -1 not cleared, above 0 cleared.
+  std::int32_t& StarAt(int level, int stage) { return stars.at(StarSlot(level, stage)); }
+  std::int32_t StarAt(int level, int stage) const { return stars.at(StarSlot(level, stage)); }
 };
 
 // Write the stored members of player, in declaration order.

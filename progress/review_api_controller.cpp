@@ -6,18 +6,6 @@
 #include "progress/save_controller.h"
 
 namespace progress {
-namespace {
-
-// With no store of the platform's chosen, nothing is opened: the platform's
-// store page is the one that knows which addresses are safe to hand on.
-class NoStorePage : public StorePage {
- public:
-  void Open(const std::string& address) override {
-    engine::Log::Warn("no store page was chosen at start-up; not opened: " + address);
-  }
-};
-
-}  // namespace
 
 const std::string& ReviewAPIController::REVIEW_URL_ANDROID() { return Quorvel::AppConfig::Require().Store.AndroidReview; }
 
@@ -25,17 +13,11 @@ const std::string& ReviewAPIController::REVIEW_URL_IOS() { return Quorvel::AppCo
 
 void ReviewAPIController::OpenReview(bool /*isStage2Open*/) {
   const bool iPhone = engine::Application::Platform() == engine::RuntimePlatform::IPhonePlayer;
-  Store()->Open(iPhone ? REVIEW_URL_IOS() : REVIEW_URL_ANDROID());
+  ChosenStorePage().Open(iPhone ? REVIEW_URL_IOS() : REVIEW_URL_ANDROID());
   SaveController::player.isReview = true;
   SaveController::Save();
 }
 
-void ReviewAPIController::UseStorePage(std::shared_ptr<StorePage> store) { Store() = std::move(store); }
-
-std::shared_ptr<StorePage>& ReviewAPIController::Store() {
-  static std::shared_ptr<StorePage> store;
-  if (!store) store = std::make_shared<NoStorePage>();
-  return store;
-}
+void ReviewAPIController::UseStorePage(std::shared_ptr<StorePage> store) { progress::UseStorePage(std::move(store)); }
 
 }  // namespace progress

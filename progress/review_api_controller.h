@@ -19,12 +19,9 @@ class ReviewAPIController {
   // in the player record and save the record.
   static void OpenReview(bool isStage2Open);
 
-  // Open review pages with store (start-up's choice of the platform's
-  // store); nullptr goes back to the engine's open-URL facility.
+  // Open review pages (and every store page) with store, start-up's choice
+  // of the platform's store; nullptr: none (see progress::UseStorePage).
   static void UseStorePage(std::shared_ptr<StorePage> store);
-
- private:
-  static std::shared_ptr<StorePage>& Store();
 };
 
 }  // namespace progress

@@ -4,7 +4,27 @@
 
 namespace progress {
 
-void SaveController::Awake() { player = SaveData::GetClass<Player>("player", Player{}); }
+namespace {
+
+constexpr const char* kHeldHintKey = "heldHint";
+
+}  // namespace
+
+void SaveController::Awake() {
+  player = SaveData::GetClass<Player>("player", Player{});
+  // The last run ended while a clear's hint was held back behind its dialog.
+  if (SaveData::ContainsKey(kHeldHintKey)) {
+    GiveHeldHint();
+    Save();
+  }
+}
+
+void SaveController::HoldHint() { SaveData::SetInt(kHeldHintKey, 1); }
+
+void SaveController::GiveHeldHint() {
+  player.hints += 1;
+  SaveData::Remove(kHeldHintKey);
+}
 
 void SaveController::Save() {
   SaveData::SetClass("player", player);

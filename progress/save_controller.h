@@ -20,6 +20,13 @@ class SaveController : public engine::Component {
 
   // Store player under "player" and write the save file.
   static void Save();
+
+  // A hint won by a clear but handed out only when the dialog over it closes. It is kept in the
+  // save file beside the player record (key "heldHint"), written with the next Save, so a game
+  // closed or killed before the close hands it out when the record is loaded again.
+  static void HoldHint();
+  // The held hint joins the hint count and is held no more (the caller saves).
+  static void GiveHeldHint();
 };
 
 }  // namespace progress

@@ -10,6 +10,7 @@
 #include "board/drag_controller.h"
 #include "board/match_templates.h"
 #include "engine/back_key.h"
+#include "engine/focus.h"
 #include "engine/keyboard_focus.h"
 #include "engine/press_catcher.h"
 #include "framework/admob_object.h"
@@ -151,6 +152,8 @@ engine::Button* AddUndoButton(World& world, Transform* parent, bool keyLabel, st
   marks.push_back(caption);
   marks.push_back(AddImage(world, "UndoButtonIcon", t, {0, iconY, 0}, "undo", 0.5f, 0.5f, kInk));
   if (keyLabel) marks.push_back(AddText(world, "UndoButtonKey", t, {0, -0.43f, 0}, 0.18f, kSoftInk, "Ctrl+Z", 1.0f));
+  // The arrow keys reach it along the tray's row, not from the buttons under it.
+  face->gameObject()->AddComponent<engine::FocusGroup>("tray");
   return face->gameObject()->AddComponent<engine::Button>();
 }
 
@@ -168,6 +171,193 @@ GameObject* BuildTutorFrame(World& world, Transform* canvas, const std::string& 
   return frame;
 }
 
+struct BottomRow {
+  engine::Button* pause = nullptr;
+  engine::Button* rule = nullptr;
+  engine::Button* retry = nullptr;
+  engine::Button* hint = nullptr;
+  engine::Button* undo = nullptr;
+  std::vector<engine::Graphic*> undoMarks;
+};
+
+// Pause, rule, retry and hint at the bottom, the undo button over the hint button. The corner
+// labels name the desktop keys that press the buttons, in both languages.
+BottomRow BuildBottomRow(World& world, Transform* h) {
+  BottomRow row;
+  row.pause = AddIconButton(world, "PauseButton", h, {-2.04f, kBottomY, 0}, 1.25f, 0.75f, "pause", 0, "Esc");
+  row.rule = AddIconButton(world, "RuleButton", h, {-0.68f, kBottomY, 0}, 1.25f, 0.75f, "question", 0, "");
+  row.retry = AddIconButton(world, "RetryButton", h, {0.68f, kBottomY, 0}, 1.25f, 0.75f, "retry", 0, "R");
+  row.hint = AddIconButton(world, "HintButton", h, {2.04f, kBottomY, 0}, 1.25f, 0.75f, "hand", 0, "H");
+  row.undo = AddUndoButton(world, h, true, row.undoMarks);
+  return row;
+}
+
+struct Tray {
+  std::vector<GameObject*> spares, places;
+};
+
+// The tray: the places for spare matches under the board, and the spares on them.
+Tray BuildTray(World& world) {
+  Tray tray;
+  AddSprite(world, "TrayBed", nullptr, {kTrayX, kTrayY, 0}, "rounded", kTrayRight - kTrayLeft, kTrayHeight, kTrayBed,
+            -5);
+  for (int k = 0; k < board::kTraySlotCount; ++k) {
+    const float x = kTrayX + kTraySpacing * (static_cast<float>(k) - (board::kTraySlotCount - 1) / 2.0f);
+    const float scale = board::DragController::baseRate;
+    tray.places.push_back(AddSprite(world, "TrayPlace" + std::to_string(k), nullptr, {x, kTrayY, 0}, "match_outline",
+                                    board::kMatchThickness * scale, board::kMatchLength * scale, kTrayPlace)
+                              ->gameObject());
+    tray.spares.push_back(AddSprite(world, "TraySpare" + std::to_string(k), nullptr, {x, kTrayY, 0}, "match",
+                                    board::kMatchThickness * scale, board::kMatchLength * scale, kSpare)
+                              ->gameObject());
+  }
+  return tray;
+}
+
+struct Banners {
+  GameObject* start = nullptr;
+  engine::Text* startText = nullptr;
+  GameObject* goal = nullptr;
+  engine::Text* goalText = nullptr;
+  GameObject* tutor1 = nullptr;
+  GameObject* tutor2 = nullptr;
+  engine::Text* tutorText1 = nullptr;
+  engine::Text* tutorText2 = nullptr;
+};
+
+// The opening and goal banners, parked off screen; the tutorial hand above them.
+Banners BuildBanners(World& world) {
+  Banners out;
+  GameObject* banners = world.CreateObject("BannerCanvas");
+  banners->AddComponent<engine::Canvas>(8);
+  engine::Image* startBanner = AddImage(world, "StartBanner", &banners->transform, {-10, kBoardY, 0}, "rounded", 4.4f,
+                                        1.3f, kBadge);
+  out.start = startBanner->gameObject();
+  out.startText = AddText(world, "StartBannerText", &out.start->transform, {0, 0, 0}, 0.7f, kWhite, "", 4.2f);
+  out.startText->bold = true;
+  engine::Image* goalBanner = AddImage(world, "GoalBanner", &banners->transform, {-10, kBoardY, 0}, "rounded", 4.8f,
+                                       1.3f, kGold);
+  out.goal = goalBanner->gameObject();
+  Transform* goal = &out.goal->transform;
+  AddImage(world, "GoalStarLeft", goal, {-1.85f, 0, 0}, "star", 0.7f, 0.7f, kWhite);
+  AddImage(world, "GoalStarRight", goal, {1.85f, 0, 0}, "star", 0.7f, 0.7f, kWhite);
+  out.goalText = AddText(world, "GoalBannerText", goal, {0, 0, 0}, 0.55f, kInk, "", 3.0f);
+  out.goalText->bold = true;
+  GameObject* tutorCanvas = world.CreateObject("TutorialCanvas");
+  tutorCanvas->AddComponent<engine::Canvas>(9);
+  out.tutor1 = BuildTutorFrame(world, &tutorCanvas->transform, "imgTutor1", out.tutorText1);
+  out.tutor2 = BuildTutorFrame(world, &tutorCanvas->transform, "imgTutor2", out.tutorText2);
+  return out;
+}
+
+struct Shades {
+  DialogCanvases canvases;
+  engine::Image* shadow = nullptr;
+  engine::Image* shadow2 = nullptr;
+  engine::Image* shadow0 = nullptr;
+  engine::Image* shadow3 = nullptr;
+  presentation::DialogStack* stack = nullptr;
+};
+
+// The dialog canvases, each with its shade first so it dims everything under it, and the dialog
+// stack every dialog of the screen opens and closes through.
+Shades BuildShades(World& world) {
+  Shades s;
+  auto canvas = [&](const std::string& name, int order) {
+    GameObject* go = world.CreateObject(name);
+    go->AddComponent<engine::Canvas>(order);
+    return &go->transform;
+  };
+  s.canvases = {canvas("DialogCanvas", 10), canvas("OverClearCanvas", 12), canvas("HintRewardCanvas", 14),
+                canvas("VideoHintCanvas", 16)};
+  s.shadow = AddImage(world, "shadow", s.canvases.base, {0, 0, 0}, "rect", 12, 12, kShade);
+  s.shadow2 = AddImage(world, "shadow2", s.canvases.over, {0, 0, 0}, "rect", 12, 12, kShade);
+  s.shadow0 = AddImage(world, "shadow0", s.canvases.hint0, {0, 0, 0}, "rect", 12, 12, kShade);
+  s.shadow3 = AddImage(world, "shadow3", s.canvases.hint, {0, 0, 0}, "rect", 12, 12, kShade);
+  s.stack = world.CreateObject("DialogStack")->AddComponent<presentation::DialogStack>();
+  for (engine::Image* shade : {s.shadow, s.shadow2, s.shadow0, s.shadow3})
+    s.stack->AddShade(shade, presentation::ShadeRelease::AtClose);
+  return s;
+}
+
+// The screen's component, handed its parts and the play session.
+game::GameController* AddScreen(World& world, GameObject* screen, const Header& header, const BottomRow& row,
+                                const Banners& banners, const Shades& shades) {
+  return screen->AddComponentWith<game::GameController>([&](game::GameController& c) {
+    c.levelNo = header.levelNo;
+    c.stageNo = header.stageNo;
+    c.stageTitle = header.title;
+    c.game_progress = header.caption;
+    c.hintImage = header.hintImage;
+    c.hintNum = header.hintNum;
+    c.gamerule_notebox = header.noteBox;
+    c.gamerule_note = header.note;
+    c.refusalPlate = header.refusalPlate;
+    c.imgTutor1 = banners.tutor1;
+    c.imgTutor2 = banners.tutor2;
+    c.tutorText1 = banners.tutorText1;
+    c.tutorText2 = banners.tutorText2;
+    c.startAnimeObj = banners.start;
+    c.startAnimeText = banners.startText;
+    c.endAnimeObj = banners.goal;
+    c.endAnimeText = banners.goalText;
+    c.undoButton = row.undo;
+    c.undoMarks = row.undoMarks;
+    c.dialogs = shades.stack;
+    c.session = &game::PlaySession::Of(world);
+  });
+}
+
+// The line that names each solution while the board shows them, over the tray.
+void AddSolutionCaption(World& world, const Shades& shades, game::SolutionController& solutions) {
+  const float trayWidth = kTrayRight - kTrayLeft;
+  engine::Image* plate = AddImage(world, "SolutionCaption", shades.canvases.base, {kTrayX, kTrayY, 0}, "rounded",
+                                  trayWidth - 0.1f, 0.6f, kBadge);
+  solutions.solutionCaptionObj = plate->gameObject();
+  solutions.solutionCaption = AddText(world, "solutionCaption", &plate->gameObject()->transform, {0, 0, 0}, 0.32f,
+                                      kWhite, "", trayWidth - 0.3f);
+  plate->gameObject()->SetActive(false);
+}
+
+// The board in the middle, told where the screen's buttons, tray, shades and marks are.
+board::DragController* AddBoard(World& world, game::GameController* controller, const Header& header,
+                                const BottomRow& row, const Tray& tray, const Shades& shades) {
+  GameObject* boardObject = Make(world, "Board", nullptr, {0, kBoardY, 0});
+  return boardObject->AddComponentWith<board::DragController>([&](board::DragController& d) {
+    d.gameCont = controller;
+    d.replayButton = row.retry;
+    d.hintButton = row.hint;
+    d.pauseButton = row.pause;
+    d.undoButton = row.undo->gameObject();
+    d.matchStock = tray.spares;
+    d.matchStockShadow = tray.places;
+    d.shadow0 = shades.shadow0;
+    d.shadow = shades.shadow;
+    d.shadow2 = shades.shadow2;
+    d.shadow3 = shades.shadow3;
+    d.star_on = header.marks.star_on;
+    d.star_off = header.marks.star_off;
+    d.check_on = header.marks.check_on;
+    d.check_off = header.marks.check_off;
+    d.check2_on = header.marks.check2_on;
+    d.check2_off = header.marks.check2_off;
+  });
+}
+
+// What each button of the screen does, the back key with no dialog open, and a press on the
+// board's shade during the celebration.
+void BindGameButtons(GameObject* screen, game::GameController* controller, const BottomRow& row,
+                     const Shades& shades) {
+  engine::BackKeyTaker::Add(screen, engine::BackKeyLayer::Screen, [controller] { controller->PushBackKey(); });
+  row.pause->onClick.push_back([controller] { controller->PushPauseDialog(); });
+  row.rule->onClick.push_back([controller] { controller->PushRuleDialog(); });
+  row.retry->onClick.push_back([controller] { controller->PushRetry(); });
+  row.hint->onClick.push_back([controller] { controller->PushHint(); });
+  row.undo->onClick.push_back([controller] { controller->PushUndo(); });
+  // A press on the board's shade while the clear is celebrated skips to the clear dialog.
+  shades.shadow->gameObject()->AddComponent<engine::PressCatcher>()->onPress = [controller] { controller->SkipClear(); };
+}
+
 void BuildGameScene(World& world) {
   board::RegisterMatchTemplates();
   world.CreateObject("LocalizationManager")->AddComponent<progress::LocalizationManager>();
@@ -183,138 +373,27 @@ void BuildGameScene(World& world) {
   headerCanvas->AddComponent<engine::Canvas>(0);
   Transform* h = &headerCanvas->transform;
   const Header header = BuildHeader(world, h);
-  // The corner labels name the desktop keys that press the buttons; Japanese screens carry no
-  // Latin letters, so they go without.
-  const bool labels = !game::IsJapanese();
-  engine::Button* pause =
-      AddIconButton(world, "PauseButton", h, {-2.04f, kBottomY, 0}, 1.25f, 0.75f, "pause", 0, labels ? "Esc" : "");
-  engine::Button* rule = AddIconButton(world, "RuleButton", h, {-0.68f, kBottomY, 0}, 1.25f, 0.75f, "question", 0, "");
-  engine::Button* retry =
-      AddIconButton(world, "RetryButton", h, {0.68f, kBottomY, 0}, 1.25f, 0.75f, "retry", 0, labels ? "R" : "");
-  engine::Button* hint =
-      AddIconButton(world, "HintButton", h, {2.04f, kBottomY, 0}, 1.25f, 0.75f, "hand", 0, labels ? "H" : "");
-
-  std::vector<engine::Graphic*> undoMarks;
-  engine::Button* undo = AddUndoButton(world, h, labels, undoMarks);
-
-  // Tray: the places for spare matches under the board.
-  AddSprite(world, "TrayBed", nullptr, {kTrayX, kTrayY, 0}, "rounded", kTrayRight - kTrayLeft, kTrayHeight, kTrayBed,
-            -5);
-  std::vector<GameObject*> stock, stockShadow;
-  for (int k = 0; k < board::kTraySlotCount; ++k) {
-    const float x = kTrayX + kTraySpacing * (static_cast<float>(k) - (board::kTraySlotCount - 1) / 2.0f);
-    const float scale = board::DragController::baseRate;
-    stockShadow.push_back(AddSprite(world, "TrayPlace" + std::to_string(k), nullptr, {x, kTrayY, 0}, "match_outline",
-                                    board::kMatchThickness * scale, board::kMatchLength * scale, kTrayPlace)
-                              ->gameObject());
-    stock.push_back(AddSprite(world, "TraySpare" + std::to_string(k), nullptr, {x, kTrayY, 0}, "match",
-                              board::kMatchThickness * scale, board::kMatchLength * scale, kSpare)
-                        ->gameObject());
-  }
-
-  // Opening and goal banners, parked off screen; the tutorial hand above them.
-  GameObject* banners = world.CreateObject("BannerCanvas");
-  banners->AddComponent<engine::Canvas>(8);
-  engine::Image* startBanner = AddImage(world, "StartBanner", &banners->transform, {-10, kBoardY, 0}, "rounded", 4.4f,
-                                        1.3f, kBadge);
-  engine::Text* startText =
-      AddText(world, "StartBannerText", &startBanner->gameObject()->transform, {0, 0, 0}, 0.7f, kWhite, "", 4.2f);
-  startText->bold = true;
-  engine::Image* goalBanner = AddImage(world, "GoalBanner", &banners->transform, {-10, kBoardY, 0}, "rounded", 4.8f,
-                                       1.3f, kGold);
-  Transform* goal = &goalBanner->gameObject()->transform;
-  AddImage(world, "GoalStarLeft", goal, {-1.85f, 0, 0}, "star", 0.7f, 0.7f, kWhite);
-  AddImage(world, "GoalStarRight", goal, {1.85f, 0, 0}, "star", 0.7f, 0.7f, kWhite);
-  engine::Text* goalText = AddText(world, "GoalBannerText", goal, {0, 0, 0}, 0.55f, kInk, "", 3.0f);
-  goalText->bold = true;
-  GameObject* tutorCanvas = world.CreateObject("TutorialCanvas");
-  tutorCanvas->AddComponent<engine::Canvas>(9);
-  engine::Text* tutorText1 = nullptr;
-  engine::Text* tutorText2 = nullptr;
-  GameObject* tutor1 = BuildTutorFrame(world, &tutorCanvas->transform, "imgTutor1", tutorText1);
-  GameObject* tutor2 = BuildTutorFrame(world, &tutorCanvas->transform, "imgTutor2", tutorText2);
-
-  // Dialog canvases, each with its shade first so it dims everything under it.
-  auto canvas = [&](const std::string& name, int order) {
-    GameObject* go = world.CreateObject(name);
-    go->AddComponent<engine::Canvas>(order);
-    return &go->transform;
-  };
-  DialogCanvases canvases{canvas("DialogCanvas", 10), canvas("OverClearCanvas", 12), canvas("HintRewardCanvas", 14),
-                          canvas("VideoHintCanvas", 16)};
-  engine::Image* shadow = AddImage(world, "shadow", canvases.base, {0, 0, 0}, "rect", 12, 12, kShade);
-  engine::Image* shadow2 = AddImage(world, "shadow2", canvases.over, {0, 0, 0}, "rect", 12, 12, kShade);
-  engine::Image* shadow0 = AddImage(world, "shadow0", canvases.hint0, {0, 0, 0}, "rect", 12, 12, kShade);
-  engine::Image* shadow3 = AddImage(world, "shadow3", canvases.hint, {0, 0, 0}, "rect", 12, 12, kShade);
+  const BottomRow row = BuildBottomRow(world, h);
+  const Tray tray = BuildTray(world);
+  const Banners banners = BuildBanners(world);
+  const Shades shades = BuildShades(world);
 
   // The screen, its hint panel and its board.
   GameObject* screen = world.CreateObject("GameController");
-  auto* controller = screen->AddComponentWith<game::GameController>([&](game::GameController& c) {
-    c.levelNo = header.levelNo;
-    c.stageNo = header.stageNo;
-    c.stageTitle = header.title;
-    c.game_progress = header.caption;
-    c.hintImage = header.hintImage;
-    c.hintNum = header.hintNum;
-    c.gamerule_notebox = header.noteBox;
-    c.gamerule_note = header.note;
-    c.refusalPlate = header.refusalPlate;
-    c.imgTutor1 = tutor1;
-    c.imgTutor2 = tutor2;
-    c.tutorText1 = tutorText1;
-    c.tutorText2 = tutorText2;
-    c.startAnimeObj = startBanner->gameObject();
-    c.startAnimeText = startText;
-    c.endAnimeObj = goalBanner->gameObject();
-    c.endAnimeText = goalText;
-    c.undoButton = undo;
-    c.undoMarks = undoMarks;
-  });
+  game::GameController* controller = AddScreen(world, screen, header, row, banners, shades);
   auto* hints = world.CreateObject("HintController")->AddComponentWith<game::HintController>(
-      [&](game::HintController& hc) { hc.hintButton = hint; });
+      [&](game::HintController& hc) {
+        hc.hintButton = row.hint;
+        hc.dialogs = shades.stack;
+      });
   controller->hintCont = hints;
   controller->solutions = screen->AddComponent<game::SolutionController>();
-  BuildDialogs(world, canvases, *controller, *hints);
-  // The line that names each solution while the board shows them, over the tray.
-  const float trayWidth = kTrayRight - kTrayLeft;
-  engine::Image* solutionPlate = AddImage(world, "SolutionCaption", canvases.base, {kTrayX, kTrayY, 0}, "rounded",
-                                          trayWidth - 0.1f, 0.6f, kBadge);
-  controller->solutions->solutionCaptionObj = solutionPlate->gameObject();
-  controller->solutions->solutionCaption = AddText(world, "solutionCaption", &solutionPlate->gameObject()->transform,
-                                                   {0, 0, 0}, 0.32f, kWhite, "", trayWidth - 0.3f);
-  solutionPlate->gameObject()->SetActive(false);
-
-  GameObject* boardObject = Make(world, "Board", nullptr, {0, kBoardY, 0});
-  auto* board = boardObject->AddComponentWith<board::DragController>([&](board::DragController& d) {
-    d.gameCont = controller;
-    d.replayButton = retry;
-    d.hintButton = hint;
-    d.pauseButton = pause;
-    d.undoButton = undo->gameObject();
-    d.matchStock = stock;
-    d.matchStockShadow = stockShadow;
-    d.shadow0 = shadow0;
-    d.shadow = shadow;
-    d.shadow2 = shadow2;
-    d.shadow3 = shadow3;
-    d.star_on = header.marks.star_on;
-    d.star_off = header.marks.star_off;
-    d.check_on = header.marks.check_on;
-    d.check_off = header.marks.check_off;
-    d.check2_on = header.marks.check2_on;
-    d.check2_off = header.marks.check2_off;
-  });
+  BuildDialogs(world, shades.canvases, *controller, *hints);
+  AddSolutionCaption(world, shades, *controller->solutions);
+  board::DragController* board = AddBoard(world, controller, header, row, tray, shades);
   controller->dragCont = board;
   controller->solutions->dragCont = board;
-  engine::BackKeyTaker::Add(screen, engine::BackKeyLayer::Screen, [controller] { controller->PushBackKey(); });
-
-  pause->onClick.push_back([controller] { controller->PushPauseDialog(); });
-  rule->onClick.push_back([controller] { controller->PushRuleDialog(); });
-  retry->onClick.push_back([controller] { controller->PushRetry(); });
-  hint->onClick.push_back([controller] { controller->PushHint(); });
-  undo->onClick.push_back([controller] { controller->PushUndo(); });
-  // A press on the board's shade while the clear is celebrated skips to the clear dialog.
-  shadow->gameObject()->AddComponent<engine::PressCatcher>()->onPress = [controller] { controller->SkipClear(); };
+  BindGameButtons(screen, controller, row, shades);
   engine::KeyboardFocus::Create(world);
 }
 

@@ -1,7 +1,7 @@
 #include "scenes/game_scene_dialogs.h"
 
 #include "board/digit_chart.h"
-#include "engine/back_key.h"
+#include "engine/focus.h"
 #include "game/screen_texts.h"
 #include "game/solution_controller.h"
 
@@ -43,8 +43,10 @@ engine::Text* Message(World& world, const Panel& panel, const std::string& name,
 
 engine::Button* Wide(World& world, const Panel& panel, const std::string& name, float y, const std::string& key,
                      bool main = false) {
-  return AddTextButton(world, name, panel.t, {0, y, 0}, 3.4f, kButtonHeight, Localized(key),
-                       main ? kBadge : kPanelButton, main ? kWhite : kInk);
+  engine::Button* button = AddTextButton(world, name, panel.t, {0, y, 0}, 3.4f, kButtonHeight, Localized(key),
+                                         main ? kBadge : kPanelButton, main ? kWhite : kInk);
+  if (main) button->gameObject()->AddComponent<engine::DefaultFocus>();
+  return button;
 }
 
 // Two buttons side by side; the left one is the main action.
@@ -53,6 +55,7 @@ std::pair<engine::Button*, engine::Button*> Pair(World& world, const Panel& pane
                                                   const std::string& rightKey, float y) {
   engine::Button* a = AddTextButton(world, left, panel.t, {-1.12f, y, 0}, 2.12f, kButtonHeight,
                                     leftKey.empty() ? "" : Localized(leftKey), kBadge, kWhite);
+  a->gameObject()->AddComponent<engine::DefaultFocus>();
   engine::Button* b = AddTextButton(world, right, panel.t, {1.12f, y, 0}, 2.12f, kButtonHeight, Localized(rightKey));
   return {a, b};
 }
@@ -61,8 +64,8 @@ void OnClick(engine::Button* button, std::function<void()> action) { button->onC
 
 // While the dialog is open the back key is its own: it closes the dialog (an empty action
 // keeps the key from everything under the dialog).
-void OnBack(GameObject* dialog, std::function<void()> action) {
-  engine::BackKeyTaker::Add(dialog, engine::BackKeyLayer::Dialog, std::move(action));
+void OnBack(GameController& c, GameObject* dialog, std::function<void()> action) {
+  if (c.dialogs) c.dialogs->OnBack(dialog, std::move(action));
 }
 
 void BuildPause(World& world, Transform* canvas, GameController& c) {
@@ -75,7 +78,7 @@ void BuildPause(World& world, Transform* canvas, GameController& c) {
   engine::Button* home = Wide(world, p, "PauseHomeButton", -1.65f, "pause_home");
   GameObject* dialog = p.root;
   OnClick(resume, [&c, dialog] { c.CloseDialog(dialog); });
-  OnBack(dialog, [&c, dialog] { c.CloseDialog(dialog); });
+  OnBack(c, dialog, [&c, dialog] { c.CloseDialog(dialog); });
   OnClick(retry, [&c, dialog] {
     c.CloseDialog(dialog);
     c.PushRetry();
@@ -94,28 +97,18 @@ void BuildRule(World& world, Transform* canvas, GameController& c, bool digits) 
   engine::Text* msg1 = Message(world, p, prefix + "msg1", top - 0.7f, 1, "", kInk);
   engine::Text* msg2 = Message(world, p, prefix + "msg2", top - 1.35f, 2, "", kInk);
   engine::Text* msg3 = Message(world, p, prefix + "msg3", top - 2.2f, 2, "", kInk);
+  c.rules[digits ? GameController::kDigitRules : GameController::kOtherRules] = {p.root, title, msg1, msg2, msg3};
   if (digits) {
-    c.ruleDialog = p.root;
-    c.gamerule_title = title;
-    c.gamerule_msg1 = msg1;
-    c.gamerule_msg2 = msg2;
-    c.gamerule_msg3 = msg3;
     Message(world, p, "RuleNote", top - 3.15f, 3, Localized("gamerule_note"));
     GameObject* chart = board::BuildDigitChart(world, p.t, {.width = 4.2f, .perRow = 7, .textSize = 0.26f,
                                                             .countColour = kSoftInk});
     chart->transform.localPosition = {0, top - 5.0f, 0};
-  } else {
-    c.ruleDialog2 = p.root;
-    c.gamerule2_title = title;
-    c.gamerule2_msg1 = msg1;
-    c.gamerule2_msg2 = msg2;
-    c.gamerule2_msg3 = msg3;
   }
   engine::Button* close = Wide(world, p, digits ? "RuleCloseButton" : "Rule2CloseButton", digits ? -3.35f : -1.6f,
                                "dialog_close", true);
   GameObject* dialog = p.root;
   OnClick(close, [&c, dialog] { c.CloseDialog(dialog); });
-  OnBack(dialog, [&c, dialog] { c.CloseDialog(dialog); });
+  OnBack(c, dialog, [&c, dialog] { c.CloseDialog(dialog); });
 }
 
 void BuildHintSupply(World& world, Transform* canvas, GameController& c, bool second) {
@@ -134,19 +127,11 @@ void BuildHintSupply(World& world, Transform* canvas, GameController& c, bool se
                               "game_hint_cancel", -1.65f);
   GameObject* dialog = p.root;
   OnClick(movie, [&c] { c.PushMovie(); });
-  if (second) {
-    c.hintSupplyDialog2 = dialog;
-    c.hintSupplyCount2 = count;
-    c.hintSupplyStatus2 = status;
-    OnClick(cancel, [&c, dialog] { c.CloseDialog4(dialog); });
-    OnBack(dialog, [&c, dialog] { c.CloseDialog4(dialog); });
-  } else {
-    c.hintSupplyDialog = dialog;
-    c.hintSupplyCount = count;
-    c.hintSupplyStatus = status;
-    OnClick(cancel, [&c, dialog] { c.CloseDialog(dialog); });
-    OnBack(dialog, [&c, dialog] { c.CloseDialog(dialog); });
-  }
+  c.hintSupply[second ? GameController::kOverClear : GameController::kOverBoard] = {dialog, count, status};
+  // The one over the clear dialog closes only while shown, as the others over it do.
+  auto close = second ? &GameController::CloseDialog4 : &GameController::CloseDialog;
+  OnClick(cancel, [&c, dialog, close] { (c.*close)(dialog); });
+  OnBack(c, dialog, [&c, dialog, close] { (c.*close)(dialog); });
 }
 
 void BuildClear(World& world, Transform* canvas, GameController& c) {
@@ -170,6 +155,7 @@ void BuildClear(World& world, Transform* canvas, GameController& c) {
   Message(world, p, "clearDailyText", -1.15f, 1, "", kInk);
   c.clearNextButton = AddTextButton(world, "ClearNextButton", p.t, {0, -1.15f, 0}, 4.1f, 0.7f,
                                     Localized("clear_next"), kBadge, kWhite);
+  c.clearNextButton->gameObject()->AddComponent<engine::DefaultFocus>();
   c.clearRetryButton = AddTextButton(world, "ClearRetryButton", p.t, {-1.4f, -1.95f, 0}, 1.3f, kButtonHeight,
                                      Localized("clear_retry"));
   c.clearHomeButton = AddTextButton(world, "ClearHomeButton", p.t, {0, -1.95f, 0}, 1.3f, kButtonHeight,
@@ -181,7 +167,7 @@ void BuildClear(World& world, Transform* canvas, GameController& c) {
   OnClick(c.clearHomeButton, [&c] { c.PushHome(); });
   OnClick(c.clearShareButton, [&c] { c.PushShare(); });
   // The clear dialog is left through one of its buttons.
-  OnBack(p.root, nullptr);
+  OnBack(c, p.root, nullptr);
 }
 
 // The information, review and lucky dialogs: children "Title", "Message1" (and "Message2").
@@ -194,7 +180,7 @@ void BuildOverClear(World& world, Transform* canvas, GameController& c) {
     engine::Button* ok = Wide(world, p, "InfoOkButton", -1.1f, "dialog_ok", true);
     GameObject* dialog = p.root;
     OnClick(ok, [&c, dialog] { c.CloseDialog2(dialog); });
-    OnBack(dialog, [&c, dialog] { c.CloseDialog2(dialog); });
+    OnBack(c, dialog, [&c, dialog] { c.CloseDialog2(dialog); });
   }
   {
     Panel p = MakePanel(world, "ReviewDialog", canvas, 4.3f);
@@ -210,7 +196,7 @@ void BuildOverClear(World& world, Transform* canvas, GameController& c) {
       c.CloseDialog2(dialog);
     });
     OnClick(later, [&c, dialog] { c.CloseDialog2(dialog); });
-    OnBack(dialog, [&c, dialog] { c.CloseDialog2(dialog); });
+    OnBack(c, dialog, [&c, dialog] { c.CloseDialog2(dialog); });
   }
   {
     Panel p = MakePanel(world, "LuckyDialog", canvas, 3.6f);
@@ -226,7 +212,7 @@ void BuildOverClear(World& world, Transform* canvas, GameController& c) {
       c.ShowHintSupplyDialog2();
     });
     OnClick(close, [&c, dialog] { c.CloseDialog2(dialog); });
-    OnBack(dialog, [&c, dialog] { c.CloseDialog2(dialog); });
+    OnBack(c, dialog, [&c, dialog] { c.CloseDialog2(dialog); });
   }
 }
 
@@ -238,19 +224,10 @@ void BuildHintAnnouncement(World& world, Transform* canvas, GameController& c, b
   engine::Text* msg = Message(world, p, "hint_msg" + n, -0.2f, 2, "", kInk);
   engine::Button* ok = Wide(world, p, "HintOkButton" + n, -1.15f, "dialog_ok", true);
   GameObject* dialog = p.root;
-  if (fromClear) {
-    c.hintDialog0 = dialog;
-    c.hint_title0 = title;
-    c.hint_msg0 = msg;
-    OnClick(ok, [&c, dialog] { c.CloseDialog0(dialog); });
-    OnBack(dialog, [&c, dialog] { c.CloseDialog0(dialog); });
-  } else {
-    c.hintDialog = dialog;
-    c.hint_title = title;
-    c.hint_msg = msg;
-    OnClick(ok, [&c, dialog] { c.CloseDialog3(dialog); });
-    OnBack(dialog, [&c, dialog] { c.CloseDialog3(dialog); });
-  }
+  c.hintNews[fromClear ? GameController::kFromClear : GameController::kFromVideo] = {dialog, title, msg};
+  auto close = fromClear ? &GameController::CloseDialog0 : &GameController::CloseDialog3;
+  OnClick(ok, [&c, dialog, close] { (c.*close)(dialog); });
+  OnBack(c, dialog, [&c, dialog, close] { (c.*close)(dialog); });
 }
 
 // The hint panel's own video offer (children "Title", "Message", "ReviewButton", "CancelButton").
@@ -262,11 +239,11 @@ void BuildMovieDialog(World& world, Transform* canvas, game::HintController& hin
   hints.movieDialog = p.root;
   GameObject* dialog = p.root;
   OnClick(watch, [&hints, dialog] {
-    dialog->SetActive(false);
+    hints.dialogs->Pop(dialog);
     hints.PushDo(true);
   });
-  OnClick(cancel, [dialog] { dialog->SetActive(false); });
-  OnBack(dialog, [dialog] { dialog->SetActive(false); });
+  OnClick(cancel, [&hints, dialog] { hints.dialogs->Pop(dialog); });
+  hints.dialogs->OnBack(dialog, [&hints, dialog] { hints.dialogs->Pop(dialog); });
 }
 
 }  // namespace

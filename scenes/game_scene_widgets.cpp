@@ -20,20 +20,6 @@ void AddRetryGlyph(World& world, const std::string& name, Transform* parent, flo
 
 }  // namespace
 
-GameObject* Make(World& world, const std::string& name, Transform* parent, Vec3 at) {
-  GameObject* go = world.CreateObject(name, parent);
-  go->transform.localPosition = at;
-  return go;
-}
-
-engine::Image* AddImage(World& world, const std::string& name, Transform* parent, Vec3 at, const std::string& sprite,
-                        float w, float h, Color color, bool catchesTouches) {
-  auto* image = Make(world, name, parent, at)->AddComponent<engine::Image>(sprite, w, h);
-  image->color = color;
-  image->raycastTarget = catchesTouches;
-  return image;
-}
-
 engine::Text* AddText(World& world, const std::string& name, Transform* parent, Vec3 at, float size, Color color,
                       const std::string& content, float width, int lines) {
   auto* text = Make(world, name, parent, at)->AddComponent<engine::Text>(content, size);

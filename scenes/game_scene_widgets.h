@@ -8,6 +8,7 @@
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "presentation/palette.h"
+#include "scenes/scene_objects.h"
 
 namespace game_scene {
 
@@ -36,11 +37,8 @@ inline constexpr Color kTrayPlace{0.80f, 0.84f, 0.80f, 0.45f};
 inline constexpr Color kAlert{0.80f, 0.25f, 0.20f, 1};
 inline constexpr Color kNote{0.70f, 0.76f, 0.77f, 1};
 
-// Make an object at a local point under parent (a root when parent is nullptr).
-GameObject* Make(World& world, const std::string& name, Transform* parent, Vec3 at);
-// An image on a canvas; it catches touches only when asked.
-engine::Image* AddImage(World& world, const std::string& name, Transform* parent, Vec3 at, const std::string& sprite,
-                        float w, float h, Color color, bool catchesTouches = false);
+using scenes::AddImage;
+using scenes::Make;
 // A text box of the given width; its height fits `lines` lines with room for descenders.
 engine::Text* AddText(World& world, const std::string& name, Transform* parent, Vec3 at, float size, Color color,
                       const std::string& content = "", float width = 5.2f, int lines = 1);

@@ -12,7 +12,7 @@ set -euo pipefail
 play_packages=(
   cmake g++ make pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
-  libfontconfig-dev fonts-ipafont-gothic
+  libfontconfig-dev fonts-ipafont-gothic libunibreak-dev
   nlohmann-json3-dev libssl-dev libvorbis-dev
 )
 # Testing, benchmarking and packaging it.

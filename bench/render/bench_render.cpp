@@ -1,91 +1,189 @@
-// CPU per drawn frame with the software renderer, on the biggest scene of
-// each form of stage and on the title, at phone sizes. The scene is left to
-// settle first (its opening played), so a frame is what the player sees at
-// rest or while one match moves. Also the loop's per-pass decision (demand/):
-//   build/default/bench/render/bench_render
+// CPU per drawn frame with the software renderer on every screen a player
+// meets, at phone sizes: the home screen, the level list, the stage grid,
+// the biggest stage of each form, every dialog, the ad overlay and the
+// puzzle of the day. Each screen is reached by a play script from a fresh
+// data folder and a fixed seed, and left to settle, so a frame is what the
+// player sees at rest (the home screen's falling matches go on; the puzzle
+// of the day is the one of a fixed date). Also the loop's
+// per-pass decision (demand/):
+//   build/default/bench/render/bench_render [--shots DIR] [benchmark flags]
+// --shots DIR writes each settled screen at 540 x 960 as DIR/NAME.png, as
+// the third frame drawn shows it (to compare the pictures before and after a
+// change of the renderer).
 #include <SDL.h>
+#include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/application.h"
+#include "engine/log.h"
 #include "engine/world.h"
+#include "board/core/daily_puzzle.h"
+#include "game/play_session.h"
 #include "platform/sdl/game_session.h"
+#include "platform/sdl/local_ads_setup.h"
 #include "platform/sdl/scene_renderer.h"
+#include "platform/sdl/script_runner.h"
+#include "progress/save_controller.h"
+#include "progress/save_data.h"
 
 namespace {
 
 using platform_sdl::LaunchOptions;
 
-struct Scene {
+// Stage 1-1 (8 + 0 = 9, add 1): the spare match in the tray, then the slot
+// that makes 8 + 0 = 8; then the banner and the celebration.
+constexpr const char* kSolveOneOne = "wait 3.5\ntap 100 790\nwait 1\ntap 288 640\nwait 8\n";
+
+struct Screen {
   const char* name;
-  int level, stage;  // 0: the title
+  int level = 0, stage = 0;  // 0: the game starts at home
+  const char* script = "";   // what brings the player there
+  int hints = 10;            // the record's, before the start
+  int clearCount = 0;
 };
 
 // 6-43: five by five squares; 5-9: four rows of triangles; 5-50: a
 // two-digit equation; 6-16: a three-digit number.
-constexpr Scene kScenes[] = {{"title", 0, 0}, {"squares_6-43", 6, 43}, {"triangles_5-9", 5, 9},
-                             {"equation_5-50", 5, 50}, {"number_6-16", 6, 16}};
+const Screen kScreens[] = {
+    {"home", 0, 0, "wait 10"},
+    {"level_list", 0, 0, "wait 2\npress PlayButton\nwait 3"},
+    {"stage_grid", 0, 0, "wait 2\npress PlayButton\nwait 2\npress 1\nwait 3"},
+    {"quit_dialog", 0, 0, "wait 2\nkey escape\nwait 3"},
+    {"daily_puzzle", 0, 0, "wait 3\npress DailyPuzzleButton\nwait 8"},
+    {"squares_6-43", 6, 43, "wait 10"},
+    {"triangles_5-9", 5, 9, "wait 10"},
+    {"equation_5-50", 5, 50, "wait 10"},
+    {"number_6-16", 6, 16, "wait 10"},
+    {"pause_dialog", 6, 43, "wait 5\nkey escape\nwait 3"},
+    {"rules_dialog", 5, 50, "wait 5\npress RuleButton\nwait 3"},
+    {"clear_dialog", 1, 1, kSolveOneOne},
+    {"get_hints_dialog", 6, 43, "wait 5\npress HintButton\nwait 3", 0},
+    {"lucky_dialog", 1, 1, kSolveOneOne, 10, 15},
+    {"review_dialog", 1, 7, "wait 5\npress HintButton\nwait 10"},
+    {"ad_overlay", 6, 43, "wait 5\npress HintButton\nwait 2\npress btnMovie\nwait 3", 0},
+};
 
-std::string DataFolder() {
-  static const std::string folder = [] {
-    std::filesystem::path p = std::filesystem::temp_directory_path() / ("bench_render_" + std::to_string(getpid()));
-    std::filesystem::create_directories(p);
-    return p.string();
-  }();
-  return folder;
+// A fresh data folder for each screen, so what one screen played (a clear,
+// a spent hint) is not on the next.
+std::string FreshDataFolder(const std::string& screen) {
+  std::filesystem::path p = std::filesystem::temp_directory_path() /
+                            ("bench_render_" + std::to_string(getpid())) / screen;
+  std::filesystem::remove_all(p);
+  std::filesystem::create_directories(p);
+  return p.string();
 }
 
-// A world on the scene, its opening played out (nullptr when it cannot start).
-std::unique_ptr<engine::World> Settled(benchmark::State& state, const Scene& scene) {
+// A world on the screen, settled (nullptr when it cannot be reached).
+std::unique_ptr<engine::World> Settled(const Screen& screen, std::string& error) {
   LaunchOptions options;
   options.language = engine::SystemLanguage::English;
-  options.dataDir = DataFolder();
+  options.dataDir = FreshDataFolder(screen.name);
   options.seed = 1;
-  if (scene.level) options.stage = platform_sdl::StageChoice{scene.level, scene.stage};
-  std::string error;
-  if (!platform_sdl::ConfigureApplication(options, error)) {
-    state.SkipWithError(error.c_str());
+  if (screen.level) options.stage = platform_sdl::StageChoice{screen.level, screen.stage};
+  progress::SaveData::DiscardStore();
+  if (!platform_sdl::ConfigureApplication(options, error)) return nullptr;
+  platform_sdl::ConfigureLocalAds(options);
+  progress::Player record;
+  record.hints = screen.hints;
+  record.clearCount = screen.clearCount;
+  progress::SaveController::player = record;
+  progress::SaveController::Save();
+
+  auto world = std::make_unique<engine::World>();
+  // The puzzle of the day of a fixed Wednesday, so every run draws the same one.
+  game::PlaySession::Of(*world).fixedToday = board::DayOfDate(2026, 6, 3);
+  if (!platform_sdl::StartGame(*world, options)) {
+    error = "the game did not start";
     return nullptr;
   }
-  auto world = std::make_unique<engine::World>();
-  platform_sdl::StartGame(*world, options);
-  for (int i = 0; i < 600; ++i) world->Step();
+  std::ostringstream out, err;
+  if (platform_sdl::PlayScriptText(*world, screen.script, screen.name, out, err) != 0) {
+    error = err.str();
+    return nullptr;
+  }
   return world;
 }
 
-void DrawScene(benchmark::State& state, const Scene& scene, int width, int height, bool cached) {
-  auto world = Settled(state, scene);
-  if (!world) return;
+struct Picture {
+  Picture(int w, int h)
+      : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)),
+        renderer(SDL_CreateSoftwareRenderer(surface)) {}
+  ~Picture() {
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+  SDL_Surface* surface;
+  SDL_Renderer* renderer;
+};
 
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+void DrawScreen(benchmark::State& state, const Screen& screen, int width, int height, bool cached) {
+  std::string error;
+  auto world = Settled(screen, error);
+  if (!world) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  Picture picture(width, height);
   {
-    platform_sdl::SceneRenderer draw(renderer);
+    platform_sdl::SceneRenderer draw(picture.renderer);
     draw.SetArtCached(cached);
     draw.Render(*world);  // the first frame paints the cache
     for (auto _ : state) {
       draw.Render(*world);
-      SDL_RenderPresent(renderer);
+      SDL_RenderPresent(picture.renderer);
     }
     state.counters["textures"] = static_cast<double>(draw.art().size());
   }
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(surface);
   world.reset();
 }
 
 // The loop's question after every pass: anything to step or draw?
-void DecideFrame(benchmark::State& state, const Scene& scene) {
-  auto world = Settled(state, scene);
-  if (!world) return;
+void DecideFrame(benchmark::State& state, const Screen& screen) {
+  std::string error;
+  auto world = Settled(screen, error);
+  if (!world) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
   state.counters["objects"] = static_cast<double>(world->objectCount());
   for (auto _ : state) benchmark::DoNotOptimize(world->Demand());
   world.reset();
+}
+
+// Every settled screen at 540 x 960, as folder/NAME.png; false on a failure.
+bool WriteShots(const std::string& folder) {
+  std::filesystem::create_directories(folder);
+  bool ok = true;
+  for (const Screen& screen : kScreens) {
+    std::string error;
+    auto world = Settled(screen, error);
+    if (!world) {
+      std::cerr << screen.name << ": " << error << "\n";
+      ok = false;
+      continue;
+    }
+    Picture picture(540, 960);
+    platform_sdl::SceneRenderer draw(picture.renderer);
+    // The third frame: what the renderer keeps between frames is in use by then.
+    for (int frame = 0; frame < 3; ++frame) draw.Render(*world);
+    SDL_RenderPresent(picture.renderer);
+    const std::string path = folder + "/" + screen.name + ".png";
+    if (IMG_SavePNG(picture.surface, path.c_str()) != 0) {
+      std::cerr << path << ": " << IMG_GetError() << "\n";
+      ok = false;
+    }
+  }
+  return ok;
 }
 
 }  // namespace
@@ -94,18 +192,26 @@ int main(int argc, char** argv) {
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   TTF_Init();
-  for (const Scene& scene : kScenes)
+  engine::Log::SetQuiet(true);
+  std::vector<char*> args(argv, argv + argc);
+  for (std::size_t i = 1; i + 1 < args.size(); ++i)
+    if (std::strcmp(args[i], "--shots") == 0) {
+      const bool ok = WriteShots(args[i + 1]);
+      TTF_Quit();
+      return ok ? 0 : 1;
+    }
+  for (const Screen& screen : kScreens)
     for (auto [w, h] : {std::pair{540, 960}, std::pair{1080, 1920}})
       for (bool cached : {true, false}) {
-        const std::string name = std::string(scene.name) + "/" + std::to_string(w) + "x" + std::to_string(h) +
-                                 (cached ? "/cached" : "/painted");
-        benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State& s) { DrawScene(s, scene, w, h, cached); })
+        const std::string name =
+            std::string(screen.name) + "/" + std::to_string(w) + "x" + std::to_string(h) + (cached ? "/cached" : "/painted");
+        benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State& s) { DrawScreen(s, screen, w, h, cached); })
             ->Unit(benchmark::kMillisecond)
             ->MeasureProcessCPUTime();
       }
-  for (const Scene& scene : kScenes)
-    benchmark::RegisterBenchmark((std::string("demand/") + scene.name).c_str(),
-                                 [=](benchmark::State& s) { DecideFrame(s, scene); })
+  for (const Screen& screen : kScreens)
+    benchmark::RegisterBenchmark((std::string("demand/") + screen.name).c_str(),
+                                 [=](benchmark::State& s) { DecideFrame(s, screen); })
         ->Unit(benchmark::kMicrosecond);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -5,11 +5,11 @@
 #include <bit>
 #include <functional>
 #include <set>
-#include <unordered_map>
 
 #include "board/core/digits.h"
 #include "board/core/goal.h"
 #include "board/core/shape_end_search.h"
+#include "board/core/seen_states.h"
 #include "board/core/shape_search.h"
 #include "board/core/slot_layout.h"
 #include "board/core/work_budget.h"
@@ -114,6 +114,20 @@ void BruteForce(const Stage& stage, const Bits& slots, Collector& collector) {
 // so the search walks the starting matches in order and decides for each one whether it is
 // lifted or which shape keeps it; shapes may claim empty slots within the budget of additions.
 // When every starting match is decided, further shapes may fill the remaining additions.
+// The packing of a search's states (see RowPacker): kept matches lie on slots or starting
+// matches, lifted ones on starting matches the board lets go.
+RowPacker StatePacker(const Stage& stage, const Bits& slots) {
+  const int rows = std::min(static_cast<int>(stage.initial.size()), kMaxRows);
+  Rows kept{}, liftable{};
+  for (int r = 0; r < rows; ++r) {
+    kept[r] = slots[r] | stage.initial[r];
+    liftable[r] = slots[r] & stage.initial[r];
+  }
+  return RowPacker(std::span(kept.data(), rows), std::span(liftable.data(), rows));
+}
+
+// KeyWords: the most words a packed state takes (the shipped boards need one or two).
+template <std::size_t KeyWords>
 class ShapeSearch {
  public:
   ShapeSearch(const Stage& stage, const Bits& slots, int max_shapes, std::uint64_t node_limit,
@@ -125,6 +139,10 @@ class ShapeSearch {
       initial_[r] = stage.initial[r];
       slots_[r] = slots[r];
     }
+    packer_ = StatePacker(stage, slots);
+    key_words_ = static_cast<std::size_t>(packer_.words());
+    decided_ = SeenStates(packer_.words());
+    extended_ = SeenStates(packer_.words());
     const auto candidates =
         stage.form == kFormSquare ? ListSquareCandidates(stage) : ListTriangleCandidates(stage);
     for (const auto& shape : candidates) {
@@ -140,11 +158,24 @@ class ShapeSearch {
         // A shape needs every match on a slot, or on a match the board never lets go.
         if ((rows[row] & ~(slots_[row] | initial_[row])) != 0) buildable = false;
       }
-      if (buildable) shapes_.push_back(rows);
+      if (buildable) shapes_.push_back({rows, shape.top_row, shape.top_row + shape.row_count});
+    }
+    const Rows none{};
+    shape_keys_.resize(shapes_.size() * 3 * KeyWords);
+    for (std::size_t i = 0; i < shapes_.size(); ++i) {
+      Rows empty{}, liftable{};
+      for (int r = 0; r < rows_; ++r) {
+        empty[r] = shapes_[i].rows[r] & ~initial_[r];
+        liftable[r] = shapes_[i].rows[r] & initial_[r] & slots_[r];
+      }
+      std::uint64_t* at = &shape_keys_[i * 3 * KeyWords];
+      packer_.Pack(shapes_[i].rows.data(), none.data(), at);
+      packer_.Pack(empty.data(), none.data(), at + KeyWords);
+      packer_.Pack(none.data(), liftable.data(), at + 2 * KeyWords);
     }
     for (int i = 0; i < static_cast<int>(shapes_.size()); ++i) {
       for (int r = 0; r < rows_; ++r) {
-        for (std::uint64_t m = shapes_[i][r]; m != 0; m &= m - 1) {
+        for (std::uint64_t m = shapes_[i].rows[r]; m != 0; m &= m - 1) {
           containing_[r * 64 + std::countr_zero(m)].push_back(i);
         }
       }
@@ -173,18 +204,23 @@ class ShapeSearch {
       const int bit = 63 - std::countl_zero(open);
       const std::uint64_t mask = 1ull << bit;
       if (removed < remove_ && (slots_[r] & mask)) {
+        const int at = packer_.Position(rows_ + r, bit);
         lifted_[r] |= mask;
+        key_[at / 64] ^= 1ull << (at % 64);
         Decide(chosen, removed + 1, added);
+        key_[at / 64] ^= 1ull << (at % 64);
         lifted_[r] &= ~mask;
       }
       if (chosen >= max_shapes_) return;
       for (int index : containing_[r * 64 + bit]) {
-        const int claimed = NewSlots(index);
-        if (claimed < 0 || added + claimed > add_) continue;
+        const int claimed = NewSlots(index, add_ - added);
+        if (claimed < 0) continue;
         const Rows saved = union_;
+        const Key saved_key = key_;
         Merge(index);
         Decide(chosen + 1, removed, added + claimed);
         union_ = saved;
+        key_ = saved_key;
       }
       return;
     }
@@ -200,52 +236,42 @@ class ShapeSearch {
     }
     if (chosen >= max_shapes_) return;
     for (int index = 0; index < static_cast<int>(shapes_.size()); ++index) {
-      const int claimed = NewSlots(index);
-      if (claimed <= 0 || added + claimed > add_) continue;
+      const int claimed = NewSlots(index, add_ - added);
+      if (claimed <= 0) continue;
       const Rows saved = union_;
+      const Key saved_key = key_;
       Merge(index);
       Extend(chosen + 1, added + claimed);
       union_ = saved;
+      key_ = saved_key;
     }
   }
 
   // Many orders of choosing shapes lead to the same kept and lifted matches; what follows
   // depends only on those and on how many shapes were used, so a state is searched again only
   // when reached with fewer shapes.
-  using StateKey = std::array<std::uint64_t, 2 * kMaxRows>;
-  struct StateHash {
-    std::size_t operator()(const StateKey& key) const {
-      std::uint64_t h = 0x9E3779B97F4A7C15ull;
-      for (std::uint64_t word : key) h = (h ^ word) * 0x100000001B3ull + (h >> 29);
-      return static_cast<std::size_t>(h);
-    }
-  };
-  using StateMap = std::unordered_map<StateKey, int, StateHash>;
+  // The kept and lifted matches of the state are key_, packed (see RowPacker) and kept up to
+  // date with them.
+  bool Seen(SeenStates& states, int chosen) { return states.ReachedWithAtMost(key_.data(), chosen); }
 
-  bool Seen(StateMap& states, int chosen) {
-    StateKey key{};
-    std::copy(union_.begin(), union_.end(), key.begin());
-    std::copy(lifted_.begin(), lifted_.end(), key.begin() + kMaxRows);
-    auto [it, inserted] = states.emplace(key, chosen);
-    if (inserted) return false;
-    if (it->second <= chosen) return true;
-    it->second = chosen;
-    return false;
-  }
-
-  // Empty slots the shape would fill; -1 when it needs a match already decided to be lifted.
-  int NewSlots(int index) const {
+  // Empty slots the shape would fill; -1 when it needs a match already decided to be lifted,
+  // or more than `most`. Worked on the packed key: a few words instead of every row of the shape.
+  int NewSlots(int index, int most) const {
+    const ShapeKeys k = KeysOf(index);
     int claimed = 0;
-    for (int r = 0; r < rows_; ++r) {
-      const std::uint64_t shape = shapes_[index][r];
-      if (shape & lifted_[r]) return -1;
-      claimed += CountBits(shape & ~union_[r] & ~initial_[r]);
+    for (std::size_t w = 0; w < Words(); ++w) {
+      if (k.liftable[w] & key_[w]) return -1;
+      claimed += CountBits(k.empty[w] & ~key_[w]);
+      if (claimed > most) return -1;
     }
     return claimed;
   }
 
   void Merge(int index) {
-    for (int r = 0; r < rows_; ++r) union_[r] |= shapes_[index][r];
+    const Shape& s = shapes_[index];
+    for (int r = s.top; r < s.end; ++r) union_[r] |= s.rows[r];
+    const std::uint64_t* kept = KeysOf(index).kept;
+    for (std::size_t w = 0; w < Words(); ++w) key_[w] |= kept[w];
   }
 
   std::function<void(const Bits&)> leaf_;
@@ -257,13 +283,39 @@ class ShapeSearch {
   std::uint64_t node_limit_;
   std::uint64_t nodes_ = 0;
   bool stopped_ = false;
-  StateMap decided_;
-  StateMap extended_;
   Rows initial_{};
   Rows slots_{};
+  RowPacker packer_;  // set once the rows above are
+  SeenStates decided_;
+  SeenStates extended_;
   Rows union_{};
   Rows lifted_{};
-  std::vector<Rows> shapes_;
+  struct Shape {
+    Rows rows;
+    int top, end;  // the rows it has matches in
+  };
+  std::vector<Shape> shapes_;
+  using Key = std::array<std::uint64_t, KeyWords>;
+  Key key_{};
+  std::size_t key_words_ = 0;
+  // Per shape, packed as key_ is: the matches it keeps, the empty slots among them, and those
+  // that may be lifted (where key_ holds the lifted ones).
+  std::vector<std::uint64_t> shape_keys_;
+  struct ShapeKeys {
+    const std::uint64_t* kept;
+    const std::uint64_t* empty;
+    const std::uint64_t* liftable;
+  };
+  ShapeKeys KeysOf(int index) const {
+    const std::uint64_t* at = &shape_keys_[static_cast<std::size_t>(index) * 3 * KeyWords];
+    return {at, at + KeyWords, at + 2 * KeyWords};
+  }
+  // The words worked on: all of a short key (the words past the packed ones stay clear), only
+  // the packed ones of a long one.
+  std::size_t Words() const {
+    if constexpr (KeyWords <= 4) return KeyWords;
+    return key_words_;
+  }
   std::array<std::vector<int>, kMaxRows * 64> containing_;
 };
 
@@ -386,13 +438,18 @@ std::optional<std::map<int, std::vector<Bits>>> EnumerateShapeFigures(const Stag
   if (CheckBoardLimits(stage)) return figures;
   const Bits slots = Normalised(SlotMasks(stage), stage.initial.size());
   std::set<Bits> seen;
-  const bool complete = ShapeSearch(stage, slots, max_shapes, node_limit, [&](const Bits& figure) {
+  const std::function<void(const Bits&)> leaf = [&](const Bits& figure) {
     Bits bits = stage.initial;
     std::copy(figure.begin(), figure.end(), bits.begin());
     if (!seen.insert(bits).second) return;
     const ShapeCount count = CountShapes(stage, bits);
     if (count.covers_all) figures[count.found].push_back(bits);
-  }).Run();
+  };
+  // A short key is copied and worked on in fixed words, the search's most frequent steps.
+  constexpr std::size_t kShortKey = 2;
+  const bool complete = StatePacker(stage, slots).words() <= static_cast<int>(kShortKey)
+                            ? ShapeSearch<kShortKey>(stage, slots, max_shapes, node_limit, leaf).Run()
+                            : ShapeSearch<2 * kMaxRows>(stage, slots, max_shapes, node_limit, leaf).Run();
   if (!complete) return std::nullopt;
   for (auto& [count, list] : figures) std::sort(list.begin(), list.end());
   return figures;

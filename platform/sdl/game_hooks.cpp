@@ -1,5 +1,6 @@
 #include "platform/sdl/game_hooks.h"
 
+#include <chrono>
 #include <stdexcept>
 
 #if __has_include("framework/app_initializer.h") && defined(MATCHSTICK_HAVE_FRAMEWORK)
@@ -22,6 +23,17 @@ void RunStartupHook() {
 #ifdef MATCHSTICK_STARTUP_HOOK
   using namespace ::Quorvel;
   AppInitializer::Initialize();
+#endif
+}
+
+void FollowGameClockForDates([[maybe_unused]] engine::World& world) {
+#ifdef MATCHSTICK_STARTUP_HOOK
+  using namespace ::Quorvel;
+  const auto start = std::chrono::system_clock::now();
+  AppInitializer::UseClock([&world, start] {
+    const std::chrono::duration<double> passed(world.clock.realtime());
+    return start + std::chrono::duration_cast<std::chrono::system_clock::duration>(passed);
+  });
 #endif
 }
 

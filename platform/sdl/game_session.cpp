@@ -167,6 +167,8 @@ bool StartGame(engine::World& world, const LaunchOptions& options) {
   try {
     // The desktop's game services and store behind the game's interfaces.
     services::UseLocalServices();
+    // A script steps the game faster than real time; the calendar keeps pace with it.
+    if (!options.scriptPath.empty()) FollowGameClockForDates(world);
     RunStartupHook();
     if (options.stage)
       LaunchStageHook(world, options.stage->level, options.stage->stage);

@@ -71,9 +71,9 @@ ParsedOptions ParseLaunchOptions(const std::vector<std::string>& args) {
     } else if (name == "--stage") {
       StageChoice choice;
       if (!ParseStage(*value, choice)) return fail("--stage wants LEVEL-STAGE such as 1-1, not '" + *value + "'");
-      if (choice.level < 1 || choice.level > kLevelCount || choice.stage < 1 || choice.stage > kStagesPerLevel)
-        return fail("--stage " + *value + " is outside levels 1-" + std::to_string(kLevelCount) + " and stages 1-" +
-                    std::to_string(kStagesPerLevel));
+      if (choice.level < 1 || choice.level > progress::kLevels || choice.stage < 1 || choice.stage > progress::kStagesPerLevel)
+        return fail("--stage " + *value + " is outside levels 1-" + std::to_string(progress::kLevels) + " and stages 1-" +
+                    std::to_string(progress::kStagesPerLevel));
       o.stage = choice;
     } else if (name == "--screenshot") {
       if (value->empty()) return fail("--screenshot needs a file name");

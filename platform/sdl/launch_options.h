@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/application.h"
+#include "progress/stage_numbers.h"
 
 namespace platform_sdl {
 
@@ -38,11 +39,9 @@ struct ParsedOptions {
   bool ok() const { return error.empty(); }
 };
 
-inline constexpr int kLevelCount = 6;
 // The most frames a screenshot run steps: a minute of game time, well past the time any
 // screen takes to settle (a picture of later moments is a script's 'wait' and 'shot').
 inline constexpr int kMaxFrames = 3600;
-inline constexpr int kStagesPerLevel = 50;
 
 // Read the arguments after the program name ("--lang ja" or "--lang=ja");
 // the first problem found is reported in error.

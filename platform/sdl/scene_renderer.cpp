@@ -1,9 +1,12 @@
 #include "platform/sdl/scene_renderer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/log.h"
+#include "engine/picture_fingerprint.h"
 #include "platform/sdl/draw_list.h"
 #include "platform/sdl/felt_art.h"
 #include "platform/sdl/mesh_drawing.h"
@@ -30,7 +33,8 @@ struct SceneRenderer::Frame {
   engine::Affine2 worldToPixels;
 };
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer) : renderer_(renderer), texts_(renderer), art_(renderer) {}
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Uint32 outputFormat)
+    : renderer_(renderer), outputFormat_(outputFormat), texts_(renderer), art_(renderer) {}
 
 SceneRenderer::~SceneRenderer() { ForgetTargets(); }
 
@@ -55,13 +59,75 @@ void SceneRenderer::Render(const engine::World& world) {
                          frame.view.x + frame.view.w / 2.0f, frame.view.y + frame.view.h / 2.0f};
 
   const std::vector<DrawItem> items = CollectDrawList(world);
-  // A scene that lays its own opaque table over the whole picture hides the
-  // felt: the table is then the backdrop. Bars beside the picture only show
-  // when the output is not 9:16.
-  const engine::SpriteRenderer* table =
-      !items.empty() && items.front().sprite && CoversPicture(*items.front().sprite, frame) ? items.front().sprite
-                                                                                             : nullptr;
-  const bool noBars = frame.view.x == 0 && frame.view.y == 0 && frame.view.w == outW && frame.view.h == outH;
+  // The last opaque plain fill over the whole picture (a scene's table, a
+  // panel's background) hides the felt and everything before it: it is the
+  // backdrop, and nothing under it is drawn.
+  std::size_t first = 0;
+  std::optional<engine::Color> table;
+  for (std::size_t i = items.size(); i-- > 0;) {
+    const PlainFill fill = PlainFillOf(items[i]);
+    if (fill.plain && fill.color.a >= 1 && CoversPicture(fill, frame)) {
+      table = fill.color;
+      first = i + 1;
+      break;
+    }
+  }
+  // A shade over the whole picture behind a dialog: what lies under it is
+  // painted once into a texture and copied while it stays as it is (the
+  // second frame it is the same), instead of being drawn and blended over
+  // again each frame.
+  std::size_t shade = items.size();
+  for (std::size_t i = items.size(); i-- > first;) {
+    const PlainFill fill = PlainFillOf(items[i]);
+    if (fill.plain && CoversPicture(fill, frame)) {
+      shade = i;
+      break;
+    }
+  }
+  if (shade == items.size()) {
+    ReleaseUnder();
+    DrawUnder(items, first, items.size(), frame, table);
+  } else {
+    unsigned long long key = (static_cast<unsigned long long>(outW) << 32) ^ static_cast<unsigned long long>(outH);
+    key = key * 31 + (artCached_ ? 1 : 0);
+    if (table)
+      for (float v : {table->r, table->g, table->b, table->a}) key = key * 31 + std::bit_cast<std::uint32_t>(v);
+    for (std::size_t i = first; i <= shade; ++i) key = engine::DrawnFingerprint(ComponentOf(items[i]), key);
+    if (under_.texture && under_.key == key) {
+      CopyUnder(frame);
+    } else if (key == lastUnderKey_ && PaintUnder(items, first, shade + 1, frame, table)) {
+      under_.key = key;
+      CopyUnder(frame);
+    } else {
+      DrawUnder(items, first, shade + 1, frame, table);
+    }
+    lastUnderKey_ = key;
+    DrawItems(items, shade + 1, items.size(), frame);
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  texts_.EndFrame();
+  art_.EndFrame();
+}
+
+SceneRenderer::PlainFill SceneRenderer::PlainFillOf(const DrawItem& item) {
+  auto plainSprite = [](const std::string& sprite) { return sprite.empty() || sprite == "rect"; };
+  if (const auto* s = item.sprite)
+    return {plainSprite(s->sprite), s->color, s->width, s->height, s->transform().WorldMatrix()};
+  if (const auto* image = dynamic_cast<const engine::Image*>(item.graphic))
+    return {plainSprite(image->sprite), image->color, image->width, image->height, image->transform().WorldMatrix()};
+  if (const auto* raw = dynamic_cast<const engine::RawImage*>(item.graphic))
+    return {true, raw->color, raw->width, raw->height, raw->transform().WorldMatrix()};
+  return {};
+}
+
+const engine::Component& SceneRenderer::ComponentOf(const DrawItem& item) {
+  if (item.sprite) return *item.sprite;
+  return *item.graphic;
+}
+
+void SceneRenderer::DrawUnder(const std::vector<DrawItem>& items, std::size_t from, std::size_t to, const Frame& frame,
+                              const std::optional<engine::Color>& table) {
+  const bool noBars = frame.view.x == 0 && frame.view.y == 0 && frame.view.w == outW_ && frame.view.h == outH_;
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   if (!noBars) {
@@ -70,11 +136,52 @@ void SceneRenderer::Render(const engine::World& world) {
   }
   const SDL_Rect clip{frame.view.x, frame.view.y, frame.view.w, frame.view.h};
   SDL_RenderSetClipRect(renderer_, &clip);
-  DrawBackdrop(frame, table ? &table->color : nullptr);
+  DrawBackdrop(frame, table ? &*table : nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  DrawItems(items, from, to, frame);
+}
 
-  for (const DrawItem& item : items) {
-    if (item.sprite && item.sprite == table) continue;
+bool SceneRenderer::PaintUnder(const std::vector<DrawItem>& items, std::size_t from, std::size_t to, const Frame& frame,
+                               const std::optional<engine::Color>& table) {
+  if (!under_.texture || under_.w != outW_ || under_.h != outH_) {
+    ReleaseUnder();
+    // Held from its second column on (see OffsetCopyWidth); opaque, copied unblended.
+    under_.texture =
+        SDL_CreateTexture(renderer_, outputFormat_, SDL_TEXTUREACCESS_TARGET, OffsetCopyWidth(outW_), outH_);
+    if (!under_.texture) return false;
+    SDL_SetTextureBlendMode(under_.texture, SDL_BLENDMODE_NONE);
+    under_.w = outW_;
+    under_.h = outH_;
+  }
+  SDL_Texture* drawingInto = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, under_.texture);
+  const SDL_Rect shifted{1, 0, outW_, outH_};
+  SDL_RenderSetViewport(renderer_, &shifted);
+  DrawUnder(items, from, to, frame, table);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderTarget(renderer_, drawingInto);
+  return true;
+}
+
+void SceneRenderer::CopyUnder(const Frame& frame) {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  const SDL_Rect src{1, 0, outW_, outH_}, dst{0, 0, outW_, outH_};
+  SDL_RenderCopy(renderer_, under_.texture, &src, &dst);
+  const SDL_Rect clip{frame.view.x, frame.view.y, frame.view.w, frame.view.h};
+  SDL_RenderSetClipRect(renderer_, &clip);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SceneRenderer::ReleaseUnder() {
+  if (under_.texture) SDL_DestroyTexture(under_.texture);
+  under_ = {};
+  lastUnderKey_ = 0;
+}
+
+void SceneRenderer::DrawItems(const std::vector<DrawItem>& items, std::size_t from, std::size_t to,
+                              const Frame& frame) {
+  for (std::size_t i = from; i < to; ++i) {
+    const DrawItem& item = items[i];
     if (const auto* s = item.sprite) {
       const engine::Affine2 m = s->transform().WorldMatrix();
       if (s->sprite == "match") {
@@ -97,17 +204,13 @@ void SceneRenderer::Render(const engine::World& world) {
       DrawPicture("rect", raw->width, raw->height, raw->color, raw->transform().WorldMatrix(), frame);
     }
   }
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  texts_.EndFrame();
-  art_.EndFrame();
 }
 
-bool SceneRenderer::CoversPicture(const engine::SpriteRenderer& s, const Frame& frame) const {
-  if ((!s.sprite.empty() && s.sprite != "rect") || s.color.a < 1) return false;
-  const engine::Affine2 m = frame.worldToPixels * s.transform().WorldMatrix();
+bool SceneRenderer::CoversPicture(const PlainFill& fill, const Frame& frame) const {
+  const engine::Affine2 m = frame.worldToPixels * fill.world;
   if (m.b != 0 || m.c != 0) return false;
   const engine::Vec3 centre = m.Apply({0, 0, 0});
-  const float hw = std::fabs(s.width * m.a) / 2, hh = std::fabs(s.height * m.d) / 2;
+  const float hw = std::fabs(fill.width * m.a) / 2, hh = std::fabs(fill.height * m.d) / 2;
   return centre.x - hw <= frame.view.x && centre.x + hw >= frame.view.x + frame.view.w &&
          centre.y - hh <= frame.view.y && centre.y + hh >= frame.view.y + frame.view.h;
 }
@@ -184,6 +287,7 @@ void SceneRenderer::ForgetTargets() {
   if (scratch_) SDL_DestroyTexture(scratch_);
   scratch_ = nullptr;
   scratchW_ = scratchH_ = 0;
+  ReleaseUnder();
   art_.Clear();
 }
 

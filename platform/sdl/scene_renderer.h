@@ -4,13 +4,17 @@
 
 #include <SDL.h>
 
+#include <cstddef>
+#include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/camera.h"
 #include "engine/sprite.h"
 #include "engine/world.h"
 #include "platform/sdl/art_cache.h"
+#include "platform/sdl/draw_list.h"
 #include "platform/sdl/felt_art.h"
 #include "platform/sdl/mesh.h"
 #include "platform/sdl/text_painter.h"
@@ -20,7 +24,10 @@ namespace platform_sdl {
 class SceneRenderer {
  public:
   // SDL_ttf must be initialised before the first frame with text.
-  explicit SceneRenderer(SDL_Renderer* renderer);
+  // outputFormat: the pixel format of what renderer draws into (a window's
+  // surface, a picture in memory); the picture kept under a shade is held in
+  // it, so blending it gives the same pixels as drawing straight out.
+  explicit SceneRenderer(SDL_Renderer* renderer, Uint32 outputFormat = SDL_PIXELFORMAT_ARGB8888);
   ~SceneRenderer();
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
@@ -42,9 +49,29 @@ class SceneRenderer {
 
  private:
   struct Frame;
+  // What a plain fill (no picture, or the plain "rect") of an item covers.
+  struct PlainFill {
+    bool plain = false;
+    engine::Color color{};
+    float width = 0, height = 0;
+    engine::Affine2 world{};
+  };
+  static PlainFill PlainFillOf(const DrawItem& item);
+  static const engine::Component& ComponentOf(const DrawItem& item);
+  bool CoversPicture(const PlainFill& fill, const Frame& frame) const;
+  // The bars, the backdrop (the felt, or the table's colour), then items
+  // from..to.
+  void DrawUnder(const std::vector<DrawItem>& items, std::size_t from, std::size_t to, const Frame& frame,
+                 const std::optional<engine::Color>& table);
+  // DrawUnder into under_'s texture (false when there is none to be had), and
+  // its copy over the output.
+  bool PaintUnder(const std::vector<DrawItem>& items, std::size_t from, std::size_t to, const Frame& frame,
+                  const std::optional<engine::Color>& table);
+  void CopyUnder(const Frame& frame);
+  void ReleaseUnder();
+  void DrawItems(const std::vector<DrawItem>& items, std::size_t from, std::size_t to, const Frame& frame);
   // The felt, or the scene's own opaque table (in its colour) when it has one.
   void DrawBackdrop(const Frame& frame, const engine::Color* table);
-  bool CoversPicture(const engine::SpriteRenderer& s, const Frame& frame) const;
   void PaintFelt(float pixelsPerUnit, int w, int h, int x = 0, int y = 0);
   void DrawMesh(const Mesh& mesh, const engine::Affine2& toPixels, float alpha);
   // identity: the component drawing it (tells a picture that keeps turning).
@@ -55,6 +82,7 @@ class SceneRenderer {
   void WarnUnknown(const std::string& what);
 
   SDL_Renderer* renderer_;
+  Uint32 outputFormat_;
   TextPainter texts_;
   ArtCache art_;
   bool artCached_ = true;
@@ -65,6 +93,14 @@ class SceneRenderer {
     Uint32 color = 0;  // a plain table's
   };
   Backdrop feltBackdrop_, tableBackdrop_;
+  // The picture up to and with a full shade, painted (see Render).
+  struct Under {
+    SDL_Texture* texture = nullptr;  // the output's size, from its second column on
+    int w = 0, h = 0;
+    unsigned long long key = 0;  // digest of what it shows
+  };
+  Under under_;
+  unsigned long long lastUnderKey_ = 0;  // the digest under the shade of the last frame
   SDL_Texture* scratch_ = nullptr;  // offscreen space for translucent layered pictures
   int scratchW_ = 0, scratchH_ = 0;
   std::vector<SDL_Vertex> vertices_;

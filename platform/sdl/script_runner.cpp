@@ -162,7 +162,7 @@ class ScriptPlayer {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, kLogicalWidth, kLogicalHeight, 32, SDL_PIXELFORMAT_RGBA32);
     renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
     if (!renderer_) throw LineFailed{std::string("cannot make the software renderer: ") + SDL_GetError()};
-    scene_ = std::make_unique<SceneRenderer>(renderer_);
+    scene_ = std::make_unique<SceneRenderer>(renderer_, SDL_PIXELFORMAT_RGBA32);
   }
 
   engine::World& world_;
@@ -177,6 +177,35 @@ class ScriptPlayer {
 };
 
 }  // namespace
+
+int PlayScriptText(engine::World& world, const std::string& text, const std::string& name, std::ostream& out,
+                   std::ostream& err) {
+  const ParsedScript script = ParseScript(text);
+  if (!script.ok()) {
+    err << "matchstick: " << name << ": " << script.error << "\n";
+    return 1;
+  }
+  int status = 0;
+  ScriptPlayer player(world, out);
+  player.Frame();  // builds the first screen
+  for (const ScriptCommand& c : script.commands) {
+    if (engine::Application::QuitRequested()) {
+      err << "matchstick: " << name << ": line " << c.line << ": the game quit before '" << c.text << "'\n";
+      status = 1;
+      break;
+    }
+    try {
+      player.Run(c);
+    } catch (const LineFailed& failed) {
+      err << "matchstick: " << name << ": line " << c.line << ": " << c.text << ": " << failed.why << "\n";
+      status = 1;
+      break;
+    }
+    if (c.verb == Verb::Quit) break;
+  }
+  err << player.Report() << "\n";
+  return status;
+}
 
 ScriptFile ReadScriptFile(const std::string& path) {
   struct stat info {};
@@ -194,33 +223,7 @@ ScriptFile ReadScriptFile(const std::string& path) {
 
 int RunScript(engine::World& world, const std::string& path, const std::string& text, std::ostream& out,
               std::ostream& err) {
-  const ParsedScript script = ParseScript(text);
-  if (!script.ok()) {
-    err << "matchstick: " << path << ": " << script.error << "\n";
-    return 1;
-  }
-
-  int status = 0;
-  {
-    ScriptPlayer player(world, out);
-    player.Frame();  // builds the first screen
-    for (const ScriptCommand& c : script.commands) {
-      if (engine::Application::QuitRequested()) {
-        err << "matchstick: " << path << ": line " << c.line << ": the game quit before '" << c.text << "'\n";
-        status = 1;
-        break;
-      }
-      try {
-        player.Run(c);
-      } catch (const LineFailed& failed) {
-        err << "matchstick: " << path << ": line " << c.line << ": " << c.text << ": " << failed.why << "\n";
-        status = 1;
-        break;
-      }
-      if (c.verb == Verb::Quit) break;
-    }
-    err << player.Report() << "\n";
-  }
+  const int status = PlayScriptText(world, text, path, out, err);
   world.Quit();
   engine::PlayerPrefs::Save();
   if (engine::Application::QuitRequested() && engine::Application::ExitCode() != 0) return engine::Application::ExitCode();

@@ -34,4 +34,10 @@ ScriptFile ReadScriptFile(const std::string& path);
 int RunScript(engine::World& world, const std::string& path, const std::string& text, std::ostream& out,
               std::ostream& err);
 
+// Play the commands of text (name tells it in reports) on world, as
+// RunScript does, but leave the game running where they brought it (a
+// benchmark then draws that screen). Return 0 when every line passed.
+int PlayScriptText(engine::World& world, const std::string& text, const std::string& name, std::ostream& out,
+                   std::ostream& err);
+
 }  // namespace platform_sdl

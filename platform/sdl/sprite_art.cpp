@@ -171,6 +171,34 @@ Mesh Undo(float w, float h, Color c, float ppu) {
   return m;
 }
 
+// A speaker: its box and the cone opening to the right, on the left half of a square. With
+// sound on two arcs of sound come out of it; with sound off a cross stands there instead, so
+// the two differ by shape and not by colour alone.
+Mesh Speaker(float w, float h, Color c, float ppu, bool on) {
+  Mesh m(ppu);
+  m.layered = true;
+  const float s = std::min(w, h);
+  m.FillConvex({{-0.42f * s, -0.12f * s}, {-0.24f * s, -0.12f * s}, {-0.24f * s, 0.12f * s}, {-0.42f * s, 0.12f * s}}, c);
+  m.FillConvex({{-0.26f * s, -0.12f * s}, {0.0f, -0.34f * s}, {0.0f, 0.34f * s}, {-0.26f * s, 0.12f * s}}, c);
+  const float t = s * 0.045f;
+  if (!on) {
+    const float x0 = 0.12f * s, x1 = 0.4f * s, y = 0.14f * s;
+    m.FillConvex(m.Capsule(x0, -y, x1, y, t), c);
+    m.FillConvex(m.Capsule(x0, y, x1, -y, t), c);
+    return m;
+  }
+  constexpr float kPi = 3.14159265358979323846f;
+  for (float r : {0.18f * s, 0.32f * s}) {
+    const int seg = std::max(4, m.QuarterSegments(r));
+    for (int i = 0; i < seg; ++i) {
+      const float a0 = -kPi / 4 + kPi / 2 * static_cast<float>(i) / static_cast<float>(seg);
+      const float a1 = -kPi / 4 + kPi / 2 * static_cast<float>(i + 1) / static_cast<float>(seg);
+      m.FillConvex(m.Capsule(r * std::cos(a0), r * std::sin(a0), r * std::cos(a1), r * std::sin(a1), t), c);
+    }
+  }
+  return m;
+}
+
 // A hand pointing up, laid out in a unit box and stretched to w x h.
 Mesh Hand(float w, float h, Color fill, float ppu) {
   Mesh m(ppu);
@@ -217,7 +245,8 @@ Mesh Hand(float w, float h, Color fill, float ppu) {
 
 bool IsKnownSprite(const std::string& name) {
   static const char* kNames[] = {"",     "rect",  "match", "match_outline", "rounded", "circle",
-                                 "star", "check", "hand",  "arrow",         "undo"};
+                                 "star", "check", "hand",  "arrow",         "undo",
+                                 "speaker", "speaker_off"};
   return std::find(std::begin(kNames), std::end(kNames), name) != std::end(kNames);
 }
 
@@ -232,6 +261,7 @@ Mesh BuildSprite(const std::string& name, float w, float h, Color tint, float pp
   if (name == "hand") return Hand(w, h, tint, ppu);
   if (name == "arrow") return Arrow(w, h, tint, ppu);
   if (name == "undo") return Undo(w, h, tint, ppu);
+  if (name == "speaker" || name == "speaker_off") return Speaker(w, h, tint, ppu, name == "speaker");
   Mesh m(ppu);
   if (name == "circle")
     m.FillConvex(m.Ellipse(0, 0, w / 2, h / 2), tint);

@@ -10,6 +10,8 @@
 //   "hand"           a hand pointing up with its index finger
 //   "arrow"          an arrow pointing up
 //   "undo"           a hooked arrow pointing back to the left (the undo button)
+//   "speaker"        a speaker with two arcs of sound (sound on)
+//   "speaker_off"    the speaker with a cross instead of the arcs (sound off)
 #pragma once
 
 #include <string>

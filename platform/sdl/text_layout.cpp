@@ -1,105 +1,115 @@
 #include "platform/sdl/text_layout.h"
 
 #include <algorithm>
-#include <cstdint>
+
+#include "platform/sdl/line_breaks.h"
 
 namespace platform_sdl {
 namespace {
 
-// One unit the line breaker may not split: a word with the spaces before it,
-// or a single wide character.
-struct Piece {
-  std::string text;
-  bool leadingSpace = false;
-};
+bool IsKatakana(char32_t c) { return (c >= 0x30A1 && c <= 0x30FA) || (c >= 0x30FC && c <= 0x30FF) || (c >= 0xFF66 && c <= 0xFF9F); }
+bool IsDigit(char32_t c) { return (c >= '0' && c <= '9') || (c >= 0xFF10 && c <= 0xFF19); }
+bool IsIdeograph(char32_t c) { return (c >= 0x4E00 && c <= 0x9FFF) || c == 0x3005; }
 
-size_t SequenceLength(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if ((lead >> 5) == 0x6) return 2;
-  if ((lead >> 4) == 0xE) return 3;
-  if ((lead >> 3) == 0x1E) return 4;
-  return 1;  // a stray continuation byte stays on its own
+// Japanese rules the default ones leave out: a small kana or "ー" (class CJ,
+// which the default rules treat as an ideograph) never starts a line, the
+// letters of a katakana word stay together, and so do a number and the
+// counter after it.
+bool KeptTogether(char32_t before, char32_t after) {
+  return IsConditionalJapaneseStarter(after) || (IsKatakana(before) && IsKatakana(after)) ||
+         (IsDigit(before) && IsIdeograph(after));
 }
 
-uint32_t Decode(std::string_view s) {
-  const auto b = [&](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(s[i])); };
-  switch (s.size()) {
-    case 2: return ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
-    case 3: return ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
-    case 4: return ((b(0) & 0x07) << 18) | ((b(1) & 0x3F) << 12) | ((b(2) & 0x3F) << 6) | (b(3) & 0x3F);
-    default: return b(0);
-  }
+bool IsSoftSpace(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view TrimEnd(std::string_view s) {
+  while (!s.empty() && IsSoftSpace(s.back())) s.remove_suffix(1);
+  return s;
 }
 
-// Characters of scripts written without spaces, where a line may break
-// between any two of them.
-bool BreaksAnywhere(uint32_t c) {
-  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) ||
-         (c >= 0x20000 && c <= 0x2FFFF);
-}
-
-bool NoBreakBefore(uint32_t c) {
-  static constexpr uint32_t kClosing[] = {0x3001, 0x3002, 0xFF0C, 0xFF0E, 0x300D, 0x300F, 0xFF09, 0x3011,
-                                          0xFF01, 0xFF1F, 0x30FC, 0x3063, 0x30C3, 0x3083, 0x3085, 0x3087,
-                                          0x30E3, 0x30E5, 0x30E7, 0x3041, 0x3043, 0x3045, 0x3047, 0x3049,
-                                          0x30A1, 0x30A3, 0x30A5, 0x30A7, 0x30A9, 0x30FB, 0xFF1A, 0xFF1B};
-  for (uint32_t k : kClosing)
-    if (c == k) return true;
-  return c == '.' || c == ',' || c == '!' || c == '?' || c == ')' || c == ':' || c == ';';
-}
-
-bool NoBreakAfter(uint32_t c) { return c == 0x300C || c == 0x300E || c == 0xFF08 || c == 0x3010 || c == '('; }
-
-std::vector<Piece> SplitPieces(std::string_view line) {
-  std::vector<Piece> pieces;
-  bool pendingSpace = false;
-  uint32_t last = 0;  // the previous character that was not a space
-  size_t i = 0;
-  while (i < line.size()) {
-    const size_t len = std::min(SequenceLength(static_cast<unsigned char>(line[i])), line.size() - i);
-    const std::string_view seq = line.substr(i, len);
-    const uint32_t c = Decode(seq);
-    i += len;
-    if (c == ' ' || c == '\t') {
-      pendingSpace = true;
-      continue;
+// Lines of one paragraph, filled greedily from its unbreakable pieces.
+std::vector<std::string> Fill(std::string_view line, const std::vector<size_t>& breaks, int maxWidth,
+                              const MeasureText& measure) {
+  std::vector<std::string> out;
+  size_t start = 0, end = 0;  // the current line is line[start, end)
+  auto close = [&] {
+    out.emplace_back(TrimEnd(line.substr(start, end - start)));
+  };
+  for (size_t i = 0; i <= breaks.size(); ++i) {
+    const size_t pieceEnd = i < breaks.size() ? breaks[i] : line.size();
+    if (end > start && measure(TrimEnd(line.substr(start, pieceEnd - start))) > maxWidth) {
+      close();
+      start = end;
     }
-    const bool startsPiece = pieces.empty() || pendingSpace ||
-                             (!NoBreakAfter(last) && !NoBreakBefore(c) && (BreaksAnywhere(c) || BreaksAnywhere(last)));
-    if (startsPiece)
-      pieces.push_back({std::string(seq), pendingSpace});
-    else
-      pieces.back().text += seq;
-    pendingSpace = false;
-    last = c;
+    end = pieceEnd;
   }
-  return pieces;
+  close();
+  return out;
+}
+
+bool IsHiragana(char32_t c) { return c >= 0x3041 && c <= 0x309F; }
+bool IsJapanese(char32_t c) { return (c >= 0x3000 && c <= 0x30FF) || IsIdeograph(c) || (c >= 0xFF00 && c <= 0xFFEF); }
+bool EndsAPhrase(char32_t c) {
+  return c == 0x3001 || c == 0x3002 || c == 0xFF01 || c == 0xFF1F || c == 0x300D || c == 0x300F || c == 0xFF09 ||
+         c == 0x30FB || c == 0xFF1A;
+}
+
+// The breaks between phrases: every break of text written with spaces, and in Japanese the
+// ones after punctuation and where kana endings give way to the next word's kanji or
+// katakana ("いちばん|大きい"). Japanese has no spaces, so these stand in for them.
+std::vector<size_t> PhraseBreaks(std::string_view line, const std::vector<size_t>& breaks) {
+  const std::vector<BreakChar> chars = LineBreaksOf(line);
+  std::vector<size_t> out;
+  size_t i = 0;  // chars[i] is the character in front of break b
+  for (size_t b : breaks) {
+    while (chars[i].end < b) ++i;
+    const char32_t before = chars[i].code, after = chars[i + 1].code;
+    const bool japanese = IsJapanese(before) || IsJapanese(after);
+    if (!japanese || EndsAPhrase(before) || (IsHiragana(before) && !IsHiragana(after))) out.push_back(b);
+  }
+  return out;
+}
+
+int Widest(const std::vector<std::string>& lines, const MeasureText& measure) {
+  int widest = 0;
+  for (const std::string& l : lines) widest = std::max(widest, measure(l));
+  return widest;
 }
 
 void WrapLine(std::string_view line, int maxWidth, const MeasureText& measure, std::vector<std::string>& out) {
-  const std::vector<Piece> pieces = SplitPieces(line);
-  if (pieces.empty()) {
-    out.emplace_back();
-    return;
-  }
-  std::string current;
-  for (const Piece& piece : pieces) {
-    if (current.empty()) {
-      current = piece.text;
-      continue;
+  std::vector<size_t> breaks = BreakOpportunities(line);
+  // Whole phrases where they fit; where one does not, any break the rules allow.
+  const std::vector<size_t> phrases = PhraseBreaks(line, breaks);
+  std::vector<std::string> lines = Fill(line, phrases, maxWidth, measure);
+  if (Widest(lines, measure) <= maxWidth)
+    breaks = phrases;
+  else
+    lines = Fill(line, breaks, maxWidth, measure);
+  // Balance: the narrowest width that still takes no more lines.
+  if (lines.size() > 1) {
+    int lo = 1, hi = maxWidth;
+    while (lo < hi) {
+      const int mid = lo + (hi - lo) / 2;
+      if (Fill(line, breaks, mid, measure).size() <= lines.size())
+        hi = mid;
+      else
+        lo = mid + 1;
     }
-    std::string candidate = current + (piece.leadingSpace ? " " : "") + piece.text;
-    if (measure(candidate) <= maxWidth) {
-      current = std::move(candidate);
-    } else {
-      out.push_back(std::move(current));
-      current = piece.text;
-    }
+    if (hi < maxWidth) lines = Fill(line, breaks, hi, measure);
   }
-  out.push_back(std::move(current));
+  out.insert(out.end(), lines.begin(), lines.end());
 }
 
 }  // namespace
+
+std::vector<size_t> BreakOpportunities(std::string_view line) {
+  const std::vector<BreakChar> chars = LineBreaksOf(line);
+  std::vector<size_t> out;
+  for (size_t i = 0; i + 1 < chars.size(); ++i)
+    if (chars[i].after == BreakAfter::Allowed && !KeptTogether(chars[i].code, chars[i + 1].code))
+      out.push_back(chars[i].end);
+  return out;
+}
 
 std::vector<std::string> WrapText(const std::string& text, int maxWidth, const MeasureText& measure) {
   std::vector<std::string> lines;

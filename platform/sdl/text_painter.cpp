@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string_view>
 #include <vector>
 
 #include "engine/log.h"
@@ -28,6 +29,38 @@ std::string CacheKey(const engine::Text& text, int pixelSize, int wrapWidth) {
 }
 
 }  // namespace
+
+LineMetrics MetricsOf(TTF_Font* font) {
+  // The font's own ascent and descent leave out some of its glyphs (the
+  // Latin descenders of a Japanese font): the box takes the ink of the
+  // tallest and deepest letters of both languages as well.
+  static constexpr char32_t kProbe[] = U"ÅÉÖbdfghjklpqy|()[]{}「」（）【】『』";
+  LineMetrics m;
+  m.ascent = m.pictureAscent = TTF_FontAscent(font);
+  m.descent = -TTF_FontDescent(font);
+  for (char32_t c : std::u32string_view(kProbe)) {
+    int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+    if (!TTF_GlyphIsProvided32(font, c) || TTF_GlyphMetrics32(font, c, &minX, &maxX, &minY, &maxY, &advance) != 0)
+      continue;
+    m.ascent = std::max(m.ascent, maxY);
+    m.descent = std::max(m.descent, -minY);
+  }
+  // Wrapped lines keep the font's line gap, and at least a tenth of a line.
+  const int height = m.ascent + m.descent;
+  m.lineGap = std::max({0, TTF_FontLineSkip(font) - TTF_FontHeight(font), (height + 5) / 10});
+  return m;
+}
+
+TextLines LineUp(TTF_Font* font, const std::string& text, int wrapWidth) {
+  const MeasureText measure = [font](std::string_view s) {
+    int w = 0, h = 0;
+    if (s.empty() || TTF_SizeUTF8(font, std::string(s).c_str(), &w, &h) != 0) return 0;
+    return w;
+  };
+  TextLines laid{WrapText(text, wrapWidth, measure), MetricsOf(font), font};
+  for (const std::string& line : laid.lines) laid.widest = std::max(laid.widest, measure(line));
+  return laid;
+}
 
 TextPainter::TextPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
 
@@ -104,17 +137,24 @@ TextPainter::CachedText* TextPainter::Prepare(const engine::Text& text, int pixe
   return &cached;
 }
 
+std::optional<TextLines> TextPainter::Fit(const std::string& text, int pixelSize, bool bold, int wrapWidth) {
+  const int smallest = std::max(1, pixelSize / 2);
+  for (int size = pixelSize;;) {
+    TTF_Font* font = FontAt(size, bold);
+    if (!font) return std::nullopt;
+    TextLines laid = LineUp(font, text, wrapWidth);
+    if (wrapWidth <= 0 || laid.widest <= wrapWidth || size <= smallest) return laid;
+    size = std::max(smallest, std::min(size - 1, size * wrapWidth / laid.widest));
+  }
+}
+
 TextPainter::CachedText* TextPainter::LayOut(const engine::Text& text, int pixelSize, const std::string& key,
                                              int wrapWidth) {
-  TTF_Font* font = FontAt(pixelSize, text.bold);
-  if (!font) return nullptr;
-
-  const MeasureText measure = [font](std::string_view s) {
-    int w = 0, h = 0;
-    if (s.empty() || TTF_SizeUTF8(font, std::string(s).c_str(), &w, &h) != 0) return 0;
-    return w;
-  };
-  const std::vector<std::string> lines = WrapText(text.text, wrapWidth, measure);
+  const std::optional<TextLines> fitted = Fit(text.text, pixelSize, text.bold, wrapWidth);
+  if (!fitted) return nullptr;
+  const TextLines& laid = *fitted;
+  TTF_Font* font = laid.font;
+  const std::vector<std::string>& lines = laid.lines;
   std::vector<SDL_Surface*> rendered;
   int width = 1;
   for (const std::string& line : lines) {
@@ -122,8 +162,8 @@ TextPainter::CachedText* TextPainter::LayOut(const engine::Text& text, int pixel
     rendered.push_back(s);
     if (s) width = std::max(width, s->w);
   }
-  const int skip = TTF_FontLineSkip(font);
-  const int height = std::max(1, skip * static_cast<int>(lines.size() - 1) + TTF_FontHeight(font));
+  const LineMetrics& metrics = laid.metrics;
+  const int height = std::max(1, metrics.BlockHeight(static_cast<int>(lines.size())));
   SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!block) {
     for (SDL_Surface* s : rendered) SDL_FreeSurface(s);
@@ -134,9 +174,11 @@ TextPainter::CachedText* TextPainter::LayOut(const engine::Text& text, int pixel
   for (size_t i = 0; i < rendered.size(); ++i) {
     SDL_Surface* s = rendered[i];
     if (!s) continue;
-    // Lines never overlap, so their pixels are copied as they are.
-    SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
-    SDL_Rect at{AlignedLeft(text.align, width, s->w), static_cast<int>(i) * skip, s->w, s->h};
+    // A line's picture has its baseline at the font's ascent. The lines' ink
+    // never overlaps, so their pixels are copied as they are; the blend keeps
+    // one line's empty rows from wiping the next line's tall marks.
+    SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
+    SDL_Rect at{AlignedLeft(text.align, width, s->w), metrics.PictureTop(static_cast<int>(i)), s->w, s->h};
     SDL_BlitSurface(s, nullptr, block, &at);
     SDL_FreeSurface(s);
   }

@@ -10,12 +10,27 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/ui.h"
 #include "platform/sdl/copy_plan.h"
 #include "platform/sdl/font_locator.h"
+#include "platform/sdl/text_layout.h"
 
 namespace platform_sdl {
+
+// The vertical metrics of lines in font: the ink of every letter of the
+// game's two languages lies within ascent and descent of the baseline.
+LineMetrics MetricsOf(TTF_Font* font);
+
+// A text broken into lines in font, and where the lines lie in its block.
+struct TextLines {
+  std::vector<std::string> lines;
+  LineMetrics metrics;
+  TTF_Font* font = nullptr;
+  int widest = 0;  // the widest line's width
+};
+TextLines LineUp(TTF_Font* font, const std::string& text, int wrapWidth);
 
 // Where a text goes, in output pixels.
 struct TextPlacement {
@@ -41,6 +56,9 @@ class TextPainter {
   const std::optional<FontFile>& fontFile();
   // The open font at a pixel size, or nullptr when there is no font.
   TTF_Font* FontAt(int pixelSize, bool bold);
+  // The text's lines for a box wrapWidth wide (0: no wrapping). A word wider than the box
+  // makes the whole text smaller until it fits, down to half its size.
+  std::optional<TextLines> Fit(const std::string& text, int pixelSize, bool bold, int wrapWidth);
   size_t cachedTextCount() const { return textures_.size(); }
 
  private:

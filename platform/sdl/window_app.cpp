@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,8 +16,11 @@
 #include "engine/log.h"
 #include "engine/paced_loop.h"
 #include "engine/preferences.h"
+#include "platform/sdl/audio_opening.h"
+#include "platform/sdl/gpu_device.h"
 #include "platform/sdl/icon_art.h"
 #include "platform/sdl/key_names.h"
+#include "platform/sdl/late_audio_device.h"
 #include "platform/sdl/mixer_audio_device.h"
 #include "platform/sdl/scene_renderer.h"
 #include "platform/sdl/screenshot.h"
@@ -40,7 +44,7 @@ constexpr float kWheelStep = 0.5f;  // world units per wheel notch
 class WindowApp : public engine::PacedLoop::Host {
  public:
   WindowApp(engine::World& world, SDL_Window* window, SDL_Renderer* renderer)
-      : world_(world), window_(window), renderer_(renderer), scene_(renderer) {}
+      : world_(world), window_(window), renderer_(renderer), scene_(renderer, SDL_GetWindowPixelFormat(window)) {}
 
   int Run();
 
@@ -53,6 +57,7 @@ class WindowApp : public engine::PacedLoop::Host {
   void HandleKey(const SDL_KeyboardEvent& key);
   void SetBackground(bool background);
   void ToggleFullscreen();
+  void AttachAudioOnceOpen();
   WindowSize Size() const;
 
   engine::World& world_;
@@ -60,6 +65,10 @@ class WindowApp : public engine::PacedLoop::Host {
   SDL_Renderer* renderer_;
   SceneRenderer scene_;
   engine::PacedLoop* loop_ = nullptr;
+  // The game plays on late_ until the output has opened (or failed to) on
+  // opening_'s thread; audio_ is the output, once there.
+  LateAudioDevice late_;
+  std::unique_ptr<AudioOpening> opening_;
   std::unique_ptr<MixerAudioDevice> audio_;
   bool closed_ = false;
   bool background_ = false;
@@ -197,15 +206,26 @@ void WindowApp::Handle(const SDL_Event& e) {
   }
 }
 
-int WindowApp::Run() {
-  audio_ = MixerAudioDevice::Open();
-  if (audio_) world_.SetAudioDevice(audio_.get());
+void WindowApp::AttachAudioOnceOpen() {
+  if (!opening_ || !opening_->done()) return;
+  audio_ = opening_->Take();
+  opening_.reset();
+  if (audio_ && background_) audio_->SetAllPaused(true);
+  late_.Attach(audio_.get());
+}
 
+int WindowApp::Run() {
   WakeEventType() = SDL_RegisterEvents(1);
-  if (WakeEventType() != static_cast<Uint32>(-1)) engine::Activity::SetWaker(PushWakeEvent);
+  const bool canWake = WakeEventType() != static_cast<Uint32>(-1);
+  if (canWake) engine::Activity::SetWaker(PushWakeEvent);
+  world_.SetAudioDevice(&late_);
+  // Without a wake event the loop still looks at every pass.
+  opening_ = std::make_unique<AudioOpening>(canWake ? PushWakeEvent : std::function<void()>());
+
   engine::PacedLoop loop(world_, *this);
   loop_ = &loop;
   while (!closed_ && !engine::Application::QuitRequested()) {
+    AttachAudioOnceOpen();
     if (background_) {
       WaitForEvents(0.25);
       continue;
@@ -217,6 +237,7 @@ int WindowApp::Run() {
   world_.Quit();
   engine::PlayerPrefs::Save();
   world_.SetAudioDevice(nullptr);
+  opening_.reset();
   audio_.reset();
   return closed_ ? 0 : engine::Application::ExitCode();
 }
@@ -281,15 +302,23 @@ int RunWindow(engine::World& world, const LaunchOptions& options, const std::fun
     SDL_SetWindowIcon(window, icon);
     SDL_FreeSurface(icon);
   }
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  // A renderer chosen by hand (SDL_RENDER_DRIVER) is kept as it is.
-  if (renderer && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && OpenGlInSoftware(renderer)) {
-    SDL_DestroyRenderer(renderer);
-    renderer = nullptr;
-    // The software renderer's window surface must not be a texture of that same OpenGL.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // A renderer chosen by hand (SDL_RENDER_DRIVER) is kept as it is. With no
+  // graphics device, OpenGL could only rasterise in software: SDL's software
+  // renderer is chosen without building one first.
+  const bool byHand = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+  SDL_Renderer* renderer = nullptr;
+  if (byHand || HasGpuDevice()) {
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer && !byHand && OpenGlInSoftware(renderer)) {
+      SDL_DestroyRenderer(renderer);
+      renderer = nullptr;
+    }
   }
-  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer) {
+    // The software renderer's window surface must not be an OpenGL texture either.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!renderer) {
     engine::Log::Error(std::string("cannot make a renderer: ") + SDL_GetError());
     SDL_DestroyWindow(window);

@@ -6,6 +6,7 @@
 #include "engine/back_key.h"
 #include "engine/world.h"
 #include "platform/services/local_ad_service.h"
+#include "progress/player_texts.h"
 
 namespace services {
 namespace {
@@ -52,10 +53,8 @@ engine::Text* AddText(engine::GameObject* parent, const std::string& name, float
 }
 
 // "{0}" of a text replaced by value.
-std::string Format(std::string text, const std::string& value) {
-  const auto at = text.find("{0}");
-  if (at != std::string::npos) text.replace(at, 3, value);
-  return text;
+std::string Format(const std::string& text, const std::string& value) {
+  return progress::FillPlaceholders(text, {value});
 }
 
 }  // namespace

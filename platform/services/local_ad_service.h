@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/main_thread_mailbox.h"
+#include "engine/main_thread_mailbox.h"
 #include "framework/mobile_ads.h"
 #include "platform/services/delayed_task_thread.h"
 
@@ -92,7 +92,7 @@ class LocalAdService : public framework::MobileAds {
   double Now() const;
 
   LocalAdSettings settings_;
-  framework::MainThreadMailbox mainThread_;
+  engine::MainThreadMailbox mainThread_;
   std::function<std::string(const std::string&)> texts_;
   std::function<double()> clock_;
   double offset_ = 0;  // service seconds minus the world's, so its clock never goes back in a new world

@@ -2,7 +2,11 @@
 
 #include <memory>
 
+#include "framework/admob_object.h"
 #include "framework/config/app_config.h"
+#include "framework/push_backend.h"
+#include "platform/services/local_ad_service.h"
+#include "platform/services/push_service.h"
 #include "platform/services/local_game_services.h"
 #include "platform/services/store_pages.h"
 #include "progress/localization_manager.h"
@@ -27,6 +31,13 @@ class BrowserStorePage : public progress::StorePage {
   void Open(const std::string& address) override { StorePages::Open(address); }
 };
 
+class LocalPush : public framework::PushBackend {
+ public:
+  void Start(const std::string& appId, const std::string& senderNumber) override {
+    PushService::StartInit(appId, senderNumber).EndInit();
+  }
+};
+
 }  // namespace
 
 void UseLocalServices() {
@@ -37,6 +48,10 @@ void UseLocalServices() {
     return services;
   });
   progress::ReviewAPIController::UseStorePage(std::make_shared<BrowserStorePage>());
+  LocalAdService& ads = LocalAdService::Shared();
+  ads.SetTextLookup(&progress::LocalizationManager::TextOrKey);
+  framework::InstallMobileAds(&ads);
+  framework::UsePushBackend(std::make_shared<LocalPush>());
 }
 
 }  // namespace services

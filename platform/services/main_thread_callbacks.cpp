@@ -1,14 +1,13 @@
 #include "platform/services/main_thread_callbacks.h"
 
-#include <vector>
-
+#include "engine/main_thread_mailbox.h"
 #include "engine/world.h"
 
 namespace services {
 namespace {
 
-std::vector<std::function<void()>>& Queue() {
-  static std::vector<std::function<void()>> queue;
+engine::MainThreadMailbox& Queue() {
+  static engine::MainThreadMailbox queue;
   return queue;
 }
 
@@ -19,15 +18,13 @@ class CallbackHost : public engine::Component {
   static inline CallbackHost* live = nullptr;
 
   void Update() override {
-    std::vector<std::function<void()>> due;
-    due.swap(Queue());
-    for (auto& action : due) action();
+    for (auto& action : Queue().TakeAll()) action();
   }
   // The world is going away: what it did not deliver is dropped with it.
   void OnDestroy() override {
     if (live == this) {
       live = nullptr;
-      Queue().clear();
+      Queue().TakeAll();
     }
   }
 };
@@ -44,11 +41,11 @@ void EnsureHost() {
 
 void MainThreadCallbacks::Post(std::function<void()> action) {
   EnsureHost();
-  Queue().push_back(std::move(action));
+  Queue().Post(std::move(action));
   // The loop may be asleep with nothing else to do: run the action next step.
   engine::Activity::WakeFromAnyThread();
 }
 
-int MainThreadCallbacks::Pending() { return static_cast<int>(Queue().size()); }
+int MainThreadCallbacks::Pending() { return Queue().size(); }
 
 }  // namespace services

@@ -13,12 +13,13 @@
 namespace board_test {
 
 void FakeGameScreen::Awake() {
-  DefineOperation("Celebrate", [this](const engine::Params&) { board->CallOperation("openClearDialog"); });
+  DefineOperation("Celebrate", [this](const engine::Params&) { board->StartCelebration(); });
 }
 
 void FakeGameScreen::CompleteGoal() {
   ++goals;
   goalTime = world().clock.time();
+  board->WhenCelebrated([this] { OpenClearDialog(); });
   Invoke("Celebrate", goalBannerSeconds);
 }
 
@@ -188,7 +189,7 @@ int BoardRig::Played(const std::string& clip) {
 
 void BoardRig::StartHint() {
   hintButton->interactable = false;
-  board->StartRoutine(board->ShowHint(board->stageInfo));
+  board->StartRoutine(board->ShowHint(board->State().stageInfo()));
 }
 
 }  // namespace board_test

@@ -33,7 +33,8 @@ class FakeGameScreen : public engine::Component, public board::GameScreen {
   void Awake() override;
   void StartOpeningBanner() override { ++openingBanners; }
   void CompleteGoal() override;
-  void OpenClearDialog() override;
+  // What follows the celebration: counts the clear dialogs.
+  void OpenClearDialog();
   void ShowStageTitle(const std::string& text) override { header = text; }
   void AddMoveCount(int moves) override { moveCount += moves; }
 };
@@ -101,6 +102,6 @@ class BoardRig {
 };
 
 // Return true if the board now has a match on slot row:bit.
-inline bool HasBit(BoardRig& rig, int row, int bit) { return (rig.board->curBits[row] >> bit) & 1u; }
+inline bool HasBit(BoardRig& rig, int row, int bit) { return (rig.board->State().curBits()[row] >> bit) & 1u; }
 
 }  // namespace board_test

@@ -3,7 +3,7 @@
 #include "board/tag_name.h"
 #include "board_rig.h"
 #include "engine/sprite.h"
-#include "board_state.h"
+#include "board_text.h"
 #include "sample_stages.h"
 
 namespace board_test {
@@ -50,7 +50,7 @@ TEST_P(DragOntoASlot, EndsAsTwoTapsDo) {
   DragSlot(dragged, c.from, c.to);
   EXPECT_TRUE(dragged.board->isTweenMoving);  // the dropped match settles onto its slot
   dragged.Settle();
-  EXPECT_EQ(BoardState(dragged), BoardState(tapped));
+  EXPECT_EQ(BoardText(dragged), BoardText(tapped));
   EXPECT_EQ(dragged.screen->moveCount, tapped.screen->moveCount);
   EXPECT_EQ(dragged.screen->goals, tapped.screen->goals);
   EXPECT_EQ(dragged.board->UndoSteps(), 2);  // a lift and a place, each taken back alone
@@ -84,7 +84,7 @@ TEST(Drag, AnAddedMatchDraggedToAnotherSlotAndADeleteStagesMatchDraggedOntoAnEmp
     tapped.Settle();
     DragSlot(dragged, from, to);
     dragged.Settle();
-    EXPECT_EQ(BoardState(dragged), BoardState(tapped));
+    EXPECT_EQ(BoardText(dragged), BoardText(tapped));
     EXPECT_EQ(dragged.screen->moveCount, 3);
   }
 }
@@ -98,7 +98,7 @@ TEST(Drag, DroppedAwayFromAnySlotTheMatchGoesToTheTrayAsALift) {
   EXPECT_TRUE(dragged.board->isTweenMoving);
   EXPECT_FALSE(HasBit(dragged, 0, 59));
   dragged.Settle(1.0);
-  EXPECT_EQ(BoardState(dragged), BoardState(tapped));
+  EXPECT_EQ(BoardText(dragged), BoardText(tapped));
   EXPECT_EQ(dragged.Tray(), "S.....");
   EXPECT_EQ(dragged.screen->moveCount, 1);
 }
@@ -120,7 +120,7 @@ TEST(Drag, ARefusedLiftStaysRefusedWhenThePressDrags) {
   EXPECT_EQ(dragged.Played("Sounds/se_no_move"), refusals + 1);
   EXPECT_EQ(dragged.screen->header, "alert");
   dragged.Settle();
-  EXPECT_EQ(BoardState(dragged), BoardState(tapped));
+  EXPECT_EQ(BoardText(dragged), BoardText(tapped));
   EXPECT_TRUE(HasBit(dragged, 0, 62));
   EXPECT_EQ(dragged.screen->moveCount, 2);
 }

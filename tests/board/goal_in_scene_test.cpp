@@ -15,8 +15,8 @@ TEST(GoalInScene, LiftingAMatchAndPuttingItBackOnItsSlotIsNoMove) {
   rig.Settle();
   rig.TapSlot(0, 59);
   rig.Settle();
-  EXPECT_EQ(rig.board->curBits, rig.board->stageInfo->initial);
-  EXPECT_FALSE(rig.board->progress[2]);
+  EXPECT_EQ(rig.board->State().curBits(), rig.board->State().stageInfo()->initial);
+  EXPECT_FALSE(rig.board->State().progress()[2]);
   EXPECT_EQ(rig.screen->goals, 0);
   EXPECT_EQ(rig.screen->moveCount, 2);
 }
@@ -28,7 +28,7 @@ TEST(GoalInScene, ATwoMoveStageSolvedInOneMoveIsNotSolved) {
   rig.Settle();
   rig.TapSlot(0, 57);
   rig.Settle();
-  EXPECT_EQ(rig.board->progress, (Marks{true, true, false}));
+  EXPECT_EQ(rig.board->State().progress(), (Marks{true, true, false}));
   EXPECT_EQ(rig.screen->goals, 0);
   EXPECT_FALSE(rig.board->isTweenMoving);
 }
@@ -38,7 +38,7 @@ TEST(GoalInScene, ADeleteStageWithTheRightFigureTooEarlyIsNotSolved) {
   rig.Load(WithCount(SquaresDelete(), 2));
   rig.TapSlot(0, 57);
   rig.Settle();
-  EXPECT_EQ(rig.board->progress, (Marks{true, true, false}));
+  EXPECT_EQ(rig.board->State().progress(), (Marks{true, true, false}));
   EXPECT_EQ(rig.screen->goals, 0);
 }
 
@@ -48,19 +48,19 @@ TEST(GoalInScene, TheSolvingFlightKeepsTheLockBlocksTouchesAndHandsOverOnce) {
   rig.hintButton->interactable = false;
   rig.TapSlot(0, 57);
   rig.Settle();
-  EXPECT_EQ(rig.board->progress, (Marks{true, true, true}));
+  EXPECT_EQ(rig.board->State().progress(), (Marks{true, true, true}));
   EXPECT_EQ(rig.screen->goals, 1);
   EXPECT_TRUE(rig.board->isTweenMoving);
   EXPECT_TRUE(rig.shadow->raycastTarget);
   EXPECT_FALSE(rig.hintButton->interactable);
   rig.TapSlot(0, 62);  // the shade takes the press
-  EXPECT_TRUE((rig.board->curBits[0] >> 62) & 1u);
+  EXPECT_TRUE((rig.board->State().curBits()[0] >> 62) & 1u);
 }
 
 TEST(GoalInScene, AMarkStaysOnWhenTheCountIsRightButAStrayMatchRemains) {
   BoardRig rig;
   rig.Load(TrianglesMove());  // two triangles and a stray side
-  EXPECT_EQ(rig.board->progress, (Marks{false, true, false}));
+  EXPECT_EQ(rig.board->State().progress(), (Marks{false, true, false}));
 }
 
 }  // namespace

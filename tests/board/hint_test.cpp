@@ -34,7 +34,7 @@ TEST(Hint, UndoesThePlayersMoveWaitsOnePointThreeFiveSecondsThenMovesAMisplacedM
   rig.StartHint();
   EXPECT_TRUE(rig.board->hintShowing);
   EXPECT_TRUE(HasBit(rig, 0, 62));  // the undo flight has started
-  EXPECT_EQ(rig.board->movingMatchCounter, 0);
+  EXPECT_EQ(rig.board->State().movingMatchCounter(), 0);
   rig.driver.StepSeconds(1.35 - 1.5 * kFrame);
   EXPECT_TRUE(rig.board->isTweenMoving);  // the undo flight ended but keeps the lock
   EXPECT_FALSE(HasBit(rig, 0, 57));
@@ -46,7 +46,7 @@ TEST(Hint, UndoesThePlayersMoveWaitsOnePointThreeFiveSecondsThenMovesAMisplacedM
   rig.Settle();
   EXPECT_EQ(rig.MatchTagAt(0, 57), TagName::UnMovable);
   EXPECT_EQ(rig.screen->moveCount, 4);
-  EXPECT_EQ(rig.board->movingMatchCounter, 1);
+  EXPECT_EQ(rig.board->State().movingMatchCounter(), 1);
   EXPECT_EQ(rig.Tray(), "o.....");
   EXPECT_TRUE(rig.hintButton->interactable);
 }
@@ -66,7 +66,7 @@ TEST(Hint, OnADeleteStageLeavesAMarkerThatIgnoresPressesAndNoOutlineToRefill) {
   rig.TapSlot(0, 57);
   EXPECT_FALSE(rig.board->isTweenMoving);
   EXPECT_FALSE(HasBit(rig, 0, 57));
-  EXPECT_EQ(rig.board->matchCounter, 1);
+  EXPECT_EQ(rig.board->State().matchCounter(), 1);
 }
 
 TEST(Hint, OnADeleteStageBringsThePlayersDeletionsBackFirst) {
@@ -79,7 +79,7 @@ TEST(Hint, OnADeleteStageBringsThePlayersDeletionsBackFirst) {
   rig.driver.StepSeconds(2.0);
   EXPECT_TRUE(HasBit(rig, 0, 62));
   EXPECT_FALSE(HasBit(rig, 0, 57));
-  EXPECT_EQ(rig.board->matchCounter, 1);
+  EXPECT_EQ(rig.board->State().matchCounter(), 1);
   EXPECT_NE(rig.ObjectAt(0, 62, TagName::DarkShadow), nullptr);
 }
 
@@ -107,7 +107,7 @@ TEST(Hint, PerformsNoStepWhenEveryMatchIsOnAnAnswerSlotAndLeavesTheBoardUsable) 
   rig.Settle();
   rig.StartHint();  // sends the lifted match back from the tray
   rig.driver.StepSeconds(2.0);
-  EXPECT_EQ(rig.board->curBits, stage.initial);
+  EXPECT_EQ(rig.board->State().curBits(), stage.initial);
   EXPECT_EQ(MarkerAt(rig, 0, 62), nullptr);
   EXPECT_FALSE(rig.board->isTweenMoving);
   EXPECT_TRUE(rig.hintButton->interactable);
@@ -147,7 +147,7 @@ TEST(Hint, AnAddStageHintWaitsForThePlayersPlaceAndSendsItBack) {
   rig.Settle();
   EXPECT_EQ(MatchesOnSlot(rig, 0, 59), 1);
   EXPECT_EQ(rig.MatchTagAt(0, 59), TagName::UnMovable);
-  EXPECT_EQ(rig.board->matchCounter, 1);
+  EXPECT_EQ(rig.board->State().matchCounter(), 1);
   rig.TapSlot(1, 59);
   rig.Settle();
   EXPECT_EQ(rig.screen->goals, 1);
@@ -163,7 +163,7 @@ TEST(Hint, ADeleteStageHintWaitsForThePlayersLiftAndPutsItBack) {
   EXPECT_TRUE(HasBit(rig, 0, 62));
   EXPECT_NE(rig.OutlineAt(0, 62), nullptr);
   EXPECT_NE(MarkerAt(rig, 0, 57), nullptr);
-  EXPECT_EQ(rig.board->matchCounter, 1);
+  EXPECT_EQ(rig.board->State().matchCounter(), 1);
 }
 
 TEST(Hint, PressedDuringTheSolvingFlightPlaysNoStep) {
@@ -175,8 +175,8 @@ TEST(Hint, PressedDuringTheSolvingFlightPlaysNoStep) {
   rig.StartHint();
   rig.driver.StepSeconds(5.0);
   EXPECT_EQ(rig.screen->goals, 1);
-  EXPECT_EQ(rig.board->curBits, rig.board->stageInfo->answer);
-  EXPECT_EQ(rig.board->numHintUsed, 0);
+  EXPECT_EQ(rig.board->State().curBits(), rig.board->State().stageInfo()->answer);
+  EXPECT_EQ(rig.board->State().numHintUsed(), 0);
 }
 
 }  // namespace

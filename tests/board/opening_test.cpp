@@ -63,7 +63,7 @@ TEST(Opening, TheMarksShowTheStartingPosition) {
   BoardRig rig;
   // 6 + 4 = 4: every digit is a digit, the equation is false, nothing is moved yet.
   rig.Load(DigitsMove(), false);
-  EXPECT_EQ(rig.board->progress, (std::array<bool, 3>{true, false, false}));
+  EXPECT_EQ(rig.board->State().progress(), (std::array<bool, 3>{true, false, false}));
   // Each mark shows exactly one of its two pictures.
   EXPECT_TRUE(rig.board->star_on[0]->activeSelf());
   EXPECT_FALSE(rig.board->star_off[0]->activeSelf());

@@ -27,7 +27,7 @@ TEST(Press, ALiftFliesTheMatchIntoTheTrayInTmSeconds) {
   EXPECT_FALSE(rig.world().IsAlive(stray));
   EXPECT_FALSE(rig.board->isTweenMoving);
   EXPECT_EQ(rig.Tray(), "Bo....");
-  EXPECT_EQ(rig.board->matchCounter, 1);
+  EXPECT_EQ(rig.board->State().matchCounter(), 1);
 }
 
 TEST(Press, APlaceFliesATrayMatchOntoTheSlotInTmSeconds) {
@@ -87,7 +87,7 @@ TEST(Press, AMoveStageRefusesASecondStartMatchButLetsTheMovedOneMoveOn) {
   EXPECT_EQ(rig.Tray(), "S.....");
   rig.TapSlot(1, 59);
   rig.Settle();
-  EXPECT_EQ(rig.board->movingMatchCounter, 1);
+  EXPECT_EQ(rig.board->State().movingMatchCounter(), 1);
   EXPECT_EQ(rig.Tray(), "o.....");
   EXPECT_EQ(rig.MatchTagAt(1, 59), TagName::Moved);
 
@@ -103,7 +103,7 @@ TEST(Press, AMoveStageRefusesASecondStartMatchButLetsTheMovedOneMoveOn) {
   rig.Settle();
   EXPECT_TRUE(HasBit(rig, 0, 57));
   EXPECT_EQ(rig.Tray(), "o.....");
-  EXPECT_EQ(rig.board->movingMatchCounter, 1);
+  EXPECT_EQ(rig.board->State().movingMatchCounter(), 1);
   EXPECT_EQ(rig.screen->goals, 1);
 }
 
@@ -115,14 +115,14 @@ TEST(Press, PuttingALiftedMatchBackOnAStartSlotDropsItsTraySlotAndShiftsTheRest)
   rig.TapSlot(0, 62);
   rig.Settle();
   EXPECT_EQ(rig.Tray(), "SS....");
-  EXPECT_EQ(rig.board->movingMatchCounter, 2);
+  EXPECT_EQ(rig.board->State().movingMatchCounter(), 2);
   rig.TapSlot(0, 57);  // onto a slot empty at the start: the second spare becomes a used move
   rig.Settle();
   EXPECT_EQ(rig.Tray(), "So....");
   rig.TapSlot(0, 59);  // back onto a start slot: the last spare's slot goes, the move shifts left
   rig.Settle();
   EXPECT_EQ(rig.Tray(), "o.....");
-  EXPECT_EQ(rig.board->movingMatchCounter, 1);
+  EXPECT_EQ(rig.board->State().movingMatchCounter(), 1);
   EXPECT_EQ(rig.MatchTagAt(0, 59), TagName::Movable);
 }
 
@@ -131,10 +131,10 @@ TEST(Press, AnAddStageLetsThePlayerLiftAnAddedMatchBack) {
   rig.Load(SquaresAdd());
   rig.TapSlot(0, 59);
   rig.Settle();
-  EXPECT_EQ(rig.board->matchCounter, 1);
+  EXPECT_EQ(rig.board->State().matchCounter(), 1);
   rig.TapSlot(0, 59);
   rig.Settle();
-  EXPECT_EQ(rig.board->matchCounter, 2);
+  EXPECT_EQ(rig.board->State().matchCounter(), 2);
   EXPECT_EQ(rig.Tray(), "BB....");
   EXPECT_FALSE(HasBit(rig, 0, 59));
 }

@@ -32,11 +32,11 @@ TEST(Reset, ADeleteStageGetsEveryDeletedMatchBack) {
   rig.Settle();
   rig.TapSlot(1, 58);
   rig.Settle();
-  rig.board->ResetStage(*rig.board->stageInfo);
+  rig.board->ResetStage(*rig.board->State().stageInfo());
   rig.Settle();
-  EXPECT_EQ(rig.board->curBits, rig.board->stageInfo->initial);
+  EXPECT_EQ(rig.board->State().curBits(), rig.board->State().stageInfo()->initial);
   EXPECT_EQ(rig.Tray(), "oo....");
-  EXPECT_EQ(rig.board->matchCounter, 0);
+  EXPECT_EQ(rig.board->State().matchCounter(), 0);
   EXPECT_EQ(rig.screen->moveCount, 2);  // the reset is no move
 }
 
@@ -45,9 +45,9 @@ TEST(Reset, AnAddStageSendsThePlayersMatchesBackToTheTray) {
   rig.Load(SquaresAdd());
   rig.TapSlot(0, 59);
   rig.Settle();
-  rig.board->ResetStage(*rig.board->stageInfo);
+  rig.board->ResetStage(*rig.board->State().stageInfo());
   rig.Settle();
-  EXPECT_EQ(rig.board->curBits, rig.board->stageInfo->initial);
+  EXPECT_EQ(rig.board->State().curBits(), rig.board->State().stageInfo()->initial);
   EXPECT_EQ(rig.Tray(), "BB....");
 }
 
@@ -67,21 +67,21 @@ TEST(Reset, AMoveStageRefillsAnswerSlotsFromMovedMatchesFirstAndTheRestFromTheTr
   rig.TapSlot(0, 56);
   rig.Settle();
   EXPECT_EQ(rig.Tray(), "ooS...");
-  EXPECT_EQ(rig.board->movingMatchCounter, 3);
+  EXPECT_EQ(rig.board->State().movingMatchCounter(), 3);
 
-  rig.board->ResetStage(*rig.board->stageInfo);
+  rig.board->ResetStage(*rig.board->State().stageInfo());
   // Both moved matches fly straight back to the answer slots, the spare to the last slot.
   EXPECT_FALSE(rig.world().IsAlive(movedFirst));
   EXPECT_FALSE(rig.world().IsAlive(movedSecond));
   EXPECT_EQ(rig.Tray(), "......");
   rig.driver.StepSeconds(1.1);  // the direct flights are the longest
-  EXPECT_EQ(rig.board->curBits, rig.board->stageInfo->initial);
+  EXPECT_EQ(rig.board->State().curBits(), rig.board->State().stageInfo()->initial);
   for (int bit : {62, 59, 56}) {
     ASSERT_NE(rig.MatchAt(0, bit), nullptr) << bit;
     EXPECT_EQ(rig.MatchTagAt(0, bit), TagName::Movable) << bit;
   }
-  EXPECT_EQ(rig.board->movingMatchCounter, 0);
-  EXPECT_EQ(rig.board->matchCounter, 0);
+  EXPECT_EQ(rig.board->State().movingMatchCounter(), 0);
+  EXPECT_EQ(rig.board->State().matchCounter(), 0);
 }
 
 TEST(Reset, AMoveStageKeepsAHintsMoveAndItsCount) {
@@ -95,9 +95,9 @@ TEST(Reset, AMoveStageKeepsAHintsMoveAndItsCount) {
   rig.Settle();
   rig.TapSlot(1, 59);
   rig.Settle();
-  rig.board->ResetStage(*rig.board->stageInfo);
+  rig.board->ResetStage(*rig.board->State().stageInfo());
   rig.Settle();
-  EXPECT_EQ(rig.board->movingMatchCounter, 1);
+  EXPECT_EQ(rig.board->State().movingMatchCounter(), 1);
   EXPECT_EQ(rig.MatchTagAt(0, 57), TagName::UnMovable);
   EXPECT_EQ(rig.MatchTagAt(0, 62), TagName::Movable);
   EXPECT_EQ(rig.MatchAt(1, 59), nullptr);
@@ -113,19 +113,19 @@ TEST(Reset, AMoveStageLeavesTheSlotAHintEmptiedEmpty) {
   rig.driver.StepSeconds(1.4);
   rig.Settle();
   ASSERT_EQ(rig.MatchTagAt(0, 57), TagName::UnMovable);
-  ASSERT_FALSE((rig.board->curBits[0] >> 59) & 1u);
+  ASSERT_FALSE((rig.board->State().curBits()[0] >> 59) & 1u);
   rig.TapSlot(1, 59);
   rig.Settle();
-  ASSERT_EQ(rig.board->matchCounter, 1);
+  ASSERT_EQ(rig.board->State().matchCounter(), 1);
 
-  rig.board->ResetStage(*rig.board->stageInfo);
+  rig.board->ResetStage(*rig.board->State().stageInfo());
   rig.Settle();
   // The spare goes back where the player took it, not under the hint's marker.
-  EXPECT_FALSE((rig.board->curBits[0] >> 59) & 1u);
-  EXPECT_TRUE((rig.board->curBits[1] >> 59) & 1u);
+  EXPECT_FALSE((rig.board->State().curBits()[0] >> 59) & 1u);
+  EXPECT_TRUE((rig.board->State().curBits()[1] >> 59) & 1u);
   EXPECT_EQ(rig.MatchTagAt(1, 59), TagName::Movable);
-  EXPECT_EQ(rig.board->matchCounter, 0);
-  EXPECT_EQ(rig.board->movingMatchCounter, 1);
+  EXPECT_EQ(rig.board->State().matchCounter(), 0);
+  EXPECT_EQ(rig.board->State().movingMatchCounter(), 1);
 }
 
 TEST(Reset, ADeleteStageRefillsOnlyThePlayersDeletionAfterAHint) {
@@ -133,14 +133,14 @@ TEST(Reset, ADeleteStageRefillsOnlyThePlayersDeletionAfterAHint) {
   rig.Load(WithCount(SquaresDelete(), 2));
   rig.StartHint();
   rig.driver.StepSeconds(2.0);
-  EXPECT_FALSE((rig.board->curBits[0] >> 57) & 1u);
+  EXPECT_FALSE((rig.board->State().curBits()[0] >> 57) & 1u);
   rig.TapSlot(0, 62);
   rig.Settle();
-  rig.board->ResetStage(*rig.board->stageInfo);
+  rig.board->ResetStage(*rig.board->State().stageInfo());
   rig.Settle();
-  EXPECT_TRUE((rig.board->curBits[0] >> 62) & 1u);
-  EXPECT_FALSE((rig.board->curBits[0] >> 57) & 1u);
-  EXPECT_EQ(rig.board->matchCounter, 1);
+  EXPECT_TRUE((rig.board->State().curBits()[0] >> 62) & 1u);
+  EXPECT_FALSE((rig.board->State().curBits()[0] >> 57) & 1u);
+  EXPECT_EQ(rig.board->State().matchCounter(), 1);
 }
 
 TEST(Reset, AnAddStageLeavesAHintsMatchInPlace) {
@@ -151,10 +151,10 @@ TEST(Reset, AnAddStageLeavesAHintsMatchInPlace) {
   engine::GameObject* fixed = rig.MatchAt(0, 59);
   ASSERT_NE(fixed, nullptr);
   EXPECT_EQ(fixed->tag, TagName::UnMovable);
-  rig.board->ResetStage(*rig.board->stageInfo);
+  rig.board->ResetStage(*rig.board->State().stageInfo());
   rig.Settle();
   EXPECT_TRUE(rig.world().IsAlive(fixed));
-  EXPECT_EQ(rig.board->matchCounter, 1);
+  EXPECT_EQ(rig.board->State().matchCounter(), 1);
 }
 
 }  // namespace

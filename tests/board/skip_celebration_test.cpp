@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board_rig.h"
-#include "board_state.h"
+#include "board_text.h"
 #include "sample_stages.h"
 
 namespace board_test {
@@ -19,7 +19,7 @@ TEST(SkipCelebration, DuringTheGoalBannerOpensTheClearDialogOnceAndNoDanceFollow
   BoardRig rig;
   EXPECT_FALSE(rig.board->SkipCelebration());  // no clear under way
   Solve(rig);
-  const std::string solved = BoardState(rig);
+  const std::string solved = BoardText(rig);
   const int hops = rig.Played("Sounds/se_move");
   EXPECT_TRUE(rig.board->SkipCelebration());
   EXPECT_EQ(rig.screen->clearDialogs, 1);
@@ -29,23 +29,23 @@ TEST(SkipCelebration, DuringTheGoalBannerOpensTheClearDialogOnceAndNoDanceFollow
   EXPECT_EQ(rig.Played("Sounds/se_move"), hops);
   EXPECT_NEAR(rig.shadow->color.a, 0.9f, 1e-4f);
   EXPECT_FALSE(rig.board->isTweenMoving);
-  EXPECT_EQ(BoardState(rig), solved);
+  EXPECT_EQ(BoardText(rig), solved);
 }
 
 TEST(SkipCelebration, MidDanceStopsTheHopsWithEveryMatchBackOnItsSlot) {
   BoardRig rig;
   Solve(rig);
-  const std::string solved = BoardState(rig);
+  const std::string solved = BoardText(rig);
   rig.driver.StepSeconds(1.0 + 0.3 + 0.6);  // banner, the pause, into the second square's hop
   ASSERT_TRUE(rig.board->CelebrationUnderWay());
   ASSERT_EQ(rig.screen->clearDialogs, 0);
   EXPECT_TRUE(rig.board->SkipCelebration());
   EXPECT_EQ(rig.screen->clearDialogs, 1);
   EXPECT_FALSE(rig.board->isTweenMoving);
-  EXPECT_EQ(BoardState(rig), solved);  // no match left in the air
+  EXPECT_EQ(BoardText(rig), solved);  // no match left in the air
   rig.driver.StepSeconds(6);
   EXPECT_EQ(rig.screen->clearDialogs, 1);
-  EXPECT_EQ(BoardState(rig), solved);
+  EXPECT_EQ(BoardText(rig), solved);
 }
 
 TEST(SkipCelebration, WithoutASkipTheDanceEndsInTheClearDialogOnceAsBefore) {

@@ -65,7 +65,7 @@ void AwaitClearDialog(BoardRig& rig, PlayOutcome& outcome) {
 
 PlayOutcome PlayAnswerByTaps(BoardRig& rig) {
   PlayOutcome outcome;
-  const board::Stage& stage = *rig.board->stageInfo;
+  const board::Stage& stage = *rig.board->State().stageInfo();
   const auto removed = Differences(stage.initial, stage.answer);
   const auto added = Differences(stage.answer, stage.initial);
   bool pressed = true;
@@ -89,7 +89,7 @@ PlayOutcome PlayAnswerByTaps(BoardRig& rig) {
 
 PlayOutcome PlayByHints(BoardRig& rig) {
   PlayOutcome outcome;
-  const int allowed = rig.board->stageInfo->ope_num;
+  const int allowed = rig.board->State().stageInfo()->ope_num;
   while (rig.screen->goals == 0 && outcome.hints < allowed) {
     rig.StartHint();
     ++outcome.hints;

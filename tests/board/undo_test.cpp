@@ -2,7 +2,7 @@
 
 #include "board/tag_name.h"
 #include "board_rig.h"
-#include "board_state.h"
+#include "board_text.h"
 #include "sample_stages.h"
 
 namespace board_test {
@@ -12,7 +12,7 @@ using board::TagName;
 
 // The player's taps of one stage: lifts and places of every kind the stage allows.
 std::vector<SlotRef> PlayerTaps(BoardRig& rig) {
-  const int operation = rig.board->stageInfo->operation;
+  const int operation = rig.board->State().stageInfo()->operation;
   if (operation == board::kOperationAdd) {
     const SlotRef empty = FirstEmptySlot(rig, false);
     return {empty, empty};  // place a match, then lift the added match back
@@ -37,25 +37,25 @@ TEST_P(UndoEveryStage, EachUndoRestoresTheStateBeforeItsStepAndThenThereIsNothin
   const std::vector<SlotRef> taps = PlayerTaps(rig);
   std::vector<std::string> before;
   for (const SlotRef& tap : taps) {
-    before.push_back(BoardState(rig));
+    before.push_back(BoardText(rig));
     rig.TapSlot(tap.row, tap.bit);
     rig.Settle();
-    ASSERT_NE(BoardState(rig), before.back()) << "a tap that changed nothing";
+    ASSERT_NE(BoardText(rig), before.back()) << "a tap that changed nothing";
   }
   const int moves = rig.screen->moveCount;
   for (std::size_t i = taps.size(); i-- > 0;) {
     ASSERT_TRUE(rig.board->Undo());
-    EXPECT_EQ(BoardState(rig), before[i]) << "after undoing step " << i;
+    EXPECT_EQ(BoardText(rig), before[i]) << "after undoing step " << i;
   }
   EXPECT_EQ(rig.screen->moveCount, moves);  // an undo is no new move, and takes none away
   const int refusals = rig.Played("Sounds/se_no_move");
   EXPECT_FALSE(rig.board->Undo());
   EXPECT_EQ(rig.Played("Sounds/se_no_move"), refusals + 1);
-  EXPECT_EQ(BoardState(rig), before[0]);
+  EXPECT_EQ(BoardText(rig), before[0]);
 
   // The rebuilt board plays on: the same taps give the same states again.
   for (std::size_t i = 0; i < taps.size(); ++i) {
-    EXPECT_EQ(BoardState(rig), before[i]) << "replaying step " << i;
+    EXPECT_EQ(BoardText(rig), before[i]) << "replaying step " << i;
     rig.TapSlot(taps[i].row, taps[i].bit);
     rig.Settle();
   }
@@ -78,7 +78,7 @@ TEST(Undo, IsRefusedWhileAMatchFliesAndWhenNothingIsLeftAndTheUndoButtonHops) {
   rig.driver.StepSeconds(0.3);
   EXPECT_NEAR(button->transform.localPosition.y, -3.2f, 1e-5f);
 
-  const std::string before = BoardState(rig);
+  const std::string before = BoardText(rig);
   rig.TapSlot(0, 59);
   EXPECT_FALSE(rig.board->CanUndo());
   EXPECT_FALSE(rig.board->Undo());  // the match is in the air
@@ -87,7 +87,7 @@ TEST(Undo, IsRefusedWhileAMatchFliesAndWhenNothingIsLeftAndTheUndoButtonHops) {
   rig.Settle();
   EXPECT_EQ(rig.Tray(), "S.....");
   EXPECT_TRUE(rig.board->Undo());
-  EXPECT_EQ(BoardState(rig), before);
+  EXPECT_EQ(BoardText(rig), before);
 }
 
 TEST(Undo, TakesBackTheStepsAfterAHintButNeverTheHintsOwn) {
@@ -105,16 +105,16 @@ TEST(Undo, TakesBackTheStepsAfterAHintButNeverTheHintsOwn) {
   EXPECT_FALSE(rig.board->Undo());
   EXPECT_EQ(rig.MatchTagAt(0, 57), TagName::UnMovable);
 
-  const std::string afterHint = BoardState(rig);
+  const std::string afterHint = BoardText(rig);
   rig.TapSlot(0, 62);
   rig.Settle();
   rig.TapSlot(1, 59);
   rig.Settle();
   EXPECT_TRUE(rig.board->Undo());
   EXPECT_TRUE(rig.board->Undo());
-  EXPECT_EQ(BoardState(rig), afterHint);
+  EXPECT_EQ(BoardText(rig), afterHint);
   EXPECT_EQ(rig.MatchTagAt(0, 57), TagName::UnMovable);
-  EXPECT_EQ(rig.board->movingMatchCounter, 1);  // the hint's move stays counted
+  EXPECT_EQ(rig.board->State().movingMatchCounter(), 1);  // the hint's move stays counted
   EXPECT_FALSE(rig.board->Undo());
 }
 
@@ -123,7 +123,7 @@ TEST(Undo, ARetryLeavesNothingToTakeBack) {
   rig.Load(WithCount(SquaresDelete(), 2));
   rig.TapSlot(0, 57);
   rig.Settle();
-  rig.board->ResetStage(*rig.board->stageInfo);
+  rig.board->ResetStage(*rig.board->State().stageInfo());
   rig.Settle();
   EXPECT_EQ(rig.board->UndoSteps(), 0);
   EXPECT_FALSE(rig.board->Undo());

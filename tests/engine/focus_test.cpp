@@ -62,6 +62,51 @@ TEST(NextFocus, AMatchGridIsCrossedThroughItsVerticalsAsWellAsItsHorizontals) {
   EXPECT_EQ(NextFocus(square, 1, FocusMove::Up), 2);
 }
 
+TEST(NextFocus, DownWalksThroughEveryMatchOfAColumnOfSquares) {
+  // Two squares one above the other: horizontals 0, 1, 2 from the top, verticals 3 and 4 on
+  // the left, 5 and 6 on the right.
+  const std::vector<Rect> column = {{0.9f, 1.8f, 1.8f, 0.2f},  {0.9f, 0, 1.8f, 0.2f},    {0.9f, -1.8f, 1.8f, 0.2f},
+                                    {0, 0.9f, 0.2f, 1.8f},     {0, -0.9f, 0.2f, 1.8f},   {1.8f, 0.9f, 0.2f, 1.8f},
+                                    {1.8f, -0.9f, 0.2f, 1.8f}};
+  std::vector<int> walk = {0};
+  while (walk.size() < 8) {
+    const int next = NextFocus(column, walk.back(), FocusMove::Down);
+    if (next < 0) break;
+    walk.push_back(next);
+  }
+  EXPECT_EQ(walk, (std::vector<int>{0, 3, 1, 4, 2})) << "the match below is reached, through the slot between";
+  EXPECT_EQ(NextFocus(column, 2, FocusMove::Up), 4);
+  EXPECT_EQ(NextFocus(column, 4, FocusMove::Up), 1);
+}
+
+TEST(NextFocus, ArrowsStayInTheirGroupAndLeaveItOnlyForWhatLiesStraightThatWay) {
+  // The game screen: a board of two slots, the undo button beside the tray, a row of buttons.
+  //   board:   0 (left slot)   1 (right slot)
+  //   tray:                            2 (undo)
+  //   buttons: 3 (pause)  4  5  6 (hint)
+  const std::vector<Rect> screen = {{-1.8f, 0.9f, 0.2f, 1.8f},  {1.8f, 0.9f, 0.2f, 1.8f},  {2.0f, -2.6f, 1.1f, 1.2f},
+                                    {-2.04f, -4.4f, 1.25f, 0.75f}, {-0.68f, -4.4f, 1.25f, 0.75f},
+                                    {0.68f, -4.4f, 1.25f, 0.75f},  {2.04f, -4.4f, 1.25f, 0.75f}};
+  const std::vector<std::string> groups = {"board", "board", "tray", "", "", "", ""};
+  struct Case {
+    int from;
+    FocusMove move;
+    int expected;
+    const char* why;
+  };
+  const Case cases[] = {
+      {0, FocusMove::Left, -1, "the leftmost slot: pause lies far more down than left"},
+      {3, FocusMove::Up, 0, "pause: up goes to the board above it, not the undo button up to its right"},
+      {6, FocusMove::Up, 2, "hint: the undo button is straight above"},
+      {0, FocusMove::Right, 1, "within the board"},
+      {1, FocusMove::Down, 2, "the right slot: the undo button lies below"},
+      {3, FocusMove::Right, 4, "along the buttons"},
+      {2, FocusMove::Left, -1, "nothing of the tray row to the left; the buttons and the board lie off to the side"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(NextFocus(screen, c.from, c.move, groups), c.expected) << c.why;
+  EXPECT_EQ(NextFocus(screen, 0, FocusMove::Left), 3) << "without groups, the nearest of all that way";
+}
+
 TEST(NextFocus, TabFollowsReadingOrderAndWrapsBothWays) {
   // Centres a little off one line still read as one row.
   const std::vector<Rect> rects = {At(1, 0.1f), At(-1, 0), At(0, -2), At(0, 0.05f)};
@@ -163,6 +208,35 @@ TEST_F(FocusScreen, KeysMoveTheRingPressAndComeBackWhenTheDialogCloses) {
   driver.Step();
   EXPECT_EQ(focus->focused(), quit) << "back where it was before the dialog";
   EXPECT_TRUE(focus->ringShown());
+}
+
+TEST_F(FocusScreen, ADialogOpensWithItsDefaultButtonInTheRingAndEnterPressesIt) {
+  GameObject* later = AddButton("Later", &dialog->transform, 0, -1);
+  ok->AddComponent<DefaultFocus>();
+  auto* focus = KeyboardFocus::Create(driver.world());
+  driver.Step();
+  Key("tab");
+  ASSERT_EQ(focus->focused(), play);
+  dialog->SetActive(true);
+  driver.Step();
+  EXPECT_EQ(focus->focused(), ok);
+  EXPECT_TRUE(focus->ringShown());
+  Key("down");
+  EXPECT_EQ(focus->focused(), later);
+  dialog->SetActive(false);
+  driver.Step();
+  EXPECT_EQ(focus->focused(), play) << "back where it was before the dialog";
+
+  // A player who never used the keys: the dialog opened by a press, then Enter.
+  clicks.clear();
+  focus->gameObject()->SetActive(false);
+  auto* second = KeyboardFocus::Create(driver.world());
+  driver.Step();
+  dialog->SetActive(true);
+  driver.Step();
+  EXPECT_FALSE(second->ringShown());
+  Key("return");
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Ok"}));
 }
 
 TEST_F(FocusScreen, APressThatTakesAMatchAwaySettlesTheRingOnTheNearestThingAMomentLater) {

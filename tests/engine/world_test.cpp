@@ -58,6 +58,25 @@ TEST(World, DestructionTakesEffectAtTheEndOfTheFrame) {
   EXPECT_EQ(log.back(), "match.OnDestroy");
 }
 
+TEST(World, EndOfStepActionsRunAfterTheStepBeforeDestructionAndTheirOwnRequestsRunToo) {
+  std::vector<std::string> log;
+  HeadlessDriver driver;
+  World& w = driver.world();
+  GameObject* board = w.CreateObject("board");
+  board->AddComponent<Probe>(&log);
+  w.AtEndOfStep([&] {
+    log.push_back("first");
+    w.Destroy(board);
+    w.AtEndOfStep([&] { log.push_back("asked by the first"); });
+  });
+  EXPECT_EQ(log, (std::vector<std::string>{"board.Awake"}));
+  driver.Step();
+  EXPECT_EQ(log, (std::vector<std::string>{"board.Awake", "board.Start", "first", "asked by the first",
+                                           "board.OnDestroy"}));
+  driver.Step();
+  EXPECT_EQ(log.size(), 5u);  // each action runs once
+}
+
 TEST(World, SceneLoadKeepsObjectsMarkedToSurviveAndDestroysTheRest) {
   World::RegisterScene("Second", [](World& w) { w.CreateObject("built by second"); });
   HeadlessDriver driver;

@@ -34,8 +34,10 @@ class ClearFlow : public GameScreenTest {
     resources.Write(level, stage, board_test::SquaresMove());
     Launch(level, stage);
   }
-  // Record the clear as the board's celebration does, and let the dialogs drop in.
+  // Record the clear as the board's goal does, open its dialog as the end of the celebration
+  // does, and let the dialogs drop in.
   void Clear() {
+    controller->RecordClear();
     controller->OpenClearDialog();
     driver.StepSeconds(0.8);
   }

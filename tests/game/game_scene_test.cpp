@@ -53,6 +53,7 @@ class GameScene : public testing::Test {
   }
 
   std::string Text(const std::string& name) { return driver.TextOf(name); }
+  game::PlaySession& Session() { return game::PlaySession::Of(driver.world()); }
 
   StageResources resources;
   engine::HeadlessDriver driver;
@@ -66,11 +67,11 @@ TEST_F(GameScene, TheHeaderShowsTheStageNumbersTitleAndHintCount) {
   EXPECT_EQ(Text("levelNo"), "1");
   EXPECT_EQ(Text("stageNo"), "1");
   // The number asked for stays on the line of the word before it.
-  EXPECT_EQ(Text("stageTitle"), "Move 1: make the number of squares\u00a02");
+  EXPECT_EQ(Text("stageTitle"), "Move\u00a01: make the number of squares\u00a02");
   EXPECT_EQ(Text("game_progress"), "Mission");
   EXPECT_EQ(Text("hintNum"), "10");
   EXPECT_EQ(game::GameController::moveCount, 0);
-  EXPECT_EQ(game::GameController::stageData->stage, 1);
+  EXPECT_EQ(controller->stageData->stage, 1);
 }
 
 TEST_F(GameScene, JapaneseTitlesPutTheCountFirst) {
@@ -118,10 +119,10 @@ TEST_F(GameScene, SolvingPlaysTheGoalBannerTheCelebrationAndDropsTheClearPanelIn
   driver.TapObject(driver.Find("ClearNextButton"));
   driver.StepSeconds(0.35);
   EXPECT_FALSE(panel->activeSelf());
-  EXPECT_EQ(menus::StageController::now, 1);
+  EXPECT_EQ(Session().stage, 1);
   EXPECT_EQ(Text("stageNo"), "2");
   EXPECT_EQ(game::GameController::moveCount, 0);
-  EXPECT_EQ(game::GameController::stageData->form, board::kFormSimpleDigit);
+  EXPECT_EQ(controller->stageData->form, board::kFormSimpleDigit);
 }
 
 TEST_F(GameScene, AStageThatCannotBeLoadedSaysSoLightsNoMarkAndLeavesTheWaysOffWorking) {
@@ -129,7 +130,7 @@ TEST_F(GameScene, AStageThatCannotBeLoadedSaysSoLightsNoMarkAndLeavesTheWaysOffW
   driver.StepSeconds(kOpening);
   engine::Log::StartCapture();
   engine::Log::SetQuiet(true);
-  menus::StageController::now = 4;
+  Session().stage = 4;
   controller->StageLoad(false);
   engine::Log::SetQuiet(false);
   EXPECT_TRUE(engine::Log::WasLogged("Cannot load stage 1-5: no stage resource \"stages/1_5\""));
@@ -160,16 +161,16 @@ TEST_F(GameScene, TheHKeyShowsAHintAndTheRKeyRetriesOnceTouchesReachTheBoard) {
 
   TapSlot(0, 47);
   driver.StepSeconds(0.3);
-  EXPECT_FALSE((board->curBits[0] >> 47) & 1u);
+  EXPECT_FALSE((board->State().curBits()[0] >> 47) & 1u);
   PressKey("r");
   driver.StepSeconds(0.3);
-  EXPECT_TRUE((board->curBits[0] >> 47) & 1u);
+  EXPECT_TRUE((board->State().curBits()[0] >> 47) & 1u);
 
   PressKey("h");
   EXPECT_TRUE(board->hintShowing);
   EXPECT_FALSE(board->hintButton->interactable);
   driver.StepSeconds(1.6);
-  EXPECT_EQ(board->curBits[0], board_test::NumberDelete().answer[0]);
+  EXPECT_EQ(board->State().curBits()[0], board_test::NumberDelete().answer[0]);
 }
 
 TEST(LaunchStage, RefusesStagesOutsideTheSixLevelsOfFifty) {
@@ -177,8 +178,8 @@ TEST(LaunchStage, RefusesStagesOutsideTheSixLevelsOfFifty) {
   for (auto [level, stage] : {std::pair{0, 1}, std::pair{7, 1}, std::pair{1, 0}, std::pair{1, 51}})
     EXPECT_THROW(game::LaunchStage(driver.world(), level, stage), std::invalid_argument) << level << "-" << stage;
   game::LaunchStage(driver.world(), 6, 50);
-  EXPECT_EQ(menus::LevelController::now, 5);
-  EXPECT_EQ(menus::StageController::now, 49);
+  EXPECT_EQ(game::PlaySession::Of(driver.world()).level, 5);
+  EXPECT_EQ(game::PlaySession::Of(driver.world()).stage, 49);
 }
 
 }  // namespace

@@ -3,8 +3,7 @@
 #include "board/core/position_key.h"
 #include "engine/application.h"
 #include "game/launch.h"
-#include "menus/level_controller.h"
-#include "menus/stage_controller.h"
+#include "platform/services/local_services.h"
 #include "progress/ranking_utility.h"
 #include "progress/save_controller.h"
 
@@ -16,8 +15,8 @@ GameScreenTest::GameScreenTest() {
   game::GameController::levelCompleted = false;
   game::GameController::dialogDepth = 0;
   game::GameController::allClear = 0;
-  menus::LevelController::isAutoGotoLevel = false;
-  menus::LevelController::isAutoGotoStage = false;
+  // Start-up's choice on the desktop (store page, ads, push), with recorded game services.
+  services::UseLocalServices();
   services->signedIn = true;
   progress::RankingUtility::UsePlatform(services);
 }

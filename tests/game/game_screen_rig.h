@@ -41,6 +41,8 @@ class GameScreenTest : public testing::Test {
   // The text of a dialog's child (children of different dialogs share names).
   std::string DialogText(const std::string& dialog, const std::string& child);
   float Alpha(engine::Image* shade) { return shade->color.a; }
+  // Which stage the screens play, as the world holds it.
+  game::PlaySession& Session() { return game::PlaySession::Of(driver.world()); }
 
   std::shared_ptr<RecordingGameServices> services = std::make_shared<RecordingGameServices>();
   StageResources resources;

@@ -32,11 +32,11 @@ TEST_F(Hints, TheLastHintPlaysAndThenTheButtonOffersMore) {
 
   driver.StepSeconds(2.0);
   ASSERT_TRUE(board->hintButton->interactable);
-  const auto before = board->curBits;
+  const auto before = board->State().curBits();
   Press("HintButton");
   driver.StepSeconds(0.8);
   EXPECT_FALSE(board->hintShowing);
-  EXPECT_EQ(board->curBits, before);
+  EXPECT_EQ(board->State().curBits(), before);
   ASSERT_TRUE(Shown("HintSupplyDialog"));
   EXPECT_EQ(Text("hintSupplyCount"), "0");
   EXPECT_EQ(SaveController::player.hints, 0);

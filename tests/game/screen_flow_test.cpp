@@ -61,11 +61,11 @@ TEST_F(ScreenFlow, NextAfterStageFiftyOpensTheNextLevelOnTheSameScreen) {
   Launch(1, 50);
   controller->PushNext();
   driver.StepSeconds(0.35);  // dark: the screen is rebuilt for 2-1
-  EXPECT_EQ(menus::LevelController::now, 1);
-  EXPECT_EQ(menus::StageController::now, 0);
+  EXPECT_EQ(Session().level, 1);
+  EXPECT_EQ(Session().stage, 0);
   EXPECT_EQ(Text("levelNo"), "2");
   EXPECT_EQ(Text("stageNo"), "1");
-  EXPECT_EQ(GameController::stageData->form, board::kFormSimpleDigit);
+  EXPECT_EQ(controller->stageData->form, board::kFormSimpleDigit);
   driver.StepSeconds(0.5);
   EXPECT_EQ(driver.world().activeScene(), "Game");
   EXPECT_EQ(driver.world().FindIncludingInactive("~Fade"), nullptr);
@@ -78,17 +78,18 @@ TEST_F(ScreenFlow, NextAfterTheLastStageOfTheLastLevelLeavesForTheLevelList) {
   driver.StepSeconds(0.8);
   EXPECT_EQ(driver.world().activeScene(), "Index");
   // The home scene's start took the flag and opened the level list.
-  EXPECT_FALSE(menus::LevelController::isAutoGotoLevel);
+  EXPECT_FALSE(Session().openLevelList);
   EXPECT_TRUE(Shown("LevelPanel"));
   EXPECT_FALSE(Shown("StagePanel"));
-  EXPECT_EQ(menus::StageController::now, 0);
-  EXPECT_EQ(menus::LevelController::now, 5);
+  EXPECT_EQ(Session().stage, 0);
+  EXPECT_EQ(Session().level, 5);
 }
 
 TEST_F(ScreenFlow, ALevelCompletedOnStageThirtyMakesNextLeaveForTheLevelList) {
   resources.Write(1, 30, board_test::SquaresMove());
   for (int stage = 0; stage < 50; ++stage) SaveController::player.stars[stage] = stage == 29 ? -1 : 1;
   Launch(1, 30);
+  controller->RecordClear();
   controller->OpenClearDialog();
   EXPECT_TRUE(GameController::levelCompleted);
   driver.StepSeconds(0.8);
@@ -97,10 +98,10 @@ TEST_F(ScreenFlow, ALevelCompletedOnStageThirtyMakesNextLeaveForTheLevelList) {
   controller->PushNext();
   driver.StepSeconds(0.8);
   EXPECT_EQ(driver.world().activeScene(), "Index");
-  EXPECT_FALSE(menus::LevelController::isAutoGotoLevel);
+  EXPECT_FALSE(Session().openLevelList);
   EXPECT_TRUE(Shown("LevelPanel"));
   EXPECT_FALSE(GameController::levelCompleted);
-  EXPECT_EQ(menus::LevelController::now, 0);
+  EXPECT_EQ(Session().level, 0);
 }
 
 TEST_F(ScreenFlow, TheTutorialHandAlternatesOnTheFirstStageAndRetryDoesNotRestartIt) {
@@ -211,7 +212,7 @@ TEST_F(ScreenFlow, TheBackKeyOpensPauseAndThenClosesOnlyTheTopDialog) {
   // The board takes touches again, and the key opens the pause dialog again.
   TapSlot(0, 47);
   driver.StepSeconds(0.3);
-  EXPECT_FALSE((board->curBits[0] >> 47) & 1u);
+  EXPECT_FALSE((board->State().curBits()[0] >> 47) & 1u);
   PressKey("escape");
   EXPECT_TRUE(Shown("PauseDialog"));
 }
@@ -226,7 +227,7 @@ TEST_F(ScreenFlow, ThePauseDialogLeadsHomeAndToTheStageSelect) {
   driver.StepSeconds(0.8);
   EXPECT_EQ(driver.world().activeScene(), "Index");
   // The home scene's start took the flag and opened the stage grid of level 1.
-  EXPECT_FALSE(menus::LevelController::isAutoGotoStage);
+  EXPECT_FALSE(Session().openStageGrid);
   EXPECT_TRUE(Shown("StagePanel"));
   EXPECT_EQ(driver.TextOf("levelTxt"), "1");
 
@@ -237,8 +238,8 @@ TEST_F(ScreenFlow, ThePauseDialogLeadsHomeAndToTheStageSelect) {
   Press("PauseHomeButton");
   driver.StepSeconds(0.8);
   EXPECT_EQ(driver.world().activeScene(), "Index");
-  EXPECT_FALSE(menus::LevelController::isAutoGotoStage);
-  EXPECT_FALSE(menus::LevelController::isAutoGotoLevel);
+  EXPECT_FALSE(Session().openStageGrid);
+  EXPECT_FALSE(Session().openLevelList);
   EXPECT_FALSE(Shown("StagePanel"));
   EXPECT_FALSE(Shown("LevelPanel"));
 }

@@ -81,7 +81,7 @@ TEST_F(SolutionDialog, TheStoredAnswerIsSolutionOneOfTheStagesCount) {
   Open();
   Play(stage.answer);
   ASSERT_TRUE(Shown("ClearDialog"));
-  EXPECT_EQ(DialogText("ClearDialog", "clearSolutionText"), "You found the stored answer\nSolution 1 of 2");
+  EXPECT_EQ(DialogText("ClearDialog", "clearSolutionText"), "You found the answer we had in mind\nSolution 1 of 2");
   EXPECT_TRUE(Shown("ClearSolutionsButton"));
 }
 
@@ -90,7 +90,7 @@ TEST_F(SolutionDialog, AnotherAnswerIsNamedAndTheOtherSolutionsAreShownOnTheBoar
   Play(Other());
   ASSERT_TRUE(Shown("ClearDialog"));
   EXPECT_EQ(DialogText("ClearDialog", "clearSolutionText"), "You found another answer\nSolution 2 of 2");
-  const board::Bits playerFigure = board->curBits;
+  const board::Bits playerFigure = board->State().curBits();
   const std::vector<bool> before = BoardChildrenShown();
 
   Press("ClearSolutionsButton");
@@ -102,7 +102,7 @@ TEST_F(SolutionDialog, AnotherAnswerIsNamedAndTheOtherSolutionsAreShownOnTheBoar
   EXPECT_LT(Alpha(board->shadow), 0.1f);
   for (bool shown : BoardChildrenShown()) EXPECT_FALSE(shown);
   // Everything the board's own figure had stays as it was underneath.
-  EXPECT_EQ(board->curBits, playerFigure);
+  EXPECT_EQ(board->State().curBits(), playerFigure);
 
   driver.StepSeconds(solutions->secondsPerSolution + 0.5);
   EXPECT_TRUE(Shown("ClearDialog"));
@@ -117,7 +117,7 @@ TEST_F(SolutionDialog, PastTheWorkLimitTheDialogLeavesTheCountOutAndOffersNoSolu
   Open(/*workLimit=*/1);
   Play(stage.answer);
   ASSERT_TRUE(Shown("ClearDialog"));
-  EXPECT_EQ(DialogText("ClearDialog", "clearSolutionText"), "You found the stored answer");
+  EXPECT_EQ(DialogText("ClearDialog", "clearSolutionText"), "You found the answer we had in mind");
   EXPECT_FALSE(Shown("ClearSolutionsButton"));
 }
 
@@ -126,9 +126,9 @@ TEST_F(SolutionDialog, TheDialogOpensBeforeTheSolveHasAnsweredAndFillsInTheCount
   // A solve that has not answered yet: the dialog opens at once and says it is counting.
   solutions->StageLoaded(stage);
   solutions->ClearDialogOpened(stage.answer);
-  EXPECT_EQ(DialogText("ClearDialog", "clearSolutionText"), "You found the stored answer\nCounting the solutions…");
+  EXPECT_EQ(DialogText("ClearDialog", "clearSolutionText"), "You found the answer we had in mind\nCounting the solutions…");
   WaitForTheSolve();
-  EXPECT_EQ(DialogText("ClearDialog", "clearSolutionText"), "You found the stored answer\nSolution 1 of 2");
+  EXPECT_EQ(DialogText("ClearDialog", "clearSolutionText"), "You found the answer we had in mind\nSolution 1 of 2");
 }
 
 }  // namespace

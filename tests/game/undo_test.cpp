@@ -39,12 +39,12 @@ class UndoOnTheScreen : public GameScreenTest {
              std::to_string(static_cast<int>(child->localRotation)) + "\n";
     }
     out += "bits";
-    for (std::uint64_t row : board->curBits) out += " " + std::to_string(row);
+    for (std::uint64_t row : board->State().curBits()) out += " " + std::to_string(row);
     out += "\ntray ";
     for (std::size_t k = 0; k < board->matchStock.size(); ++k)
       out += std::string(board->matchStock[k]->activeSelf() ? "S" : "-") +
              (board->matchStockShadow[k]->activeSelf() ? "o" : "-");
-    out += "\ncounters " + std::to_string(board->matchCounter) + " " + std::to_string(board->movingMatchCounter);
+    out += "\ncounters " + std::to_string(board->State().matchCounter()) + " " + std::to_string(board->State().movingMatchCounter());
     out += "\nmarks";
     for (int i = 0; i < 3; ++i)
       out += std::string(" ") + (board->star_on[i]->activeSelf() ? "*" : "") +
@@ -115,7 +115,7 @@ TEST_F(UndoOnTheScreen, IsRefusedWithNothingToTakeBackWhileAMatchFliesAndAfterAR
   Open();
   const float restY = undo->transform.localPosition.y;
   const std::string start = State();
-  const auto startBits = board->curBits;
+  const auto startBits = board->State().curBits();
   PressKey("ctrl+z");
   EXPECT_EQ(Played("Sounds/se_no_move"), 1);
   driver.StepSeconds(0.1);
@@ -129,12 +129,12 @@ TEST_F(UndoOnTheScreen, IsRefusedWithNothingToTakeBackWhileAMatchFliesAndAfterAR
   EXPECT_EQ(Played("Sounds/se_no_move"), 2);
   driver.StepSeconds(kFlight);
   EXPECT_EQ(board->UndoSteps(), 1);
-  EXPECT_EQ(board->matchCounter, 1);  // the lift landed as if nothing had been pressed
+  EXPECT_EQ(board->State().matchCounter(), 1);  // the lift landed as if nothing had been pressed
 
   // The retry puts the match back on its own (and leaves nothing to take back).
   Press("RetryButton");
   driver.StepSeconds(kFlight);
-  EXPECT_EQ(board->curBits, startBits);
+  EXPECT_EQ(board->State().curBits(), startBits);
   EXPECT_EQ(board->UndoSteps(), 0);
   const std::string retried = State();
   Press("UndoButton");
@@ -162,7 +162,7 @@ TEST_F(UndoOnTheScreen, NeitherTheButtonNorItsKeysReachTheBoardUnderADialog) {
     driver.StepSeconds(0.5);
     PressKey("ctrl+z");
     EXPECT_EQ(board->UndoSteps(), 0);
-    EXPECT_EQ(board->matchCounter, 0);
+    EXPECT_EQ(board->State().matchCounter(), 0);
   }
 }
 

@@ -11,7 +11,6 @@
 #include "board/drag_controller.h"
 #include "menu_rig.h"
 #include "menus/daily_puzzle_controller.h"
-#include "menus/daily_selection.h"
 #include "progress/daily_record.h"
 #include "progress/save_controller.h"
 #include "progress/save_data.h"
@@ -19,17 +18,11 @@
 namespace menus_test {
 namespace {
 
-using menus::DailySelection;
-
 constexpr board::DayNumber kChristmasEve = 20811;  // 2026-12-24
 
 class DailyPuzzleHome : public testing::Test {
  protected:
-  DailyPuzzleHome() { DailySelection::todayOverride = kChristmasEve; }
-  ~DailyPuzzleHome() override {
-    DailySelection::todayOverride.reset();
-    DailySelection::playing.reset();
-  }
+  DailyPuzzleHome() { rig.Session().fixedToday = kChristmasEve; }
   // The maker works on its own thread in real time, however fast frames are stepped.
   void WaitForThePuzzle() {
     auto* daily = rig.world().FindObjectOfType<menus::DailyPuzzleController>();
@@ -64,17 +57,18 @@ TEST_F(DailyPuzzleHome, TodaysPuzzleIsPlayedOnTheGameScreenAndItsSolveCountsTheD
   rig.Launch();
   WaitForThePuzzle();
   EXPECT_TRUE(DailyButton()->interactable);
-  EXPECT_EQ(Status(), "Days solved 0 · run 0");
+  EXPECT_EQ(Status(), "Days solved\u00a00 · run\u00a00");
   EXPECT_EQ(rig.driver().TextOf("DailyDay"), "24");
 
   rig.Press("DailyPuzzleButton");
   rig.StepSeconds(1.0);
   ASSERT_EQ(rig.world().activeScene(), "Game");
-  ASSERT_TRUE(DailySelection::playing);
+  ASSERT_TRUE(rig.Session().daily);
   const auto expected = board::MakeDailyPuzzle(kChristmasEve);
-  EXPECT_EQ(DailySelection::playing->stage, expected->stage);
-  EXPECT_EQ(rig.driver().TextOf("levelNo"), "12");
-  EXPECT_EQ(rig.driver().TextOf("stageNo"), "24");
+  EXPECT_EQ(rig.Session().daily->stage, expected->stage);
+  // The header shows the date as a date.
+  EXPECT_EQ(rig.driver().TextOf("levelNo"), "Dec\u00a024");
+  EXPECT_EQ(rig.driver().TextOf("stageNo"), "");
 
   // Play the stored answer: each lift, then its place.
   rig.StepSeconds(3.5);
@@ -89,7 +83,7 @@ TEST_F(DailyPuzzleHome, TodaysPuzzleIsPlayedOnTheGameScreenAndItsSolveCountsTheD
   rig.StepSeconds(12);
   ASSERT_TRUE(rig.Shown("ClearDialog"));
   // The last number keeps to the word before it (a no-break space).
-  EXPECT_EQ(rig.driver().TextOf("clearDailyText"), "Days solved: 1 · Run of days:\u00A01");
+  EXPECT_EQ(rig.driver().TextOf("clearDailyText"), "Days solved:\u00a01 · Run of days:\u00a01");
   EXPECT_FALSE(rig.Shown("ClearNextButton"));
   // No stage of the levels got a star for it.
   for (std::int32_t star : rig.Stored().stars) ASSERT_LT(star, 0);
@@ -102,14 +96,14 @@ TEST_F(DailyPuzzleHome, TodaysPuzzleIsPlayedOnTheGameScreenAndItsSolveCountsTheD
   rig.Press("ClearHomeButton");
   rig.StepSeconds(1.5);
   ASSERT_EQ(rig.world().activeScene(), "Index");
-  EXPECT_FALSE(DailySelection::playing);
+  EXPECT_FALSE(rig.Session().daily);
   WaitForThePuzzle();
   EXPECT_EQ(Status(), "Solved today!");
 
   // The next day offers its own puzzle and the run still stands. The maker may finish within
   // the first step, so what holds at once is that yesterday's puzzle is no longer offered: the
   // button presses only once the new day's puzzle is there.
-  DailySelection::todayOverride = kChristmasEve + 1;
+  rig.Session().fixedToday = kChristmasEve + 1;
   rig.Step();
   auto* daily = rig.world().FindObjectOfType<menus::DailyPuzzleController>();
   ASSERT_NE(daily, nullptr);
@@ -119,7 +113,7 @@ TEST_F(DailyPuzzleHome, TodaysPuzzleIsPlayedOnTheGameScreenAndItsSolveCountsTheD
   else EXPECT_EQ(Status(), "Preparing…");
   WaitForThePuzzle();
   EXPECT_EQ(daily->puzzle()->day, kChristmasEve + 1);
-  EXPECT_EQ(Status(), "Days solved 1 · run 1");
+  EXPECT_EQ(Status(), "Days solved\u00a01 · run\u00a01");
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ TEST_F(Home, AFirstStartGivesNoGiftAndRecordsTheVersion) {
   EXPECT_EQ(stored.curVersion, engine::Application::Version());
   EXPECT_EQ(stored.hints, 10);
   EXPECT_TRUE(PresentButton()->interactable);
-  EXPECT_EQ(rig.driver().TextOf("HintCount"), "Hints in stock: 10");
+  EXPECT_EQ(rig.driver().TextOf("HintCount"), "Hints in stock:\u00a010");
 }
 
 TEST_F(Home, AnUpdateGivesFiveHintsOncePerVersion) {
@@ -42,7 +42,7 @@ TEST_F(Home, AnUpdateGivesFiveHintsOncePerVersion) {
   rig.Launch();
   rig.StepSeconds(1);
   ASSERT_TRUE(rig.Shown("thanksDialog"));
-  EXPECT_EQ(rig.driver().TextOf("Message"), "Here are 5 hints as a thank-you gift.");
+  EXPECT_EQ(rig.driver().TextOf("Message"), "Here are 5\u00a0hints as a thank-you gift.");
   Player stored = rig.Stored();
   EXPECT_EQ(stored.hints, 15);
   EXPECT_EQ(stored.curVersion, engine::Application::Version());
@@ -70,7 +70,7 @@ TEST_F(Home, TheDailyPresentGivesAHintAndStartsTheCountdown) {
   EXPECT_EQ(rig.Find("dairyPresentDialog")->transform.GetChild(0)->gameObject()->GetComponent<engine::Text>()->text,
             "Daily bonus!");
   EXPECT_EQ(rig.Find("dairyPresentDialog")->transform.GetChild(1)->gameObject()->GetComponent<engine::Text>()->text,
-            "One hint added. Hints in stock: 11.");
+            "One hint added. Hints in stock:\u00a011.");
   rig.Press("dairyPresentDialogOk");
   // A disabled button gives nothing; the countdown shows the time left.
   rig.Press("PresentButton");
@@ -118,18 +118,18 @@ TEST_F(Home, AClockSetBackGivesNoSecondPresent) {
 
 TEST_F(Home, TheSoundButtonTogglesTheSwitchAndItsPicture) {
   rig.Launch();
-  EXPECT_EQ(SoundSprite(), "check");
+  EXPECT_EQ(SoundSprite(), "speaker");
   rig.Press("SoundButton");
-  EXPECT_EQ(SoundSprite(), "circle");
+  EXPECT_EQ(SoundSprite(), "speaker_off");
   EXPECT_FALSE(rig.Stored().isSoundOn);
   rig.Press("SoundButton");
-  EXPECT_EQ(SoundSprite(), "check");
+  EXPECT_EQ(SoundSprite(), "speaker");
   EXPECT_TRUE(rig.Stored().isSoundOn);
   // The switch is applied at the next start.
   rig.Press("SoundButton");
   rig.Quit();
   rig.Launch();
-  EXPECT_EQ(SoundSprite(), "circle");
+  EXPECT_EQ(SoundSprite(), "speaker_off");
 }
 
 TEST_F(Home, ASaveThatCannotBeWrittenTellsThePlayerAndKeepsTheOldFile) {

@@ -101,14 +101,14 @@ TEST_F(LevelSelect, TheFlagsOpenThePanelTheGameScreenAskedFor) {
   };
   for (const Case& c : cases) {
     MenuRig run;
-    LevelController::now = 3;
-    LevelController::isAutoGotoStage = c.stage;
-    LevelController::isAutoGotoLevel = c.level;
+    run.Session().level = 3;
+    run.Session().openStageGrid = c.stage;
+    run.Session().openLevelList = c.level;
     run.Launch();
     EXPECT_EQ(run.Shown("StagePanel"), c.gridShown) << c.stage << c.level;
     EXPECT_EQ(run.Shown("LevelPanel"), c.listShown) << c.stage << c.level;
-    EXPECT_EQ(LevelController::isAutoGotoStage, c.stageLeft);
-    EXPECT_EQ(LevelController::isAutoGotoLevel, c.levelLeft);
+    EXPECT_EQ(run.Session().openStageGrid, c.stageLeft);
+    EXPECT_EQ(run.Session().openLevelList, c.levelLeft);
     if (c.gridShown) {
       EXPECT_EQ(run.driver().TextOf("levelTxt"), "4");
     }
@@ -119,7 +119,7 @@ TEST_F(LevelSelect, TheFlagsOpenThePanelTheGameScreenAskedFor) {
       run.Reload();
       EXPECT_FALSE(run.Shown("StagePanel"));
       EXPECT_TRUE(run.Shown("LevelPanel"));
-      EXPECT_FALSE(LevelController::isAutoGotoLevel);
+      EXPECT_FALSE(run.Session().openLevelList);
     }
   }
 }

@@ -40,9 +40,6 @@ MenuRig::MenuRig() : now(std::chrono::floor<std::chrono::seconds>(progress::Now(
   services::UseLocalServices();
   SaveController::player = {};
   framework::AppInitializer::UseClock([this] { return now; });
-  menus::LevelController::now = 0;
-  menus::LevelController::isAutoGotoStage = menus::LevelController::isAutoGotoLevel = false;
-  menus::StageController::now = 0;
   driver_ = std::make_unique<engine::HeadlessDriver>();
 }
 
@@ -72,8 +69,11 @@ progress::Player MenuRig::Stored() {
 }
 
 void MenuRig::Launch() {
+  // A fresh world, as a new run of the game; the session the test set up goes with it.
+  const game::PlaySession session = driver_ ? Session() : game::PlaySession{};
   driver_.reset();
   driver_ = std::make_unique<engine::HeadlessDriver>();
+  Session() = session;
   SaveData::DiscardStore();
   SaveController::player = {};
   framework::AppInitializer::Initialize();

@@ -9,6 +9,7 @@
 
 #include "engine/audio.h"
 #include "engine/headless_driver.h"
+#include "game/play_session.h"
 #include "failing_file_system.h"
 #include "progress/local_date_time.h"
 #include "progress/player.h"
@@ -36,7 +37,8 @@ class MenuRig {
   void Store(const progress::Player& record);
   // The record as the save file has it now.
   progress::Player Stored();
-  // Start the game: the start-up hook, then the "Index" scene's first frames.
+  // Start the game: the start-up hook, then the "Index" scene's first frames, with the play
+  // session set up so far.
   void Launch();
   // Close the game as a window does (every component hears of the quit).
   void Quit();
@@ -45,6 +47,8 @@ class MenuRig {
 
   engine::HeadlessDriver& driver() { return *driver_; }
   engine::World& world() { return driver_->world(); }
+  // Which stage or puzzle of the day the screens play, as the world holds it.
+  game::PlaySession& Session() { return game::PlaySession::Of(world()); }
   engine::GameObject* Find(const std::string& name) const;
   // Press and release the named object at its centre; fails when it is hidden.
   void Press(const std::string& name);

@@ -105,6 +105,44 @@ TEST_F(MenusScript, TheDailyPresentIsTakenAgainOnceADayHasPassed) {
   EXPECT_GT(Record()["waitDelta"].get<int>(), 0) << "the wait starts again";
 }
 
+// The moment the next present comes, by the record: its exit time plus its wait.
+std::chrono::system_clock::time_point PresentDue(const nlohmann::json& record) {
+  const auto exit = progress::ParseDateTime(record["exitTimeStr"].get<std::string>());
+  EXPECT_TRUE(exit);
+  return exit.value_or(progress::DateTime{}) + std::chrono::seconds(record["waitDelta"].get<int>());
+}
+
+TEST_F(MenusScript, ThePresentsWaitRunsOnTheLevelListAndWhileTheGameIsClosed) {
+  using std::chrono::seconds;
+  // A minute on the level list after taking the present (the script's clock runs with its waits).
+  ASSERT_EQ(Play("wait 1\npress PresentButton\nwait 1\npress dairyPresentDialogOk\nwait 1\npress PlayButton\n"
+                 "wait 60\npress LevelBackButton\nwait 2\nquit\n")
+                .status,
+            0);
+  const nlohmann::json first = Record();
+  const int left = first["waitDelta"].get<int>();
+  EXPECT_LE(left, progress::Player::kPresentWait - 60) << "the minute on the level list counts";
+  EXPECT_GE(left, progress::Player::kPresentWait - 66);
+
+  // The game stays closed a quarter of the wait: the next run's record names the same moment.
+  const seconds away(progress::Player::kPresentWait / 4);
+  nlohmann::json moved = first;
+  moved["exitTimeStr"] = progress::FormatDateTime(*progress::ParseDateTime(first["exitTimeStr"].get<std::string>()) - away);
+  WriteRecord(moved);
+  const auto due = PresentDue(moved);
+  const auto before = std::chrono::system_clock::now();
+  ASSERT_EQ(Play("wait 1\npress PlayButton\nwait 5\npress LevelBackButton\nwait 1\nquit\n").status, 0);
+  const auto after = std::chrono::system_clock::now();
+  const nlohmann::json second = Record();
+  // It left about seven script seconds after its start, somewhere between before and after.
+  const auto secondsTo = [&](auto from) { return std::chrono::duration_cast<seconds>(due - from).count(); };
+  EXPECT_LE(second["waitDelta"].get<int>(), secondsTo(before) - 6);
+  EXPECT_GE(second["waitDelta"].get<int>(), secondsTo(after) - 9);
+  EXPECT_LT(second["waitDelta"].get<int>(), left - away.count() + 70) << "the time away counts";
+  EXPECT_NEAR(std::chrono::duration<double>(PresentDue(second) - due).count(), 0, 1.0);
+  EXPECT_EQ(second["hints"], 11);
+}
+
 TEST_F(MenusScript, AVideoWatchedOnTheHomeScreenGivesAHint) {
   const ProgramRun watched = Play(R"(wait 2
 press MovieButton

@@ -139,7 +139,7 @@ TEST_F(StageSelect, ALockedHintStageExplainsItselfAndAnotherLockedStageDoesNothi
   rig.StepSeconds(0.6);
   EXPECT_FALSE(rig.Shown("stageLockDialog"));
   EXPECT_FLOAT_EQ(rig.world().FindIncludingInactive("shadow")->GetComponent<engine::Image>()->color.a, 0);
-  EXPECT_EQ(StageController::now, 0);
+  EXPECT_EQ(rig.Session().stage, 0);
   EXPECT_EQ(rig.world().activeScene(), "Index");
 }
 
@@ -149,8 +149,8 @@ TEST_F(StageSelect, AnOpenStageFadesIntoTheGameOnIt) {
   EXPECT_TRUE(presentation::Fade::IsFading());
   rig.StepSeconds(1.0);
   EXPECT_EQ(rig.world().activeScene(), "Game");
-  EXPECT_EQ(menus::LevelController::now, 4);
-  EXPECT_EQ(StageController::now, 2);
+  EXPECT_EQ(rig.Session().level, 4);
+  EXPECT_EQ(rig.Session().stage, 2);
 }
 
 }  // namespace

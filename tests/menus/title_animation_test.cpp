@@ -4,16 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <set>
 
 #include "engine/sprite.h"
 #include "menu_rig.h"
+#include "menus/index_controller.h"
+#include "progress/present_wait.h"
 #include "progress/save_controller.h"
 
 namespace menus_test {
 namespace {
 
 using presentation::TitleAnimation;
+using menus::IndexController;
+using progress::PresentWait;
 using progress::SaveController;
 
 TEST(Countdown, ShowsHoursMinutesAndSecondsWithHoursUnlimited) {
@@ -28,23 +33,30 @@ class TitleAnimationScene : public testing::Test {
   MenuRig rig;
 };
 
-TEST_F(TitleAnimationScene, EachTickCountsDownOneSecondUntilThePresentIsBack) {
+TEST_F(TitleAnimationScene, EachTickShowsTheTimeLeftByTheClockUntilThePresentIsBack) {
+  using std::chrono::seconds;
+  const int kWait = IndexController::kPresentWait;
   rig.Launch();
   rig.Press("PresentButton");
-  SaveController::player.waitDelta = 3662;
+  rig.now += seconds(1);
   rig.StepSeconds(1.0);
-  EXPECT_EQ(SaveController::player.waitDelta, 3661);
-  EXPECT_EQ(rig.driver().TextOf("txtDailyPresent"), "01:01:01");
+  EXPECT_EQ(PresentWait::SecondsLeft(), kWait - 1);
+  EXPECT_EQ(rig.driver().TextOf("txtDailyPresent"), TitleAnimation::FormatCountdown(kWait - 1));
+  // Half the wait passes by the clock in one tick: the tick shows it, whatever it counted.
+  rig.now += seconds(kWait / 2);
+  rig.StepSeconds(1.0);
+  EXPECT_EQ(rig.driver().TextOf("txtDailyPresent"), TitleAnimation::FormatCountdown(kWait - 1 - kWait / 2));
 
-  // A wait already at 0 with the button disabled: -1, enabled, text cleared.
-  SaveController::player.waitDelta = 0;
+  // The wait's moment comes: the button is enabled and the text cleared.
+  rig.now += seconds(kWait - 1 - kWait / 2);
   rig.StepSeconds(1.0);
-  EXPECT_EQ(SaveController::player.waitDelta, -1);
+  EXPECT_EQ(PresentWait::SecondsLeft(), 0);
   EXPECT_TRUE(Present()->interactable);
   EXPECT_EQ(rig.driver().TextOf("txtDailyPresent"), "");
   // The countdown stops with the button enabled.
+  rig.now += seconds(2);
   rig.StepSeconds(2.0);
-  EXPECT_EQ(SaveController::player.waitDelta, -1);
+  EXPECT_EQ(rig.driver().TextOf("txtDailyPresent"), "");
 }
 
 TEST_F(TitleAnimationScene, MatchesFallAtThreeDepthsAndLeaveAtTheBottom) {

@@ -4,41 +4,28 @@
 
 #include <cmath>
 
-#include "build_settings.h"
+#include "built_scene_test.h"
 #include "engine/application.h"
 #include "engine/headless_driver.h"
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "engine/ui.h"
 #include "progress/save_data.h"
-#include "tests/support/temp_folder.h"
 
 namespace {
 
 using engine::Application;
 using engine::SystemLanguage;
 
-class IndexScene : public testing::Test {
+class IndexScene : public BuiltSceneTest {
  protected:
-  void SetUp() override {
-    engine::Resources::SetRoots({build_settings::kGeneratedResources, build_settings::kSourceResources});
-    Application::SetPersistentDataPath(data_.path().string());
-    progress::SaveData::DiscardStore();
-    engine::Log::SetQuiet(true);
-  }
-  void TearDown() override {
-    progress::SaveData::DiscardStore();
-    engine::Log::SetQuiet(false);
-    Application::SetLanguageOverride(std::nullopt);
-  }
+  IndexScene() : BuiltSceneTest("index_scene") {}
   // The caption of a button, or a text, found by the object's name.
   static std::string Caption(engine::HeadlessDriver& d, const std::string& button) {
     for (engine::Transform* c : d.world().FindIncludingInactive(button)->transform.children())
       if (auto* text = c->gameObject()->GetComponent<engine::Text>()) return text->text;
     return "";
   }
-
-  TempFolder data_{"index_scene"};
 };
 
 TEST_F(IndexScene, TextsAreInThePlayersLanguage) {

@@ -19,7 +19,7 @@ class Picture {
     if (!TTF_WasInit()) TTF_Init();
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
-    scene_ = std::make_unique<SceneRenderer>(renderer_);
+    scene_ = std::make_unique<SceneRenderer>(renderer_, SDL_PIXELFORMAT_RGBA32);
   }
   ~Picture() {
     scene_.reset();

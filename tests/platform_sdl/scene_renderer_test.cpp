@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/sprite.h"
 #include "engine/ui.h"
 #include "picture.h"
@@ -122,6 +124,71 @@ TEST(SceneRenderer, CanvasesCoverTheWorldAndEachOtherByTheirOrder) {
   EXPECT_TRUE(Near(pic.AtWorld(0.3f, 0), kWhite)) << "the higher canvas wins although it was made first";
 }
 
+// Behind a dialog, the picture under a full shade is kept from one frame to
+// the next while it stays as it is; whatever changes under it, or the shade
+// itself, shows in the next frame all the same, exactly as drawn afresh.
+TEST(SceneRenderer, WhatLiesUnderAFullShadeShowsEachChangeOfIt) {
+  World w;
+  SpriteRenderer* red = Box(w, "red", {-1, 0}, 1, 1, {1, 0, 0, 1});
+  // A match is copied from a cached picture, blended: the way that depends on the output's format.
+  GameObject* match = w.CreateObject("match");
+  match->AddComponent<SpriteRenderer>("match", 0.2f, 1.8f)->sortingOrder = 1;
+  match->transform.localRotation = 30;
+  GameObject* shades = w.CreateObject("shades");
+  shades->AddComponent<Canvas>(1);
+  auto* shade = w.CreateObject("shade", &shades->transform)->AddComponent<Image>("rect", 12, 12);
+  shade->color = {0, 0, 0, 0.5f};
+  GameObject* dialogs = w.CreateObject("dialogs");
+  dialogs->AddComponent<Canvas>(2);
+  GameObject* panel = w.CreateObject("panel", &dialogs->transform);
+  panel->AddComponent<Image>("rect", 1, 1)->color = {0, 0, 1, 1};
+  panel->transform.localPosition = {1, 0};
+
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  };
+  const Change changes[] = {
+      {"nothing (the kept picture is copied)", [] {}},
+      {"nothing again", [] {}},
+      {"the picture under the shade moved", [&] { red->transform().localPosition = {-1, 2}; }},
+      {"the same for a second frame", [] {}},
+      {"the shade darkened", [&] { shade->color.a = 0.9f; }},
+      {"the dialog moved over it", [&] { panel->transform.localPosition = {1, -2}; }},
+      {"the picture under it changed colour", [&] { red->color = {0, 1, 0, 1}; }},
+      {"the shade went away", [&] { shade->color.a = 0; }},
+  };
+  Picture kept(90, 160);
+  for (const Change& c : changes) {
+    c.apply();
+    kept.Render(w);
+    Picture fresh(90, 160);
+    fresh.Render(w);
+    for (int y = 0; y < 160; ++y)
+      for (int x = 0; x < 90; ++x)
+        ASSERT_TRUE(Near(kept.At(x, y), fresh.At(x, y), 0))
+            << c.what << ": at " << x << "," << y << " " << Show(kept.At(x, y)) << " drawn afresh "
+            << Show(fresh.At(x, y));
+  }
+}
+
+// An opaque panel background over the whole picture hides what lies under
+// it; what is drawn over it still shows.
+TEST(SceneRenderer, AWholePicturePanelHidesWhatItCovers) {
+  World w;
+  Box(w, "under", {0, 0}, 1, 1, {1, 0, 0, 1});
+  GameObject* panel = w.CreateObject("panel");
+  panel->AddComponent<Canvas>(1);
+  w.CreateObject("background", &panel->transform)->AddComponent<Image>("rect", 12, 12)->color = {0, 0, 1, 1};
+  GameObject* tile = w.CreateObject("tile", &panel->transform);
+  tile->transform.localPosition = {1, 1};
+  tile->AddComponent<Image>("rect", 0.5f, 0.5f);
+  Picture pic(90, 160);
+  pic.Render(w);
+  EXPECT_TRUE(Near(pic.AtWorld(0, 0), kBlue)) << Show(pic.AtWorld(0, 0));
+  EXPECT_TRUE(Near(pic.AtWorld(1, 1), kWhite)) << Show(pic.AtWorld(1, 1));
+}
+
 TEST(SceneRenderer, BlendsByTheColoursAlpha) {
   World w;
   Box(w, "black", {0, 0}, 3, 3, {0, 0, 0, 1});
@@ -181,7 +248,7 @@ TEST(SceneRenderer, AMatchHasItsRedHeadAtItsTopEndWhicheverWayItTurns) {
 
 TEST(SceneRenderer, EveryNamedPictureCoversItsMiddle) {
   for (const char* name : {"rect", "", "rounded", "circle", "star", "check", "hand", "arrow", "undo", "match",
-                           "match_outline"}) {
+                           "match_outline", "speaker", "speaker_off"}) {
     World w;
     GameObject* go = w.CreateObject(name);
     const bool matchLike = std::string(name).rfind("match", 0) == 0;
@@ -197,6 +264,27 @@ TEST(SceneRenderer, EveryNamedPictureCoversItsMiddle) {
         painted += c.g < 80 && c.r > 100;
       }
     EXPECT_GT(painted, 60) << "'" << name << "' drew almost nothing";
+  }
+}
+
+TEST(SceneRenderer, TheSoundButtonsSpeakersDifferByShape) {
+  // On: arcs of sound beside the speaker; off: a cross where the arcs would be.
+  struct Probe {
+    float x, y;  // in the picture's own box of 1 x 1
+    bool inkOn, inkOff;
+  };
+  const Probe probes[] = {{-0.33f, 0, true, true}, {0.245f, 0.206f, true, false}, {0.39f, 0.13f, false, true}};
+  for (const bool on : {true, false}) {
+    World w;
+    auto* s = w.CreateObject("sound")->AddComponent<SpriteRenderer>(on ? "speaker" : "speaker_off", 1.0f, 1.0f);
+    s->color = {1, 0, 1, 1};
+    s->transform().localScale = {2, 2, 1};
+    Picture pic(180, 320);
+    pic.Render(w);
+    for (const Probe& p : probes) {
+      const SDL_Color c = pic.AtWorld(2 * p.x, 2 * p.y);
+      EXPECT_EQ(c.r > 100 && c.g < 80, on ? p.inkOn : p.inkOff) << (on ? "on" : "off") << " at " << p.x << ", " << p.y;
+    }
   }
 }
 

@@ -49,12 +49,35 @@ TEST(TextLayout, JapaneseBreaksBetweenCharactersButNotBeforeClosingMarks) {
   const Case cases[] = {
       {"マッチ棒パズル", 70, {"マッチ棒パズル"}},
       {"マッチ棒パズル", 40, {"マッチ棒", "パズル"}},
-      {"マッチ棒パズル", 30, {"マッチ", "棒パズ", "ル"}},
-      // "。" and the small "ッ" never start a line; "「" never ends one.
-      {"クリア。次へ", 30, {"クリ", "ア。次", "へ"}},
-      {"あ「ヒント」", 20, {"あ", "「ヒ", "ン", "ト」"}},
-      // Latin words inside Japanese stay whole.
+      // A katakana word stays whole: "パズ / ル" would read as two words.
+      {"マッチ棒パズル", 30, {"マッチ", "棒", "パズル"}},
+      // A particle stays with its word: lines break between phrases where they fit.
+      {"ヒントを見る", 40, {"ヒントを", "見る"}},
+      {"マッチを3本動かしていちばん大きい数を作ろう", 150, {"マッチを3本動かしていちばん", "大きい数を作ろう"}},
+      {"同じ形です。どの桁も", 60, {"同じ形です。", "どの桁も"}},
+      // "。" and a small kana never start a line; "「" never ends one.
+      {"クリア。次へ", 30, {"クリア。", "次へ"}},
+      {"あ「ヒント」", 20, {"あ", "「ヒント」"}},
+      {"ちょっと", 10, {"ちょっ", "と"}},
+      {"あいうえおかきくけこさしすせそ。", 150, {"あいうえおかきく", "けこさしすせそ。"}},
+      // A number stays with its counter, and Latin words inside Japanese stay whole.
+      {"残りは11回です", 60, {"残りは", "11回です"}},
       {"ステージ10をクリア", 60, {"ステージ10", "をクリア"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Wrap(c.text, c.width), c.lines) << c.text << " @" << c.width;
+}
+
+TEST(TextLayout, BalancesLinesAndKeepsWordsJoinedByANoBreakSpace) {
+  struct Case {
+    std::string text;
+    int width;
+    Lines lines;
+  };
+  const Case cases[] = {
+      // Greedy filling would leave "11." alone on the second line.
+      {"Hints in stock:\u00A011.", 150, {"Hints in", "stock:\u00A011."}},
+      {"One two three four five", 200, {"One two three", "four five"}},
+      {"ヒントをもらう。", 70, {"ヒントを", "もらう。"}},
   };
   for (const Case& c : cases) EXPECT_EQ(Wrap(c.text, c.width), c.lines) << c.text << " @" << c.width;
 }

@@ -1,5 +1,5 @@
 // Kills a process in the middle of its saves, again and again, and checks
-// that the save file is always whole: the last state whose save finished,
+// that the save file is always whole, player record and puzzle shelf: the last state whose save finished,
 // or the one being written when the process died; and that the backup each
 // save makes first is always a whole earlier state, even when the kill
 // lands while the backup is being written.
@@ -22,6 +22,7 @@
 
 #include "progress/player.h"
 #include "progress/posix_save_file_system.h"
+#include "progress/puzzle_shelf.h"
 #include "progress/save_data_base.h"
 #include "tests/support/forwarding_file_calls.h"
 #include "tests/support/temp_folder.h"
@@ -53,10 +54,34 @@ progress::Player State(int index) {
   return player;
 }
 
+// The shelf of a state: a different number of puzzles for neighbouring states.
+progress::PuzzleShelf ShelfOf(int index) {
+  progress::PuzzleShelf shelf;
+  for (int i = 0; i < index % 9; ++i) {
+    progress::ShelfPuzzle puzzle;
+    puzzle.code = "1S" + std::to_string(index) + "X" + std::to_string(i);
+    puzzle.name = "puzzle " + std::to_string(i);
+    puzzle.solved = i % 2 == 1;
+    shelf.Add(puzzle);
+  }
+  return shelf;
+}
+
 std::string FileOfState(int index) {
   SaveDataBase::Dictionary dictionary;
   dictionary["player"] = nlohmann::ordered_json(State(index)).dump();
+  dictionary[progress::kPuzzleShelfKey] = progress::PuzzleShelfText(ShelfOf(index));
   return SaveDataBase::FileText(dictionary);
+}
+
+// Return true when the shelf the file holds is the shelf of state `index`.
+bool HoldsShelfOf(const std::string& text, int index) {
+  try {
+    const auto dictionary = SaveDataBase::ParseFileText(text);
+    return progress::ParsePuzzleShelf(dictionary.at(progress::kPuzzleShelfKey)).Puzzles() == ShelfOf(index).Puzzles();
+  } catch (const std::exception&) {
+    return false;
+  }
 }
 
 // Return true if text is the whole file of one of the states up to last.
@@ -92,6 +117,7 @@ struct ExitOnFailure : progress::SaveFailureHandler {
   for (int n = 0; n < kSavesPerChild; ++n) {
     const int state = counters.nextState.load();
     store.SetClass("player", State(state));
+    store.SetString(progress::kPuzzleShelfKey, progress::PuzzleShelfText(ShelfOf(state)));
     counters.nextState.store(state + 1);
     counters.attempted.fetch_add(1);
     counters.saving.store(state);
@@ -168,6 +194,9 @@ TEST(SaveCrashTest, KilledMidSaveTheFileIsWholeAndOneOfTheStatesWritten) {
     EXPECT_TRUE(whole) << "round " << round << ": the file is not the state of save " << completed << " or "
                        << inFlight << " (seed " << seed << "): " << text.substr(0, 200);
     if (whole) ++filesWhole;
+    EXPECT_TRUE(HoldsShelfOf(text, completed) || (inFlight >= 0 && HoldsShelfOf(text, inFlight)))
+        << "round " << round << ": the shelf read back is not the one of save " << completed << " or " << inFlight
+        << " (seed " << seed << ")";
     if (inFlight > completed && text == FileOfState(inFlight)) {
       counters->lastCompleted.store(inFlight);
       counters->nextState.store(std::max(counters->nextState.load(), inFlight + 1));
@@ -243,6 +272,7 @@ TEST(SaveCrashTest, KilledAtEachStepOfARestoreTheNextStartFindsTheBackup) {
                       std::make_shared<RepairOrExit>());
     next.Load();
     EXPECT_EQ(next.GetClass<progress::Player>("player", {}).hints, 7) << "killed before step " << step;
+    EXPECT_TRUE(HoldsShelfOf(ReadWholeFile(dir / kFileName), 7)) << "killed before step " << step;
     EXPECT_EQ(ReadWholeFile(dir / kFileName), FileOfState(7)) << "killed before step " << step;
     EXPECT_FALSE(TemporaryFileOf(dir.path(), kFileName)) << "killed before step " << step;
     if (!killed) break;

@@ -64,7 +64,7 @@ TEST_F(ServicesScreenTest, TheAchievementsListShowsLockedUnlockedAndSteps) {
   EXPECT_EQ(driver.TextOf("State_0"), "Unlocked");
   EXPECT_EQ(driver.TextOf("State_1"), "12 / 50");
   EXPECT_EQ(driver.TextOf("State_2"), "Locked");
-  EXPECT_EQ(driver.TextOf("Summary"), "1 of 3 unlocked");
+  EXPECT_EQ(driver.TextOf("Summary"), "1\u00a0of\u00a03 unlocked");
 }
 
 TEST_F(ServicesScreenTest, TheCloseButtonAndEscapeCloseTheScreen) {

@@ -7,11 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "board/core/share_code.h"
 #include "board/core/stage.h"
 #include "board/core/stage_generator.h"
 #include "board/core/stage_solver.h"
 #include "tools/stagetool/content_writer.h"
-#include "tools/stagetool/equation_text.h"
+#include "board/core/equation_text.h"
 #include "tools/stagetool/move_text.h"
 #include "tools/stagetool/stage_art.h"
 #include "tools/stagetool/stage_checker.h"
@@ -29,6 +30,8 @@ constexpr const char* kUsage =
     "  stagetool equation TEXT (--move K | --add K | --remove K)\n"
     "                                      true equations reachable from TEXT (\"-\": one per stdin line)\n"
     "  stagetool show FILE                 the stage's figure and answer as text\n"
+    "  stagetool code FILE                 the stage's share code\n"
+    "  stagetool code --decode CODE FILE   prove a share code's stage and write it to FILE\n"
     "  stagetool check DIR                 check every stage of a directory\n"
     "  stagetool report DIR                per-level summary and the ten hardest stages\n"
     "  stagetool generate --seed N --out DIR\n"
@@ -103,7 +106,7 @@ int Solve(const std::vector<std::string>& args) {
 
 // Append the true equations reachable from `text`; return false when the text is no equation.
 bool SolveEquation(const std::string& text, int operation, int count, const std::string& indent, std::string& out) {
-  const stagetool::ParsedEquation parsed = stagetool::ParseEquation(text, operation, count);
+  const board::ParsedEquation parsed = board::ParseEquation(text, operation, count);
   if (!parsed.stage) {
     out += indent + "error: " + parsed.error + "\n";
     return false;
@@ -111,7 +114,7 @@ bool SolveEquation(const std::string& text, int operation, int count, const std:
   const auto result = board::SolveStage(*parsed.stage);
   std::vector<std::string> lines;
   lines.reserve(result.solutions.size());
-  for (const auto& bits : result.solutions) lines.push_back(stagetool::FormatEquation(*parsed.stage, bits[0]));
+  for (const auto& bits : result.solutions) lines.push_back(board::FormatEquation(*parsed.stage, bits[0]));
   std::sort(lines.begin(), lines.end());
   for (const auto& line : lines) out += indent + line + "\n";
   out += indent + std::to_string(lines.size()) + (lines.size() == 1 ? " equation\n" : " equations\n");
@@ -164,6 +167,28 @@ int Show(const std::vector<std::string>& args) {
   return 0;
 }
 
+int Code(const std::vector<std::string>& args) {
+  if (args.size() == 1) {
+    std::string error;
+    const auto stage = LoadStage(args[0], error);
+    if (!stage) return Fail(error);
+    const board::EncodedShareCode encoded = board::EncodeShareCode(*stage);
+    if (!encoded.code) return Fail(args[0] + ": " + encoded.error);
+    std::cout << *encoded.code << "\n";
+    return 0;
+  }
+  if (args.size() != 3 || args[0] != "--decode") return Fail("code takes FILE, or --decode CODE FILE");
+  const board::DecodedShareCode decoded = board::DecodeShareCode(args[1]);
+  if (!decoded.stage) {
+    std::cerr << "stagetool: " << args[1] << ": " << decoded.detail << "\n";
+    return 1;
+  }
+  if (!stagetool::WriteBytes(args[2], board::EncodeStage(*decoded.stage))) return Fail("cannot write " + args[2]);
+  std::cout << args[2] << ": " << stagetool::DescribeStage(*decoded.stage) << ", " << decoded.solutions
+            << (decoded.solutions == 1 ? " solution\n" : " solutions\n");
+  return 0;
+}
+
 int Check(const std::vector<std::string>& args) {
   if (args.size() != 1) return Fail("check needs one directory");
   const stagetool::CheckReport report = stagetool::CheckStageDirectory(args[0]);
@@ -208,6 +233,7 @@ int main(int argc, char** argv) {
   if (command == "solve") return Solve(args);
   if (command == "equation") return Equation(args);
   if (command == "show") return Show(args);
+  if (command == "code") return Code(args);
   if (command == "check") return Check(args);
   if (command == "report") return Report(args);
   if (command == "generate") return Generate(args);

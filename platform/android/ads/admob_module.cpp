@@ -13,8 +13,7 @@ void AdMobModule::AdMobModuleBehaviour::RunOnMainThread(std::function<void()> ac
     action();
     return;
   }
-  std::lock_guard lock(mutex_);
-  actionList.push_back(std::move(action));
+  mailbox_.Post(std::move(action));
 }
 
 void AdMobModule::AdMobModuleBehaviour::StartRoutineOnMainThread(std::function<engine::Routine()> routine) {
@@ -22,12 +21,7 @@ void AdMobModule::AdMobModuleBehaviour::StartRoutineOnMainThread(std::function<e
 }
 
 void AdMobModule::AdMobModuleBehaviour::Update() {
-  std::vector<std::function<void()>> due;
-  {
-    std::lock_guard lock(mutex_);
-    due.swap(actionList);
-  }
-  for (auto& action : due) action();
+  for (auto& action : mailbox_.TakeAll()) action();
 }
 
 AdMobModule::~AdMobModule() {

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/main_thread_mailbox.h"
 #include "engine/routine.h"
 #include "engine/world.h"
 #include "framework/ad_module.h"
@@ -39,8 +40,7 @@ class AdMobModule : public AdModule {
     std::thread::id mainThreadId = std::this_thread::get_id();
 
    private:
-    std::mutex mutex_;
-    std::vector<std::function<void()>> actionList;
+    engine::MainThreadMailbox mailbox_;
   };
 
   AdMobModule() = default;

@@ -246,5 +246,30 @@ TEST_F(ScriptedPlay, CompletingALevelAnnouncesItAndNextLeavesForTheLevelList) {
   EXPECT_EQ(player.stars[0], 1);
 }
 
+TEST_F(ScriptedPlay, ADialogOpensWithItsDefaultButtonSoEnterAnswersIt) {
+  struct Case {
+    const char* name;
+    const char* open;     // how the dialog is opened
+    const char* button;   // its default button, gone once Enter pressed it
+  };
+  const Case cases[] = {
+      // A keyboard player: the ring on the board, then Escape opens the pause dialog.
+      {"keys", "key tab\nkey escape\n", "PauseResumeButton"},
+      // A player who used only the mouse and then presses Enter.
+      {"mouse", "press RuleButton\n", "Rule2CloseButton"},
+  };
+  for (const Case& c : cases) {
+    const std::string open = std::string("wait 3.5\n") + c.open + "wait 1.5\nbuttons\n";
+    const Run opened = Play(open + "quit\n", "--stage 1-14");
+    ASSERT_EQ(opened.status, 0) << c.name << opened.err;
+    ASSERT_NE(opened.out.find(std::string(c.button) + " "), std::string::npos) << c.name << opened.out;
+    const Run answered = Play(open + "key return\nwait 1.5\nbuttons\nquit\n", "--stage 1-14");
+    ASSERT_EQ(answered.status, 0) << c.name << answered.err;
+    const std::string after = answered.out.substr(opened.out.size());
+    EXPECT_EQ(after.find(c.button), std::string::npos) << c.name << ": the dialog is still open\n" << after;
+    EXPECT_NE(after.find("PauseButton 74 907 \"Esc\"\n"), std::string::npos) << c.name << after;
+  }
+}
+
 }  // namespace
 }  // namespace game_script_test

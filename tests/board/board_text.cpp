@@ -1,4 +1,4 @@
-#include "board_state.h"
+#include "board_text.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -10,7 +10,7 @@
 
 namespace board_test {
 
-std::string BoardState(BoardRig& rig) {
+std::string BoardText(BoardRig& rig) {
   board::DragController& b = *rig.board;
   std::vector<std::string> objects;
   for (engine::Transform* child : b.transform().children()) {
@@ -24,10 +24,10 @@ std::string BoardState(BoardRig& rig) {
   std::string out;
   for (const std::string& o : objects) out += o + "\n";
   out += "bits";
-  for (std::uint64_t row : b.curBits) out += " " + std::to_string(row);
-  out += "\ntray " + rig.Tray() + " counters " + std::to_string(b.matchCounter) + " " +
-         std::to_string(b.movingMatchCounter) + " marks " + (b.progress[0] ? "1" : "0") +
-         (b.progress[1] ? "1" : "0") + (b.progress[2] ? "1" : "0") + " header " + rig.screen->header +
+  for (std::uint64_t row : b.State().curBits()) out += " " + std::to_string(row);
+  out += "\ntray " + rig.Tray() + " counters " + std::to_string(b.State().matchCounter()) + " " +
+         std::to_string(b.State().movingMatchCounter()) + " marks " + (b.State().progress()[0] ? "1" : "0") +
+         (b.State().progress()[1] ? "1" : "0") + (b.State().progress()[2] ? "1" : "0") + " header " + rig.screen->header +
          " keys " + std::to_string(b.PositionBitMap.size());
   return out;
 }
@@ -51,7 +51,7 @@ SlotRef FirstStartMatch(BoardRig& rig) {
 }
 
 SlotRef FirstEmptySlot(BoardRig& rig, bool outsideAnswer) {
-  const board::Stage& stage = *rig.board->stageInfo;
+  const board::Stage& stage = *rig.board->State().stageInfo();
   for (const auto& [key, value] : rig.board->PositionBitMap) {
     const auto slot = board::ParseSlotValue(value);
     if (HasBit(rig, slot->row, slot->bit)) continue;

@@ -9,7 +9,7 @@
 
 namespace board_test {
 
-std::string BoardState(BoardRig& rig);
+std::string BoardText(BoardRig& rig);
 
 // The board point of a registered slot, in world units.
 engine::Vec3 SlotWorldPoint(BoardRig& rig, int row, int bit);

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace framework {
+namespace engine {
 
 class MainThreadMailbox {
  public:
@@ -40,4 +40,4 @@ class MainThreadMailbox {
   std::function<void()> waker_;
 };
 
-}  // namespace framework
+}  // namespace engine

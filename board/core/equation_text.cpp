@@ -1,9 +1,9 @@
-#include "tools/stagetool/equation_text.h"
+#include "board/core/equation_text.h"
 
 #include "board/core/digits.h"
 #include "board/core/slot_layout.h"
 
-namespace stagetool {
+namespace board {
 namespace {
 
 struct Number {
@@ -22,10 +22,10 @@ std::optional<Number> ReadNumber(std::string_view text) {
 
 char OperatorChar(int calc) {
   switch (calc) {
-    case static_cast<int>(board::Calc::MINUS): return '-';
-    case static_cast<int>(board::Calc::PLUS): return '+';
-    case static_cast<int>(board::Calc::DIVIDE): return '/';
-    case static_cast<int>(board::Calc::MULTI): return 'x';
+    case static_cast<int>(Calc::MINUS): return '-';
+    case static_cast<int>(Calc::PLUS): return '+';
+    case static_cast<int>(Calc::DIVIDE): return '/';
+    case static_cast<int>(Calc::MULTI): return 'x';
     default: return '?';
   }
 }
@@ -44,7 +44,7 @@ ParsedEquation ParseEquation(std::string_view text, int operation, int ope_num) 
   if (!first || !second || !result) {
     return {std::nullopt, "operands and result must be numbers of one or two digits: \"" + std::string(text) + "\""};
   }
-  const bool deleting = operation == board::kOperationDelete;
+  const bool deleting = operation == kOperationDelete;
   for (const Number& n : {*first, *second, *result}) {
     if (n.tens == 0 && !deleting) {
       return {std::nullopt, "a tens digit 0 is not drawn on add and move stages: \"" + std::string(text) + "\""};
@@ -52,20 +52,20 @@ ParsedEquation ParseEquation(std::string_view text, int operation, int ope_num) 
   }
   std::uint64_t row = 0;
   auto put = [&](const Number& n, int tens_shift, int units_shift) {
-    if (n.tens >= 0) row |= std::uint64_t{board::DigitPattern(n.tens)} << tens_shift;
-    row |= std::uint64_t{board::DigitPattern(n.units)} << units_shift;
+    if (n.tens >= 0) row |= std::uint64_t{DigitPattern(n.tens)} << tens_shift;
+    row |= std::uint64_t{DigitPattern(n.units)} << units_shift;
   };
   put(*first, 56, 48);
   put(*second, 40, 32);
   put(*result, 24, 16);
   switch (text[op]) {
-    case '-': row |= 1ull << board::kOperatorBarBit; break;
-    case '+': row |= (1ull << board::kOperatorBarBit) | (1ull << board::kOperatorVerticalBit); break;
-    case '/': row |= 1ull << board::kOperatorSlashBit; break;
-    default: row |= (1ull << board::kOperatorSlashBit) | (1ull << board::kOperatorSecondSlashBit); break;
+    case '-': row |= 1ull << kOperatorBarBit; break;
+    case '+': row |= (1ull << kOperatorBarBit) | (1ull << kOperatorVerticalBit); break;
+    case '/': row |= 1ull << kOperatorSlashBit; break;
+    default: row |= (1ull << kOperatorSlashBit) | (1ull << kOperatorSecondSlashBit); break;
   }
-  board::Stage stage;
-  stage.form = board::kFormDigit;
+  Stage stage;
+  stage.form = kFormDigit;
   stage.operation = operation;
   stage.ope_num = ope_num;
   if (deleting) {
@@ -79,12 +79,12 @@ ParsedEquation ParseEquation(std::string_view text, int operation, int ope_num) 
   return {std::move(stage), {}};
 }
 
-std::string FormatEquation(const board::Stage& stage, std::uint64_t row) {
-  const board::TensPresence tens = board::DigitTensPresence(stage);
+std::string FormatEquation(const Stage& stage, std::uint64_t row) {
+  const TensPresence tens = DigitTensPresence(stage);
   std::string text;
   auto digit = [&](int offset) {
-    const std::uint8_t byte = board::ByteAt(row, offset);
-    const int value = board::bit2int(row, offset);
+    const std::uint8_t byte = ByteAt(row, offset);
+    const int value = bit2int(row, offset);
     if (byte == 0) return std::string();
     return value < 0 ? std::string("?") : std::string(1, static_cast<char>('0' + value));
   };
@@ -94,11 +94,11 @@ std::string FormatEquation(const board::Stage& stage, std::uint64_t row) {
     text += units.empty() ? "_" : units;
   };
   number(tens.first, 0, 8);
-  text += OperatorChar(board::bit2calc(row, 48));
+  text += OperatorChar(bit2calc(row, 48));
   number(tens.second, 16, 24);
   text += '=';
   number(tens.result, 32, 40);
   return text;
 }
 
-}  // namespace stagetool
+}  // namespace board

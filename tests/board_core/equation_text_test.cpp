@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "board/core/stage.h"
-#include "tools/stagetool/equation_text.h"
+#include "board/core/equation_text.h"
 #include "board/core/stage_solver.h"
 
-namespace stagetool {
+namespace board {
 namespace {
 
 std::vector<std::string> TrueEquationsReachable(const std::string& text, int operation, int count) {
@@ -97,4 +97,4 @@ TEST(EquationSearch, AgreesWithBruteForceOnEverySingleDigitPuzzle) {
 }
 
 }  // namespace
-}  // namespace stagetool
+}  // namespace board

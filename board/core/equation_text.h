@@ -7,11 +7,11 @@
 
 #include "board/core/stage.h"
 
-namespace stagetool {
+namespace board {
 
 // A digit equation stage read from text, or why the text is not one.
 struct ParsedEquation {
-  std::optional<board::Stage> stage;
+  std::optional<Stage> stage;
   std::string error;
 };
 
@@ -22,6 +22,6 @@ ParsedEquation ParseEquation(std::string_view text, int operation, int ope_num);
 
 // Write row 0 of a digit stage as text ("12-5=7"): drawn tens digits, units digits and the
 // operator; '?' stands for strokes that form no digit or operator, an empty tens is left out.
-std::string FormatEquation(const board::Stage& stage, std::uint64_t row);
+std::string FormatEquation(const Stage& stage, std::uint64_t row);
 
-}  // namespace stagetool
+}  // namespace board
