@@ -27,7 +27,7 @@ include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/platform/web/compat)
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 
 set(MATCHSTICK_SUBDIRS
-  engine board/core progress presentation framework platform/services
+  engine board/core framework/config progress presentation framework platform/services
   board game menus scenes platform/web)
 
 # The game catches exceptions (damaged files, failed writes): the browser

@@ -125,17 +125,27 @@ void WebRenderer::DrawText(const engine::Text& text, const Frame& frame) {
                           '|' + std::to_string(ColorKey(text.color)) + '|' + text.text;
   auto it = texts_.find(key);
   if (it == texts_.end()) {
+    // As on the desktop, a word wider than the box makes the whole text smaller until it
+    // fits, down to half its size.
+    int fontSize = pixelSize;
     const auto measure = [&](std::string_view s) {
-      return s.empty() ? 0 : gl::MeasureText(std::string(s), pixelSize, text.bold);
+      return s.empty() ? 0 : gl::MeasureText(std::string(s), fontSize, text.bold);
     };
-    const std::vector<std::string> lines = platform_sdl::WrapText(text.text, wrapWidth, measure);
+    std::vector<std::string> lines;
     std::vector<int> widths, lefts;
     int width = 1;
-    for (const std::string& line : lines) width = std::max(width, widths.emplace_back(measure(line)));
+    for (const int smallest = std::max(1, pixelSize / 2);;) {
+      lines = platform_sdl::WrapText(text.text, wrapWidth, measure);
+      widths.clear();
+      width = 1;
+      for (const std::string& line : lines) width = std::max(width, widths.emplace_back(measure(line)));
+      if (wrapWidth <= 0 || width <= wrapWidth || fontSize <= smallest) break;
+      fontSize = std::max(smallest, std::min(fontSize - 1, fontSize * wrapWidth / width));
+    }
     for (int w : widths) lefts.push_back(platform_sdl::AlignedLeft(text.align, width, w));
-    const int skip = gl::LineSkip(pixelSize, text.bold);
+    const int skip = gl::LineSkip(fontSize, text.bold);
     const int height = std::max(1, skip * static_cast<int>(lines.size()));
-    CachedText cached{gl::PaintText(lines, lefts, width, height, pixelSize, text.bold, text.color), width, height,
+    CachedText cached{gl::PaintText(lines, lefts, width, height, fontSize, text.bold, text.color), width, height,
                       frame_};
     it = texts_.emplace(key, cached).first;
   }
