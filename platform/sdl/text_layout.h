@@ -32,6 +32,10 @@ std::vector<size_t> BreakOpportunities(std::string_view line);
 // Left edge of a line of lineWidth inside a box of boxWidth, for an alignment.
 int AlignedLeft(engine::TextAlign align, int boxWidth, int lineWidth);
 
+// Letters of both languages whose ink reaches highest and lowest: a line's box
+// holds their ink as well as the font's own ascent and descent.
+inline constexpr char32_t kTallAndDeepLetters[] = U"ÅÉÖbdfghjklpqy|()[]{}「」（）【】『』";
+
 // The vertical metrics of a text block, in pixels: each line is ascent +
 // descent high, lines lie lineGap apart.
 struct LineMetrics {

@@ -94,14 +94,25 @@ EM_JS(int, JsMeasure, (const char* line), {
   return Math.ceil(Module.glCanvas.text.measureText(UTF8ToString(line)).width);
 });
 
-EM_JS(int, JsLineSkip, (), {
-  const m = Module.glCanvas.text.measureText('Mg');
-  const size = parseFloat(Module.glCanvas.text.font.replace('bold ', ""));
-  const skip = (m.fontBoundingBoxAscent || size * 0.88) + (m.fontBoundingBoxDescent || size * 0.24);
-  return Math.ceil(skip);
+// The ascent and descent of the font, and the ink of the given letters above and below the baseline.
+EM_JS(void, JsMetrics, (const char32_t* probe, int count, int* out), {
+  const ctx = Module.glCanvas.text;
+  const m = ctx.measureText('Mg');
+  const size = parseFloat(ctx.font.replace('bold ', ""));
+  let ascent = Math.ceil(m.fontBoundingBoxAscent || size * 0.88);
+  let descent = Math.ceil(m.fontBoundingBoxDescent || size * 0.24);
+  for (let i = 0; i < count; ++i) {
+    const g = ctx.measureText(String.fromCodePoint(HEAPU32[(probe >> 2) + i]));
+    ascent = Math.max(ascent, Math.ceil(g.actualBoundingBoxAscent || 0));
+    descent = Math.max(descent, Math.ceil(g.actualBoundingBoxDescent || 0));
+  }
+  HEAP32[out >> 2] = ascent;
+  HEAP32[(out >> 2) + 1] = descent;
+  HEAP32[(out >> 2) + 2] = Math.ceil(m.fontBoundingBoxAscent || size * 0.88);
 });
 
-EM_JS(int, JsPaintText, (const char* const* lines, const int* lefts, int count, int w, int h, const char* colour), {
+EM_JS(int, JsPaintText, (const char* const* lines, const int* lefts, const int* baselines, int count, int w, int h,
+                         const char* colour), {
   const g = Module.glCanvas;
   g.textCanvas.width = w;
   g.textCanvas.height = h;
@@ -109,13 +120,8 @@ EM_JS(int, JsPaintText, (const char* const* lines, const int* lefts, int count, 
   ctx.font = Module.glCanvasFont;
   ctx.fillStyle = UTF8ToString(colour);
   ctx.textBaseline = 'alphabetic';
-  const m = ctx.measureText('Mg');
-  const size = parseFloat(ctx.font.replace('bold ', ""));
-  const ascent = m.fontBoundingBoxAscent || size * 0.88;
-  const descent = m.fontBoundingBoxDescent || size * 0.24;
-  const skip = Math.ceil(ascent + descent);
   for (let i = 0; i < count; ++i)
-    ctx.fillText(UTF8ToString(HEAP32[(lines >> 2) + i]), HEAP32[(lefts >> 2) + i], i * skip + ascent);
+    ctx.fillText(UTF8ToString(HEAP32[(lines >> 2) + i]), HEAP32[(lefts >> 2) + i], HEAP32[(baselines >> 2) + i]);
   const gl = g.gl;
   const texture = gl.createTexture();
   gl.bindTexture(gl.TEXTURE_2D, texture);
@@ -172,19 +178,29 @@ int MeasureText(const std::string& line, int pixelSize, bool bold) {
   return JsMeasure(line.c_str());
 }
 
-int LineSkip(int pixelSize, bool bold) {
+platform_sdl::LineMetrics LineMetricsAt(int pixelSize, bool bold) {
   UseFont(pixelSize, bold);
-  return JsLineSkip();
+  const std::u32string_view probe(platform_sdl::kTallAndDeepLetters);
+  int out[3] = {};
+  JsMetrics(probe.data(), static_cast<int>(probe.size()), out);
+  platform_sdl::LineMetrics m;
+  m.ascent = out[0];
+  m.descent = out[1];
+  m.pictureAscent = out[2];
+  // Wrapped lines lie at least a tenth of a line apart, as on the desktop.
+  m.lineGap = (m.ascent + m.descent + 5) / 10;
+  return m;
 }
 
-int PaintText(const std::vector<std::string>& lines, const std::vector<int>& lefts, int w, int h, int pixelSize,
+int PaintText(const std::vector<std::string>& lines, const std::vector<int>& lefts, const std::vector<int>& baselines,
+              int w, int h, int pixelSize,
               bool bold, engine::Color color) {
   UseFont(pixelSize, bold);
   std::vector<const char*> pointers;
   for (const std::string& line : lines) pointers.push_back(line.c_str());
   const std::string colour =
       "rgb(" + std::to_string(Byte(color.r)) + "," + std::to_string(Byte(color.g)) + "," + std::to_string(Byte(color.b)) + ")";
-  return JsPaintText(pointers.data(), lefts.data(), static_cast<int>(lines.size()), w, h, colour.c_str());
+  return JsPaintText(pointers.data(), lefts.data(), baselines.data(), static_cast<int>(lines.size()), w, h, colour.c_str());
 }
 
 void ReleaseTexture(int texture) { JsRelease(texture); }

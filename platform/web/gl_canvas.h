@@ -3,6 +3,8 @@
 // browser's canvas text into textures.
 #pragma once
 
+#include "platform/sdl/text_layout.h"
+
 #include <string>
 #include <vector>
 
@@ -38,11 +40,12 @@ void Draw(const std::vector<GlVertex>& triangles, int texture);
 
 // The width in pixels of one line of text at a pixel size.
 int MeasureText(const std::string& line, int pixelSize, bool bold);
-// The distance between the baselines of two lines at a pixel size.
-int LineSkip(int pixelSize, bool bold);
-// Paint lines (each at its x, one line skip apart) into a new texture of w x h
+// The font's lines at a size, as the desktop measures them (platform_sdl::LineMetrics).
+platform_sdl::LineMetrics LineMetricsAt(int pixelSize, bool bold);
+// Paint lines (each at its x and baseline) into a new texture of w x h
 // pixels in colour; returns its id.
-int PaintText(const std::vector<std::string>& lines, const std::vector<int>& lefts, int w, int h, int pixelSize,
+int PaintText(const std::vector<std::string>& lines, const std::vector<int>& lefts, const std::vector<int>& baselines,
+              int w, int h, int pixelSize,
               bool bold, engine::Color color);
 void ReleaseTexture(int texture);
 

@@ -143,9 +143,12 @@ void WebRenderer::DrawText(const engine::Text& text, const Frame& frame) {
       fontSize = std::max(smallest, std::min(fontSize - 1, fontSize * wrapWidth / width));
     }
     for (int w : widths) lefts.push_back(platform_sdl::AlignedLeft(text.align, width, w));
-    const int skip = gl::LineSkip(fontSize, text.bold);
-    const int height = std::max(1, skip * static_cast<int>(lines.size()));
-    CachedText cached{gl::PaintText(lines, lefts, width, height, fontSize, text.bold, text.color), width, height,
+    const platform_sdl::LineMetrics metrics = gl::LineMetricsAt(fontSize, text.bold);
+    const int height = std::max(1, metrics.BlockHeight(static_cast<int>(lines.size())));
+    std::vector<int> baselines;
+    for (size_t i = 0; i < lines.size(); ++i) baselines.push_back(metrics.Baseline(static_cast<int>(i)));
+    CachedText cached{gl::PaintText(lines, lefts, baselines, width, height, fontSize, text.bold, text.color), width,
+                      height,
                       frame_};
     it = texts_.emplace(key, cached).first;
   }
