@@ -12,6 +12,9 @@ namespace engine {
 // One piece of work run on a thread of its own, its result picked up later by the main thread
 // without waiting. A new Start stops the work before it (through the stop flag the work reads)
 // and drops its result; the destructor stops and joins, so no thread outlives its owner.
+//
+// The browser build has no threads: there the work runs on the main thread at the first Take
+// after Start, so the frame that started it is shown before the work holds one up.
 template <class Result>
 class BackgroundJob {
  public:
@@ -26,6 +29,10 @@ class BackgroundJob {
   void Start(Work work) {
     Cancel();
     state_ = std::make_shared<State>();
+#ifdef __EMSCRIPTEN__
+    deferred_ = std::move(work);
+    return;
+#endif
     thread_ = std::thread([state = state_, work = std::move(work)] {
       Result result = work(state->stop);
       std::lock_guard lock(state->mutex);
@@ -36,6 +43,11 @@ class BackgroundJob {
   // Return the result once, when the work has finished; nothing while it runs or after it was taken.
   std::optional<Result> Take() {
     if (!state_) return std::nullopt;
+    if (deferred_) {
+      Work work = std::move(deferred_);
+      deferred_ = nullptr;
+      state_->result = work(state_->stop);
+    }
     std::optional<Result> out;
     {
       std::lock_guard lock(state_->mutex);
@@ -49,13 +61,14 @@ class BackgroundJob {
   bool Running() const {
     if (!state_) return false;
     std::lock_guard lock(state_->mutex);
-    return thread_.joinable() && !state_->result;
+    return (thread_.joinable() || deferred_) && !state_->result;
   }
 
   // Ask the work to stop, wait for its thread and drop its result.
   void Cancel() {
     if (state_) state_->stop.store(true, std::memory_order_relaxed);
     if (thread_.joinable()) thread_.join();
+    deferred_ = nullptr;
     state_.reset();
   }
 
@@ -67,6 +80,7 @@ class BackgroundJob {
   };
   std::shared_ptr<State> state_;
   std::thread thread_;
+  Work deferred_;  // the work not yet run, where there are no threads
 };
 
 }  // namespace engine

@@ -136,6 +136,7 @@ inline constexpr auto kLocalizationKeys = std::to_array<LocalizationKey>({
     {"game_file_error", 1},    // the file's name
     {"data_folder_error", 1},  // the folder and what is wrong with it
     {"already_running", 0},
+    {"storage_refused", 0},  // a browser that keeps no files
     // What keeps a figure from its goal, said in the header.
     {"wrong_equation", 2},      // left side, right side
     {"wrong_no_operator", 0},

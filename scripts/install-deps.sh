@@ -22,6 +22,7 @@ test_packages=(
   clang libclang-rt-14-dev
   imagemagick
   dpkg-dev help2man lintian appstream desktop-file-utils
+  emscripten chromium python3-fonttools
 )
 
 case "${1:-test}" in
@@ -36,6 +37,20 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
+if [ "${1:-test}" = test ]; then
+  # The browser tests' npm comes with Node (Debian's npm package, or Node's own).
+  command -v npm >/dev/null 2>&1 || missing+=(npm)
+  # Then their Node packages, as the lock file pins them.
+  install_web_test_packages() {
+    local dir=tests/web
+    cd "$(dirname "$0")/.."
+    if [ ! -d "$dir/node_modules/playwright-core" ] || [ "$dir/package-lock.json" -nt "$dir/node_modules" ]; then
+      (cd "$dir" && npm ci --no-audit --no-fund --loglevel=error) && touch "$dir/node_modules"
+    fi
+  }
+  trap install_web_test_packages EXIT
+fi
+
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 echo "installing: ${missing[*]}"

@@ -8,6 +8,7 @@
 #include "engine/log.h"
 #include "engine/picture_fingerprint.h"
 #include "platform/sdl/draw_list.h"
+#include "platform/sdl/felt_art.h"
 #include "platform/sdl/mesh_drawing.h"
 #include "platform/sdl/sprite_art.h"
 
@@ -284,20 +285,7 @@ void SceneRenderer::DrawBackdrop(const Frame& frame, const engine::Color* table)
 }
 
 void SceneRenderer::PaintFelt(float pixelsPerUnit, int w, int h, int x, int y) {
-  // Felt, a little lighter under the lamp in the middle.
-  Mesh felt(pixelsPerUnit);
-  const float hw = engine::Camera::kWidth / 2, hh = engine::Camera::kHeight / 2;
-  const engine::Color centre = Mix(kFelt, {1, 1, 1, 1}, 0.06f), edge = Mix(kFelt, {0, 0, 0, 1}, 0.35f);
-  felt.vertices.push_back({0, 0.6f, centre});
-  const int rim = 24;
-  for (int i = 0; i < rim; ++i) {
-    const float a = 6.2831853f * i / rim;
-    // Points on the picture's border, so the corners are the darkest.
-    const float cx = std::cos(a), cy = std::sin(a);
-    const float k = std::min(hw / std::max(1e-6f, std::fabs(cx)), hh / std::max(1e-6f, std::fabs(cy)));
-    felt.vertices.push_back({cx * k * 1.02f, cy * k * 1.02f, edge});
-  }
-  for (int i = 0; i < rim; ++i) felt.indices.insert(felt.indices.end(), {0, 1 + i, 1 + (i + 1) % rim});
+  const Mesh felt = BuildFelt(pixelsPerUnit);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   DrawMesh(felt, {pixelsPerUnit, 0, 0, -pixelsPerUnit, x + w / 2.0f, y + h / 2.0f}, 1);
 }

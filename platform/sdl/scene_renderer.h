@@ -15,6 +15,7 @@
 #include "engine/world.h"
 #include "platform/sdl/art_cache.h"
 #include "platform/sdl/draw_list.h"
+#include "platform/sdl/felt_art.h"
 #include "platform/sdl/mesh.h"
 #include "platform/sdl/text_painter.h"
 
@@ -43,8 +44,8 @@ class SceneRenderer {
   // textures (the slow way, kept to check the cache against).
   void SetArtCached(bool cached) { artCached_ = cached; }
   // The colours outside and inside the picture.
-  static constexpr engine::Color kBars{0.05f, 0.07f, 0.06f, 1};
-  static constexpr engine::Color kFelt{0.17f, 0.40f, 0.27f, 1};
+  static constexpr engine::Color kBars = kBarsColour;
+  static constexpr engine::Color kFelt = kFeltColour;
 
  private:
   struct Frame;

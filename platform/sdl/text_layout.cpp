@@ -1,42 +1,22 @@
 #include "platform/sdl/text_layout.h"
 
-#include <linebreak.h>
-// The library's table header declares C functions without saying so.
-extern "C" {
-#include <linebreakdef.h>
-}
-
 #include <algorithm>
-#include <mutex>
+
+#include "platform/sdl/line_breaks.h"
 
 namespace platform_sdl {
 namespace {
 
-// The Unicode class of c, from libunibreak's own table.
-LineBreakClass ClassOf(utf32_t c) {
-  static const size_t count = [] {
-    size_t n = 0;
-    while (lb_prop_default[n].prop != LBP_Undefined) ++n;
-    return n;
-  }();
-  const LineBreakProperties* begin = lb_prop_default;
-  const LineBreakProperties* it =
-      std::upper_bound(begin, begin + count, c, [](utf32_t v, const LineBreakProperties& p) { return v < p.start; });
-  if (it == begin) return LBP_XX;
-  --it;
-  return c <= it->end ? it->prop : LBP_XX;
-}
-
-bool IsKatakana(utf32_t c) { return (c >= 0x30A1 && c <= 0x30FA) || (c >= 0x30FC && c <= 0x30FF) || (c >= 0xFF66 && c <= 0xFF9F); }
-bool IsDigit(utf32_t c) { return (c >= '0' && c <= '9') || (c >= 0xFF10 && c <= 0xFF19); }
-bool IsIdeograph(utf32_t c) { return (c >= 0x4E00 && c <= 0x9FFF) || c == 0x3005; }
+bool IsKatakana(char32_t c) { return (c >= 0x30A1 && c <= 0x30FA) || (c >= 0x30FC && c <= 0x30FF) || (c >= 0xFF66 && c <= 0xFF9F); }
+bool IsDigit(char32_t c) { return (c >= '0' && c <= '9') || (c >= 0xFF10 && c <= 0xFF19); }
+bool IsIdeograph(char32_t c) { return (c >= 0x4E00 && c <= 0x9FFF) || c == 0x3005; }
 
 // Japanese rules the default ones leave out: a small kana or "ー" (class CJ,
 // which the default rules treat as an ideograph) never starts a line, the
 // letters of a katakana word stay together, and so do a number and the
 // counter after it.
-bool KeptTogether(utf32_t before, utf32_t after) {
-  return ClassOf(after) == LBP_CJ || (IsKatakana(before) && IsKatakana(after)) ||
+bool KeptTogether(char32_t before, char32_t after) {
+  return IsConditionalJapaneseStarter(after) || (IsKatakana(before) && IsKatakana(after)) ||
          (IsDigit(before) && IsIdeograph(after));
 }
 
@@ -67,9 +47,9 @@ std::vector<std::string> Fill(std::string_view line, const std::vector<size_t>& 
   return out;
 }
 
-bool IsHiragana(utf32_t c) { return c >= 0x3041 && c <= 0x309F; }
-bool IsJapanese(utf32_t c) { return (c >= 0x3000 && c <= 0x30FF) || IsIdeograph(c) || (c >= 0xFF00 && c <= 0xFFEF); }
-bool EndsAPhrase(utf32_t c) {
+bool IsHiragana(char32_t c) { return c >= 0x3041 && c <= 0x309F; }
+bool IsJapanese(char32_t c) { return (c >= 0x3000 && c <= 0x30FF) || IsIdeograph(c) || (c >= 0xFF00 && c <= 0xFFEF); }
+bool EndsAPhrase(char32_t c) {
   return c == 0x3001 || c == 0x3002 || c == 0xFF01 || c == 0xFF1F || c == 0x300D || c == 0x300F || c == 0xFF09 ||
          c == 0x30FB || c == 0xFF1A;
 }
@@ -78,14 +58,12 @@ bool EndsAPhrase(utf32_t c) {
 // ones after punctuation and where kana endings give way to the next word's kanji or
 // katakana ("いちばん|大きい"). Japanese has no spaces, so these stand in for them.
 std::vector<size_t> PhraseBreaks(std::string_view line, const std::vector<size_t>& breaks) {
-  const auto* bytes = reinterpret_cast<const utf8_t*>(line.data());
+  const std::vector<BreakChar> chars = LineBreaksOf(line);
   std::vector<size_t> out;
-  size_t at = 0, next = 0;
-  utf32_t before = 0;
+  size_t i = 0;  // chars[i] is the character in front of break b
   for (size_t b : breaks) {
-    while (at < b) before = lb_get_next_char_utf8(bytes, line.size(), &at);
-    next = b;
-    const utf32_t after = lb_get_next_char_utf8(bytes, line.size(), &next);
+    while (chars[i].end < b) ++i;
+    const char32_t before = chars[i].code, after = chars[i + 1].code;
     const bool japanese = IsJapanese(before) || IsJapanese(after);
     if (!japanese || EndsAPhrase(before) || (IsHiragana(before) && !IsHiragana(after))) out.push_back(b);
   }
@@ -125,22 +103,11 @@ void WrapLine(std::string_view line, int maxWidth, const MeasureText& measure, s
 }  // namespace
 
 std::vector<size_t> BreakOpportunities(std::string_view line) {
-  static std::once_flag once;
-  std::call_once(once, init_linebreak);
-  const auto* bytes = reinterpret_cast<const utf8_t*>(line.data());
-  std::vector<char> brks(line.size());
-  set_linebreaks_utf8(bytes, line.size(), nullptr, brks.data());
+  const std::vector<BreakChar> chars = LineBreaksOf(line);
   std::vector<size_t> out;
-  size_t at = 0;
-  while (at < line.size()) {
-    const utf32_t c = lb_get_next_char_utf8(bytes, line.size(), &at);
-    // brks[at - 1] says whether a line may start at byte at, after c.
-    if (at < line.size() && brks[at - 1] == LINEBREAK_ALLOWBREAK) {
-      size_t peek = at;
-      const utf32_t next = lb_get_next_char_utf8(bytes, line.size(), &peek);
-      if (!KeptTogether(c, next)) out.push_back(at);
-    }
-  }
+  for (size_t i = 0; i + 1 < chars.size(); ++i)
+    if (chars[i].after == BreakAfter::Allowed && !KeptTogether(chars[i].code, chars[i + 1].code))
+      out.push_back(chars[i].end);
   return out;
 }
 

@@ -1,5 +1,5 @@
 // Breaking a text into lines that fit a width, where the Unicode line
-// breaking rules allow (libunibreak), with the Japanese rules on top: no
+// breaking rules allow (platform/sdl/line_breaks.h), with the Japanese rules on top: no
 // line starts with a small kana or "ー", a katakana word stays whole, and a
 // number stays with the counter after it ("11回"). A no-break space keeps
 // two words together. Japanese lines break between phrases where they fit
@@ -31,6 +31,10 @@ std::vector<size_t> BreakOpportunities(std::string_view line);
 
 // Left edge of a line of lineWidth inside a box of boxWidth, for an alignment.
 int AlignedLeft(engine::TextAlign align, int boxWidth, int lineWidth);
+
+// Letters of both languages whose ink reaches highest and lowest: a line's box
+// holds their ink as well as the font's own ascent and descent.
+inline constexpr char32_t kTallAndDeepLetters[] = U"ÅÉÖbdfghjklpqy|()[]{}「」（）【】『』";
 
 // The vertical metrics of a text block, in pixels: each line is ascent +
 // descent high, lines lie lineGap apart.

@@ -34,11 +34,10 @@ LineMetrics MetricsOf(TTF_Font* font) {
   // The font's own ascent and descent leave out some of its glyphs (the
   // Latin descenders of a Japanese font): the box takes the ink of the
   // tallest and deepest letters of both languages as well.
-  static constexpr char32_t kProbe[] = U"ÅÉÖbdfghjklpqy|()[]{}「」（）【】『』";
   LineMetrics m;
   m.ascent = m.pictureAscent = TTF_FontAscent(font);
   m.descent = -TTF_FontDescent(font);
-  for (char32_t c : std::u32string_view(kProbe)) {
+  for (char32_t c : std::u32string_view(kTallAndDeepLetters)) {
     int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
     if (!TTF_GlyphIsProvided32(font, c) || TTF_GlyphMetrics32(font, c, &minX, &maxX, &minY, &maxY, &advance) != 0)
       continue;

@@ -4,7 +4,14 @@
 
 namespace services {
 
+#ifdef __EMSCRIPTEN__
+// The browser build has no threads (no cross-origin isolation on a plain
+// static host): the tasks run on the caller's thread inside AdvanceTo, in
+// the same order.
+DelayedTaskThread::DelayedTaskThread() = default;
+#else
 DelayedTaskThread::DelayedTaskThread() : thread_([this] { Run(); }) {}
+#endif
 
 DelayedTaskThread::~DelayedTaskThread() {
   {
@@ -12,7 +19,7 @@ DelayedTaskThread::~DelayedTaskThread() {
     stop_ = true;
   }
   wake_.notify_all();
-  thread_.join();
+  if (thread_.joinable()) thread_.join();
 }
 
 void DelayedTaskThread::Post(double delaySeconds, std::function<void()> task) {
@@ -32,6 +39,10 @@ int DelayedTaskThread::AdvanceTo(double now) {
   now_ = std::max(now_, now);
   // Tasks posted while these run (even with no delay) wait for the next advance.
   releasedBefore_ = nextSeq_;
+  if (!thread_.joinable()) {
+    while (NextReleased() != tasks_.end()) RunNext(lock);
+    return ran_;
+  }
   wake_.notify_all();
   idle_.wait(lock, [this] { return !running_ && NextReleased() == tasks_.end(); });
   return ran_;
@@ -58,17 +69,21 @@ void DelayedTaskThread::Run() {
   for (;;) {
     wake_.wait(lock, [this] { return stop_ || NextReleased() != tasks_.end(); });
     if (stop_) return;
-    auto it = NextReleased();
-    std::function<void()> task = std::move(it->second);
-    tasks_.erase(it);
-    running_ = true;
-    lock.unlock();
-    task();
-    lock.lock();
-    running_ = false;
-    ++ran_;
-    idle_.notify_all();
+    RunNext(lock);
   }
+}
+
+void DelayedTaskThread::RunNext(std::unique_lock<std::mutex>& lock) {
+  auto it = NextReleased();
+  std::function<void()> task = std::move(it->second);
+  tasks_.erase(it);
+  running_ = true;
+  lock.unlock();
+  task();
+  lock.lock();
+  running_ = false;
+  ++ran_;
+  idle_.notify_all();
 }
 
 }  // namespace services

@@ -41,6 +41,9 @@ class DelayedTaskThread {
   // The first task that may run now, or end().
   std::map<Key, std::function<void()>>::iterator NextReleased();
   void Run();
+  // Run the first released task with the lock let go meanwhile (lock is held
+  // on entry and on return).
+  void RunNext(std::unique_lock<std::mutex>& lock);
 
   mutable std::mutex mutex_;
   std::condition_variable wake_, idle_;

@@ -1,0 +1,90 @@
+// Figures of the browser build (not a test): what a phone downloads on first load, how soon the
+// home screen is drawn, the main thread's time per frame while things move, and the frames the
+// page asks for at rest. Build first (scripts/web.sh --build-only), then:
+//   node bench/web/figures.mjs
+import fs from 'node:fs';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import { launch, openGame, pageFolder, phone, run, serve, touchLogical } from '../../tests/web/harness.mjs';
+
+// The files of a first load, compressed as a static host would send them.
+const files = ['index.html', 'shell.js', 'matchstick.js', 'matchstick.wasm', 'matchstick.data', 'manifest.webmanifest',
+               'icon.svg', 'sw.js'];
+let raw = 0, gzip = 0, brotli = 0;
+for (const name of files) {
+  const bytes = fs.readFileSync(path.join(pageFolder, name));
+  raw += bytes.length;
+  gzip += zlib.gzipSync(bytes, { level: 9 }).length;
+  brotli += zlib.brotliCompressSync(bytes).length;
+}
+const mb = n => (n / 1e6).toFixed(2) + ' MB';
+console.log(`first load: ${mb(raw)} as built, ${mb(gzip)} gzip -9, ${mb(brotli)} brotli (limit 6 MB)`);
+
+const server = await serve();
+const browser = await launch();
+
+// Per frame drawn over a stretch of seconds: the game's own time in its frames (stepping and
+// handing the picture to WebGL) and the page's whole main thread (Chromium's TaskDuration, which
+// in headless Chromium includes waiting on its software rasteriser).
+async function cpuPerFrame(page, seconds, during = async () => {}) {
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Performance.enable');
+  const metric = async () => (await cdp.send('Performance.getMetrics')).metrics.find(m => m.name === 'TaskDuration').value;
+  const game = () => page.evaluate(() => [Module.framesDrawn, Module.frameMs]);
+  const [cpu0, [frames0, ms0]] = [await metric(), await game()];
+  await during();
+  await page.waitForTimeout(seconds * 1000);
+  const [cpu1, [frames1, ms1]] = [await metric(), await game()];
+  const frames = frames1 - frames0;
+  const each = v => (frames ? v / frames : 0).toFixed(2);
+  return `${each(ms1 - ms0)} ms of the game's frames, ${each((cpu1 - cpu0) * 1000)} ms of the page's main thread, ` +
+         `a frame over ${frames} frames`;
+}
+
+{
+  const times = [];
+  for (let i = 0; i < 5; ++i) {
+    const context = await browser.newContext(phone);
+    const page = await openGame(context, server.url);
+    await page.waitForFunction(() => Module.firstFrameMs > 0);
+    times.push(await page.evaluate(() => Module.firstFrameMs));
+    await context.close();
+  }
+  times.sort((a, b) => a - b);
+  console.log(`navigation start to the first home frame: median ${times[2].toFixed(0)} ms ` +
+              `(of 5 fresh loads: ${times.map(t => t.toFixed(0)).join(', ')}; limit 1500 ms)`);
+}
+
+{
+  const context = await browser.newContext(phone);
+  const page = await openGame(context, server.url);
+  console.log(`home screen (falling title matches): ${await cpuPerFrame(page, 3)}`);
+  console.log(`longest frame since the page opened: ${(await page.evaluate(() => Module.longestFrameMs)).toFixed(1)} ms ` +
+              '(the first two: building the screen, painting its texts and pictures, the puzzle of the day)');
+  await context.close();
+}
+
+{
+  const context = await browser.newContext(phone);
+  const page = await openGame(context, `${server.url}?stage=1-1`);
+  await run(page, 'wait 3.5');
+  // The spare match picked from the tray flies to its slot (1-1's hand goes on teaching meanwhile).
+  await touchLogical(page, 100, 790);
+  await page.waitForTimeout(500);
+  console.log(`a match flying on 1-1: ${await cpuPerFrame(page, 1, () => touchLogical(page, 288, 640))}`);
+  await context.close();
+}
+
+{
+  const context = await browser.newContext(phone);
+  const page = await openGame(context, `${server.url}?stage=1-2`);
+  await run(page, 'wait 5');
+  await page.waitForTimeout(1000);
+  const f0 = await page.evaluate(() => Module.framesDrawn);
+  await page.waitForTimeout(5000);
+  console.log(`at rest on 1-2: ${(await page.evaluate(() => Module.framesDrawn)) - f0} frames drawn in 5 s`);
+  await context.close();
+}
+
+await browser.close();
+server.stop();

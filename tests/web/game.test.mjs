@@ -1,0 +1,214 @@
+// The browser build played in Chromium as a phone player would: real touches, a reload, the
+// network gone, a second tab, the page at rest, and the same screens as the desktop draws.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+import { buttons, desktopGame, launch, openGame, pageFolder, parseButtons, phone, run, savedPlayer, serve,
+         touchButton, touchLogical, waitForButton } from './harness.mjs';
+
+let server, browser;
+before(async () => {
+  server = await serve();
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+  server?.stop();
+});
+
+// Home, Play, level 1, stage 1, all by touch; then the opening is played out.
+async function openStageOneOne(page) {
+  await touchButton(page, 'PlayButton');
+  await touchButton(page, '1', b => b.y === 197);  // level 1
+  await waitForButton(page, 'StageBackButton');
+  await touchButton(page, '1', b => b.y !== 197);  // its stage 1
+  await waitForButton(page, 'HintButton');
+  assert.equal(await run(page, 'scene'), 'Game\n');
+  await run(page, 'wait 3.5');
+}
+
+test('a new player solves 1-1 by touch, and a reload keeps the star and the hints', async () => {
+  const context = await browser.newContext(phone);
+  const page = await openGame(context, server.url);
+  assert.equal(page.state, 'playing');
+  const before = await savedPlayer(page);
+  assert.ok(before.stars[0] <= 0, 'a new player has not cleared 1-1');
+  await openStageOneOne(page);
+  // 8 + 0 = 8 in two moves: the match lifted, then put down where it belongs.
+  await touchLogical(page, 100, 790);
+  await run(page, 'wait 1');
+  await touchLogical(page, 288, 640);
+  await waitForButton(page, 'ClearNextButton');
+  const cleared = await savedPlayer(page);
+  assert.ok(cleared.stars[0] >= 1, `1-1 has a star: ${cleared.stars[0]}`);
+
+  await page.reload();
+  assert.equal(await page.evaluate(() => window.matchstick.started), 'playing');
+  assert.equal(await run(page, 'scene'), 'Index\n');
+  const reloaded = await savedPlayer(page);
+  assert.equal(reloaded.stars[0], cleared.stars[0]);
+  assert.equal(reloaded.hints, cleared.hints);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+test('after the first load the game plays with the network off', async () => {
+  const context = await browser.newContext(phone);
+  const page = await openGame(context, server.url);
+  // The offline copy is whole once its worker controls the page.
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  await context.setOffline(true);
+  await page.reload();
+  assert.equal(await page.evaluate(() => window.matchstick.started), 'playing');
+  assert.equal(await run(page, 'scene'), 'Index\n');
+  await openStageOneOne(page);
+  await context.close();
+});
+
+test('a new build replaces the offline copy whole, and the old one goes', async () => {
+  // A copy of the page whose next build differs in one file.
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'matchstick-page-'));
+  fs.cpSync(pageFolder, folder, { recursive: true });
+  const own = await serve(folder);
+  try {
+    const context = await browser.newContext(phone);
+    const page = await openGame(context, own.url);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    const first = await page.evaluate(() => caches.keys());
+    assert.equal(first.length, 1);
+    const worker = fs.readFileSync(path.join(folder, 'sw.js'), 'utf8');
+    fs.writeFileSync(path.join(folder, 'sw.js'), worker.replace(/matchstick-[0-9a-f]+/, 'matchstick-nextbuild'));
+    fs.appendFileSync(path.join(folder, 'shell.js'), '\nwindow.nextBuild = true;\n');
+    await page.evaluate(() => navigator.serviceWorker.getRegistration().then(r => r.update()));
+    await page.waitForFunction(async () => (await caches.keys()).join() === 'matchstick-nextbuild');
+    await page.reload();
+    assert.equal(await page.evaluate(() => window.matchstick.started), 'playing');
+    assert.equal(await page.evaluate(() => window.nextBuild), true);
+    await context.close();
+  } finally {
+    own.stop();
+  }
+});
+
+test('a browser that refuses storage is told so, and the game plays', async () => {
+  const context = await browser.newContext(phone);
+  await context.addInitScript(() => {
+    IDBFactory.prototype.open = () => { throw new DOMException('storage is off', 'SecurityError'); };
+  });
+  const page = await openGame(context, server.url);
+  assert.equal(page.state, 'playing');
+  assert.match((await page.evaluate(() => window.matchstick.messages)).join('\n'), /cannot be kept/);
+  await page.tap('#message button');
+  await openStageOneOne(page);
+  await context.close();
+});
+
+test('a second tab is refused and leaves the first one its save', async () => {
+  const context = await browser.newContext(phone);
+  const first = await openGame(context, server.url);
+  await openStageOneOne(first);
+  const saved = await savedPlayer(first);
+  const second = await openGame(context, server.url);
+  assert.equal(second.state, 'refused');
+  assert.match((await second.evaluate(() => window.matchstick.messages)).join('\n'), /already running/);
+  assert.deepEqual(await savedPlayer(first), saved);
+  assert.equal(await run(first, 'scene'), 'Game\n');
+  await context.close();
+});
+
+// 1-1 teaches a new player with a hand that keeps moving; 1-2 has nothing that moves by itself.
+test('at rest on a stage the page asks for no animation frame', async () => {
+  const context = await browser.newContext(phone);
+  await context.addInitScript(() => {
+    const ask = window.requestAnimationFrame.bind(window);
+    window.framesAsked = 0;
+    window.requestAnimationFrame = callback => { window.framesAsked += 1; return ask(callback); };
+  });
+  const page = await openGame(context, `${server.url}?stage=1-2`);
+  assert.equal(await run(page, 'scene'), 'Game\n');
+  await run(page, 'wait 5');
+  // The frames the scripted wait asked for are drawn, then the page sleeps.
+  await page.waitForFunction(() => {
+    const seen = window.framesAsked;
+    return new Promise(resolve => setTimeout(() => resolve(window.framesAsked === seen), 500));
+  });
+  const before = await page.evaluate(() => window.framesAsked);
+  await page.waitForTimeout(5000);
+  assert.equal(await page.evaluate(() => window.framesAsked), before);
+  await context.close();
+});
+
+test('the page fills phones from 320 x 568 to 430 x 932 and a desktop window, with nothing to scroll', async () => {
+  for (const [width, height, dpr] of [[320, 568, 2], [360, 640, 3], [390, 844, 3], [430, 932, 3], [1280, 720, 1]]) {
+    const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: dpr, hasTouch: true });
+    const page = await openGame(context, server.url);
+    const shown = await page.evaluate(() => {
+      const canvas = document.getElementById('game');
+      const box = canvas.getBoundingClientRect();
+      const scroller = document.scrollingElement;
+      return { box: [box.left, box.top, box.width, box.height], pixels: [canvas.width, canvas.height],
+               scroll: [scroller.scrollWidth - innerWidth, scroller.scrollHeight - innerHeight] };
+    });
+    assert.deepEqual(shown.box, [0, 0, width, height], `${width} x ${height}`);
+    assert.deepEqual(shown.pixels, [width * dpr, height * dpr], `${width} x ${height} at ${dpr}`);
+    assert.deepEqual(shown.scroll, [0, 0], `${width} x ${height}`);
+    // The Play button is where the letterboxed picture puts it, at every size.
+    await touchButton(page, 'PlayButton');
+    await waitForButton(page, 'LevelBackButton');
+    await context.close();
+  }
+});
+
+// The desktop's picture and buttons of a screen, at 540 x 960.
+function desktopScreen(args, seconds) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'matchstick-web-'));
+  const script = path.join(dir, 'look.txt');
+  fs.writeFileSync(script, `wait ${seconds}\nbuttons\nshot ${path.join(dir, 'shot.png')}\n`);
+  const out = execFileSync(desktopGame, ['--data-dir', path.join(dir, 'data'), '--seed', '7', '--script', script, ...args],
+                           { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] });
+  return { buttons: parseButtons(out), png: fs.readFileSync(path.join(dir, 'shot.png')) };
+}
+
+// The share of pixels whose colour differs by more than 64 in a channel, compared in the page.
+function differingShare(page, pngA, pngB) {
+  return page.evaluate(async ([a, b]) => {
+    const pixels = async base64 => {
+      const image = new Image();
+      image.src = 'data:image/png;base64,' + base64;
+      await image.decode();
+      const canvas = new OffscreenCanvas(image.width, image.height);
+      const ctx = canvas.getContext('2d');
+      ctx.drawImage(image, 0, 0);
+      return ctx.getImageData(0, 0, image.width, image.height);
+    };
+    const [x, y] = [await pixels(a), await pixels(b)];
+    if (x.width !== y.width || x.height !== y.height) return 1;
+    let differing = 0;
+    for (let i = 0; i < x.data.length; i += 4)
+      if (Math.max(Math.abs(x.data[i] - y.data[i]), Math.abs(x.data[i + 1] - y.data[i + 1]),
+                   Math.abs(x.data[i + 2] - y.data[i + 2])) > 64) differing++;
+    return differing / (x.width * x.height);
+  }, [pngA.toString('base64'), pngB.toString('base64')]);
+}
+
+for (const [name, query, args] of [['the home screen', '', []], ['6-43', '&stage=6-43', ['--stage', '6-43']]]) {
+  test(`${name} looks as on the desktop: same buttons, close pictures`, async () => {
+    const desktop = desktopScreen(args, 8);
+    const context = await browser.newContext({ viewport: { width: 540, height: 960 }, deviceScaleFactor: 1 });
+    const page = await openGame(context, `${server.url}?seed=7${query}`);
+    await run(page, 'wait 8');
+    const web = await buttons(page);
+    assert.deepEqual(web.map(b => b.name), desktop.buttons.map(b => b.name));
+    web.forEach((b, i) => {
+      assert.ok(Math.abs(b.x - desktop.buttons[i].x) <= 2 && Math.abs(b.y - desktop.buttons[i].y) <= 2,
+                `${b.name} at ${b.x},${b.y}; on the desktop ${desktop.buttons[i].x},${desktop.buttons[i].y}`);
+    });
+    const shot = await page.locator('#game').screenshot();
+    const share = await differingShare(page, shot, desktop.png);
+    assert.ok(share < 0.03, `${(share * 100).toFixed(2)}% of the pixels differ`);
+    await context.close();
+  });
+}
