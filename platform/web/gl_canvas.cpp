@@ -120,8 +120,19 @@ EM_JS(int, JsPaintText, (const char* const* lines, const int* lefts, const int* 
   ctx.font = Module.glCanvasFont;
   ctx.fillStyle = UTF8ToString(colour);
   ctx.textBaseline = 'alphabetic';
-  for (let i = 0; i < count; ++i)
-    ctx.fillText(UTF8ToString(HEAP32[(lines >> 2) + i]), HEAP32[(lefts >> 2) + i], HEAP32[(baselines >> 2) + i]);
+  // The game's font has no bold face: a bold text is thickened by an outline of its own colour,
+  // as the desktop's font library thickens it.
+  const bold = ctx.font.startsWith('bold ');
+  if (bold) {
+    ctx.strokeStyle = ctx.fillStyle;
+    ctx.lineJoin = 'round';
+    ctx.lineWidth = parseFloat(ctx.font.replace('bold ', "")) / 24;
+  }
+  for (let i = 0; i < count; ++i) {
+    const line = UTF8ToString(HEAP32[(lines >> 2) + i]);
+    ctx.fillText(line, HEAP32[(lefts >> 2) + i], HEAP32[(baselines >> 2) + i]);
+    if (bold) ctx.strokeText(line, HEAP32[(lefts >> 2) + i], HEAP32[(baselines >> 2) + i]);
+  }
   const gl = g.gl;
   const texture = gl.createTexture();
   gl.bindTexture(gl.TEXTURE_2D, texture);
@@ -188,7 +199,7 @@ platform_sdl::LineMetrics LineMetricsAt(int pixelSize, bool bold) {
   m.descent = out[1];
   m.pictureAscent = out[2];
   // Wrapped lines lie at least a tenth of a line apart, as on the desktop.
-  m.lineGap = (m.ascent + m.descent + 5) / 10;
+  m.lineGap = (m.ascent + m.descent + 5) / 24;
   return m;
 }
 

@@ -172,7 +172,9 @@ function desktopScreen(args, seconds) {
   return { buttons: parseButtons(out), png: fs.readFileSync(path.join(dir, 'shot.png')) };
 }
 
-// The share of pixels whose colour differs by more than 64 in a channel, compared in the page.
+// The share of pixels of one picture that no pixel of the other, in the same place or one pixel
+// away, matches within 64 in every channel (the two renderers may place an edge a pixel apart),
+// compared in the page.
 function differingShare(page, pngA, pngB) {
   return page.evaluate(async ([a, b]) => {
     const pixels = async base64 => {
@@ -186,16 +188,28 @@ function differingShare(page, pngA, pngB) {
     };
     const [x, y] = [await pixels(a), await pixels(b)];
     if (x.width !== y.width || x.height !== y.height) return 1;
+    const close = (i, j) => Math.max(Math.abs(x.data[i] - y.data[j]), Math.abs(x.data[i + 1] - y.data[j + 1]),
+                                     Math.abs(x.data[i + 2] - y.data[j + 2])) <= 64;
     let differing = 0;
-    for (let i = 0; i < x.data.length; i += 4)
-      if (Math.max(Math.abs(x.data[i] - y.data[i]), Math.abs(x.data[i + 1] - y.data[i + 1]),
-                   Math.abs(x.data[i + 2] - y.data[i + 2])) > 64) differing++;
+    for (let r = 0; r < x.height; ++r) {
+      for (let c = 0; c < x.width; ++c) {
+        const i = (r * x.width + c) * 4;
+        let matched = false;
+        for (let dr = -1; dr <= 1 && !matched; ++dr) {
+          for (let dc = -1; dc <= 1 && !matched; ++dc) {
+            const rr = r + dr, cc = c + dc;
+            if (rr >= 0 && rr < x.height && cc >= 0 && cc < x.width) matched = close(i, (rr * x.width + cc) * 4);
+          }
+        }
+        if (!matched) differing++;
+      }
+    }
     return differing / (x.width * x.height);
   }, [pngA.toString('base64'), pngB.toString('base64')]);
 }
 
 for (const [name, query, args] of [['the home screen', '', []], ['6-43', '&stage=6-43', ['--stage', '6-43']]]) {
-  test(`${name} looks as on the desktop: same buttons, close pictures`, async () => {
+  test(`${name} looks as on the desktop: same buttons, close pictures`, async t => {
     const desktop = desktopScreen(args, 8);
     const context = await browser.newContext({ viewport: { width: 540, height: 960 }, deviceScaleFactor: 1 });
     const page = await openGame(context, `${server.url}?seed=7${query}`);
@@ -208,6 +222,7 @@ for (const [name, query, args] of [['the home screen', '', []], ['6-43', '&stage
     });
     const shot = await page.locator('#game').screenshot();
     const share = await differingShare(page, shot, desktop.png);
+    t.diagnostic(`${(share * 100).toFixed(2)}% of the pixels differ`);
     assert.ok(share < 0.03, `${(share * 100).toFixed(2)}% of the pixels differ`);
     await context.close();
   });
