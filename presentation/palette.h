@@ -36,10 +36,19 @@ inline constexpr Color kMarkUnlit = kOff;
 // A refused press: the header line turns into a plate with a "!" badge.
 inline constexpr Color kRefusal = kOkabeVermillion;
 
+// Colours both screens share: the cream of buttons and tiles, the ink on them, the gold of a
+// reward, the green of a success, the orange of a badge, and plain white.
+inline constexpr Color kCream{0.95f, 0.93f, 0.86f, 1};
+inline constexpr Color kInk{0.16f, 0.20f, 0.22f, 1};
+inline constexpr Color kGold{1.00f, 0.80f, 0.25f, 1};
+inline constexpr Color kGreen{0.36f, 0.82f, 0.45f, 1};
+inline constexpr Color kBadgeOrange{0.93f, 0.55f, 0.20f, 1};
+inline constexpr Color kWhite{1, 1, 1, 1};
+
 // Stage grid: cleared is a tile with a star badge, open a plain tile, locked a round token
 // with a padlock; a hint stage carries a hand badge and a "+1 hint" tag.
 inline constexpr Color kStageCleared = kOkabeOrange;
-inline constexpr Color kStageOpen{0.95f, 0.93f, 0.86f, 1};
+inline constexpr Color kStageOpen = kCream;
 inline constexpr Color kStageLocked = kOff;
 inline constexpr Color kStageLockedInk{0.80f, 0.84f, 0.86f, 1};  // the number and padlock on it
 inline constexpr Color kHintStage = kOkabeBlue;

@@ -19,15 +19,15 @@ using engine::Vec3;
 using engine::World;
 
 inline constexpr Color kTable = presentation::palette::kTableSurface;
-inline constexpr Color kBar{0.08f, 0.14f, 0.16f, 1};
-inline constexpr Color kCream{0.95f, 0.93f, 0.86f, 1};
-inline constexpr Color kOrange{0.93f, 0.55f, 0.20f, 1};
-inline constexpr Color kGold{1.00f, 0.80f, 0.25f, 1};
-inline constexpr Color kGreen{0.36f, 0.82f, 0.45f, 1};
+inline constexpr Color kBar = presentation::palette::kHeaderSurface;
+inline constexpr Color kCream = presentation::palette::kCream;
+inline constexpr Color kOrange = presentation::palette::kBadgeOrange;
+inline constexpr Color kGold = presentation::palette::kGold;
+inline constexpr Color kGreen = presentation::palette::kGreen;
 inline constexpr Color kSlate{0.30f, 0.36f, 0.38f, 1};
 inline constexpr Color kDim{0.62f, 0.68f, 0.70f, 1};
-inline constexpr Color kInk{0.16f, 0.20f, 0.22f, 1};
-inline constexpr Color kWhite{1, 1, 1, 1};
+inline constexpr Color kInk = presentation::palette::kInk;
+inline constexpr Color kWhite = presentation::palette::kWhite;
 inline constexpr Color kClear{0, 0, 0, 0};
 
 using scenes::AddImage;
