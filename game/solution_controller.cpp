@@ -7,6 +7,7 @@
 #include "engine/sprite.h"
 #include "engine/world.h"
 #include "game/screen_texts.h"
+#include "game/worker_jobs.h"
 #include "progress/player_texts.h"
 #include "presentation/sound_controller.h"
 
@@ -31,9 +32,7 @@ void SolutionController::StageLoaded(const board::Stage& stage) {
   solutions_.reset();
   playerFigure_.reset();
   // The worker has its own copy of the stage: the screen may load another one meanwhile.
-  job_.Start([stage = stage_, limit = workLimit](const std::atomic<bool>& stop) {
-    return SolveForScreen(*stage, &stop, limit);
-  });
+  job_.Start<SolveJob>({stage, workLimit});
   RefreshClearLine();
 }
 

@@ -1,6 +1,7 @@
 #include "menus/daily_puzzle_controller.h"
 
 #include "engine/log.h"
+#include "game/worker_jobs.h"
 #include "menus/menu_texts.h"
 #include "menus/scene_change.h"
 #include "presentation/sound_controller.h"
@@ -21,7 +22,7 @@ void DailyPuzzleController::StartMaking(board::DayNumber day) {
   day_ = day;
   failed_ = false;
   puzzle_.reset();
-  job_.Start([day](const std::atomic<bool>& stop) { return board::MakeDailyPuzzle(day, &stop); });
+  job_.Start<game::DailyPuzzleJob>(day);
   Refresh();
 }
 

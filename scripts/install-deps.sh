@@ -22,7 +22,7 @@ test_packages=(
   clang libclang-rt-14-dev
   imagemagick
   dpkg-dev help2man lintian appstream desktop-file-utils
-  emscripten chromium python3-fonttools
+  emscripten chromium python3-fonttools librsvg2-bin
 )
 
 case "${1:-test}" in

@@ -1,22 +1,24 @@
 # Put the built game and its page into one folder a static host serves:
-#   cmake -DBUILT=dir -DPAGE=dir -DICON=file -DOUT=dir -P stage_page.cmake
+#   cmake -DBUILT=dir -DPAGE=dir -DICONS=dir -DOUT=dir -P stage_page.cmake
 # The service worker is named after the build's files, so a new build
-# brings a new cache.
+# brings a new cache; it keeps every file put here (its list is made here).
 file(MAKE_DIRECTORY ${OUT})
 set(hash_input "")
-foreach(name matchstick.js matchstick.wasm matchstick.data)
-  file(COPY ${BUILT}/${name} DESTINATION ${OUT})
-  file(SHA256 ${BUILT}/${name} sum)
-  string(APPEND hash_input ${sum})
-endforeach()
-foreach(name index.html shell.js manifest.webmanifest)
-  file(COPY ${PAGE}/${name} DESTINATION ${OUT})
-  file(SHA256 ${PAGE}/${name} sum)
-  string(APPEND hash_input ${sum})
-endforeach()
-configure_file(${ICON} ${OUT}/icon.svg COPYONLY)
+set(files "")
+macro(stage_files from)
+  foreach(name ${ARGN})
+    file(COPY ${from}/${name} DESTINATION ${OUT})
+    file(SHA256 ${from}/${name} sum)
+    string(APPEND hash_input ${sum})
+    string(APPEND files ", '${name}'")
+  endforeach()
+endmacro()
+stage_files(${BUILT} matchstick.js matchstick.wasm matchstick.data matchstick_worker.js matchstick_worker.wasm)
+stage_files(${PAGE} index.html shell.js manifest.webmanifest)
+stage_files(${ICONS} icon.svg icon-192.png icon-512.png)
 string(SHA256 build ${hash_input})
 string(SUBSTRING ${build} 0 16 build)
 file(READ ${PAGE}/sw.js worker)
 string(REPLACE "@BUILD@" ${build} worker "${worker}")
+string(REPLACE "'@FILES@'" "'./'${files}" worker "${worker}")
 file(WRITE ${OUT}/sw.js "${worker}")

@@ -101,6 +101,36 @@ test('a new build replaces the offline copy whole, and the old one goes', { todo
   }
 });
 
+// The solve after each load and the puzzle of the day are made in the page's Web Worker; their
+// answers reach the screens: the home screen's button, and on 2-35 (two solutions) the clear
+// dialog's button that shows the other one.
+test('the Web Worker counts the solutions and makes the puzzle of the day', async () => {
+  const context = await browser.newContext(phone);
+  const home = await openGame(context, server.url);
+  await waitForButton(home, 'DailyPuzzleButton');
+  await home.close();
+  const page = await openGame(context, `${server.url}?stage=2-35`);
+  await run(page, 'wait 3.5');  // the stage's opening
+  await touchButton(page, 'HintButton');
+  await waitForButton(page, 'ClearSolutionsButton');
+  const jobs = await page.evaluate(() => Module.workerJobs.map(j => `${j.kind} ${j.ok}`));
+  assert.deepEqual(jobs, ['solve true']);
+  assert.deepEqual([...home.errors, ...page.errors], []);
+  await context.close();
+});
+
+test('with no Web Worker the page does the same work itself', async () => {
+  const context = await browser.newContext(phone);
+  await context.addInitScript(() => { delete window.Worker; });
+  const page = await openGame(context, `${server.url}?stage=2-35`);
+  await run(page, 'wait 3.5');  // the stage's opening
+  await touchButton(page, 'HintButton');
+  await waitForButton(page, 'ClearSolutionsButton');
+  assert.equal(await page.evaluate(() => Module.workerJobs), undefined);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
 test('a browser that refuses storage is told so, and the game plays', async () => {
   const context = await browser.newContext(phone);
   await context.addInitScript(() => {
@@ -221,6 +251,9 @@ for (const [name, query, args] of [['the home screen', '', []], ['6-43', '&stage
     const desktop = desktopScreen(args, 8);
     const context = await browser.newContext({ viewport: { width: 540, height: 960 }, deviceScaleFactor: 1 });
     const page = await openGame(context, `${server.url}?seed=7${query}`);
+    // The desktop's thread makes the puzzle of the day during its wait; the page's worker answers
+    // only between the page's tasks.
+    if (!query) await waitForButton(page, 'DailyPuzzleButton');
     await run(page, 'wait 8');
     const web = await buttons(page);
     assert.deepEqual(web.map(b => b.name), desktop.buttons.map(b => b.name));

@@ -2,8 +2,8 @@
 // its own cache, filled whole before it is used; the caches of older builds
 // are deleted once the new one has taken over.
 const CACHE = 'matchstick-@BUILD@';
-const FILES = ['./', 'index.html', 'shell.js', 'matchstick.js', 'matchstick.wasm', 'matchstick.data',
-               'manifest.webmanifest', 'icon.svg'];
+// Every file of the page, the Web Worker's and the icons (stage_page.cmake lists them).
+const FILES = ['@FILES@'];
 
 // Every file from the server itself, not the browser's HTTP cache, which may
 // still hold the older build's copy of a file.
