@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "board/core/stage_difficulty.h"
+#include "build_settings.h"
 #include "engine/world.h"
 #include "game/play_session.h"
 #include "progress/player_texts.h"
@@ -28,6 +29,11 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
   return true;
 }
 
+std::string& BrowserAddress() {
+  static std::string address = build_settings::kBrowserAddress;
+  return address;
+}
+
 }  // namespace
 
 std::string_view ShareCodeInText(std::string_view text) {
@@ -41,8 +47,12 @@ std::string_view ShareCodeInText(std::string_view text) {
   return Trimmed(text);
 }
 
+const std::string& BrowserGameAddress() { return BrowserAddress(); }
+
+void SetBrowserGameAddress(std::string address) { BrowserAddress() = std::move(address); }
+
 std::string ShareLink(std::string_view code) {
-  return std::string(kBrowserGameAddress) + std::string(kLinkMark) + std::string(code);
+  return BrowserGameAddress() + std::string(kLinkMark) + std::string(code);
 }
 
 ReadCode ReadShareCode(std::string_view text) {

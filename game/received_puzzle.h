@@ -33,8 +33,10 @@ struct ReadCode {
 // "#p=CODE" (spaces round it dropped).
 std::string_view ShareCodeInText(std::string_view text);
 
-// Where the browser build of the game is played; a link to a puzzle adds "#p=CODE".
-inline constexpr std::string_view kBrowserGameAddress = "https://matchstick.quorvel.com/";
+// Where the browser build of the game is played (the build's MATCHSTICK_BROWSER_ADDRESS, or
+// the page's own in the browser build); a link to a puzzle adds "#p=CODE".
+const std::string& BrowserGameAddress();
+void SetBrowserGameAddress(std::string address);
 
 // Return the browser link that opens the puzzle of code.
 std::string ShareLink(std::string_view code);

@@ -137,4 +137,15 @@ int AlignedLeft(engine::TextAlign align, int boxWidth, int lineWidth) {
   return (boxWidth - lineWidth) / 2;
 }
 
+std::optional<int> ShrinkToFit(int pixelSize, int wrapWidth, const std::function<std::optional<int>(int size)>& layOut) {
+  const int smallest = std::max(1, pixelSize / 2);
+  for (int size = pixelSize;;) {
+    const std::optional<int> widest = layOut(size);
+    if (!widest) return std::nullopt;
+    if (wrapWidth <= 0 || *widest <= wrapWidth || size <= smallest) return size;
+    // In proportion to the overflow, and at least a pixel smaller each time.
+    size = std::max(smallest, std::min(size - 1, size * wrapWidth / *widest));
+  }
+}
+
 }  // namespace platform_sdl

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,12 @@ std::vector<size_t> BreakOpportunities(std::string_view line);
 
 // Left edge of a line of lineWidth inside a box of boxWidth, for an alignment.
 int AlignedLeft(engine::TextAlign align, int boxWidth, int lineWidth);
+
+// Lay a text out at pixelSize; while a word leaves its widest line wider than the box
+// (wrapWidth > 0), lay it out again smaller, down to half its size. layOut(size) lays the text
+// out at that size and returns its widest line's width, or nothing when it cannot (no font).
+// Returns the size of the layout kept, or nothing when a layout failed. Both front ends use it.
+std::optional<int> ShrinkToFit(int pixelSize, int wrapWidth, const std::function<std::optional<int>(int size)>& layOut);
 
 // Letters of both languages whose ink reaches highest and lowest: a line's box
 // holds their ink as well as the font's own ascent and descent.

@@ -137,14 +137,15 @@ TextPainter::CachedText* TextPainter::Prepare(const engine::Text& text, int pixe
 }
 
 std::optional<TextLines> TextPainter::Fit(const std::string& text, int pixelSize, bool bold, int wrapWidth) {
-  const int smallest = std::max(1, pixelSize / 2);
-  for (int size = pixelSize;;) {
-    TTF_Font* font = FontAt(size, bold);
+  std::optional<TextLines> laid;
+  const std::optional<int> size = ShrinkToFit(pixelSize, wrapWidth, [&](int at) -> std::optional<int> {
+    TTF_Font* font = FontAt(at, bold);
     if (!font) return std::nullopt;
-    TextLines laid = LineUp(font, text, wrapWidth);
-    if (wrapWidth <= 0 || laid.widest <= wrapWidth || size <= smallest) return laid;
-    size = std::max(smallest, std::min(size - 1, size * wrapWidth / laid.widest));
-  }
+    laid = LineUp(font, text, wrapWidth);
+    return laid->widest;
+  });
+  if (!size) return std::nullopt;
+  return laid;
 }
 
 TextPainter::CachedText* TextPainter::LayOut(const engine::Text& text, int pixelSize, const std::string& key,

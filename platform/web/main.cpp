@@ -1,14 +1,16 @@
 // The matchstick puzzle game in a browser. The page (shell.js) has already
 // made sure no other tab of the game runs, and filled /data from IndexedDB;
 // its address's query ("?lang=ja&stage=6-43&seed=1") arrives here as the
-// desktop's command line.
+// desktop's command line, and a link to a shared puzzle ("#p=CODE") as --play.
 #include <emscripten.h>
 
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "engine/activity.h"
 #include "engine/application.h"
 #include "engine/log.h"
 #include "engine/preferences.h"
@@ -16,11 +18,13 @@
 #include "engine/resources.h"
 #include "engine/world.h"
 #include "framework/config/app_config.h"
+#include "game/received_puzzle.h"
 #include "platform/sdl/game_hooks.h"
 #include "platform/sdl/launch_options.h"
 #include "platform/services/local_services.h"
 #include "platform/web/browser_storage.h"
 #include "platform/web/web_app.h"
+#include "platform/web/web_clipboard.h"
 #include "progress/localization_manager.h"
 #include "progress/player_texts.h"
 
@@ -34,6 +38,14 @@ EM_JS(void, JsOpenUrl, (const char* url), { window.open(UTF8ToString(url), '_bla
 EM_JS(int, JsLanguage, (char* out, int size), {
   stringToUTF8((navigator.language || "").split('-')[0], out, size);
   return 0;
+});
+// The page's own address (no query, no hash): the links to shared puzzles lead here.
+EM_JS(char*, JsPageAddress, (), {
+  const address = location.origin + location.pathname;
+  const size = lengthBytesUTF8(address) + 1;
+  const out = _malloc(size);
+  stringToUTF8(address, out, size);
+  return out;
 });
 EM_JS(void, JsSettled, (const char* state), { if (Module.onSettled) Module.onSettled(UTF8ToString(state)); });
 EM_JS(int, JsSecondTab, (), { return Module.secondTab ? 1 : 0; });
@@ -55,6 +67,15 @@ EM_JS(void, JsLoadFontThenBegin, (const char* path), {
 engine::World* g_world = nullptr;
 
 void Tell(const std::string& text) { engine::Application::ShowMessage(engine::Application::ProductName(), text); }
+
+// Open the puzzle of a link's code, as the desktop's --play does; a bad code is told in the
+// player's language, and the game stays where it is.
+bool OpenLinkedPuzzle(engine::World& world, const std::string& code) {
+  std::string problem;
+  if (platform_sdl::LaunchPuzzleCodeHook(world, code, problem)) return true;
+  Tell(problem);
+  return false;
+}
 
 // Return true if the text table of the player's language and the app
 // configuration load (the game cannot run without them).
@@ -117,10 +138,14 @@ int main(int argc, char** argv) {
   g_world = &world;
   try {
     services::UseLocalServices();
+    platform_web::UseBrowserClipboard();
     platform_sdl::RunStartupHook();
+    char* address = JsPageAddress();
+    game::SetBrowserGameAddress(address);
+    std::free(address);
     if (options.stage)
       platform_sdl::LaunchStageHook(world, options.stage->level, options.stage->stage);
-    else
+    else if (options.playCode.empty() || !OpenLinkedPuzzle(world, options.playCode))
       world.LoadScene("Index");
   } catch (const std::exception& e) {
     engine::Log::Error(std::string("the game stopped: ") + e.what());
@@ -141,6 +166,13 @@ EMSCRIPTEN_KEEPALIVE void matchstick_begin() {
   if (!g_world) return;
   platform_web::RunInPage(*g_world);
   JsSettled("playing");
+}
+
+// The page's address changed to a link to a puzzle while the game runs.
+EMSCRIPTEN_KEEPALIVE void matchstick_open_link(const char* code) {
+  if (!g_world || !code) return;
+  OpenLinkedPuzzle(*g_world, code);
+  engine::Activity::WakeFromAnyThread();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* matchstick_run(const char* line) {

@@ -1,7 +1,8 @@
 # Put the built game and its page into one folder a static host serves:
 #   cmake -DBUILT=dir -DPAGE=dir -DICONS=dir -DOUT=dir -P stage_page.cmake
-# The service worker is named after the build's files, so a new build
-# brings a new cache; it keeps every file put here (its list is made here).
+# The service worker and the page's file names are marked with the build's
+# files, so a new build brings a new cache and new names; the worker keeps
+# every file put here (its list is made here).
 file(MAKE_DIRECTORY ${OUT})
 set(hash_input "")
 set(files "")
@@ -22,3 +23,7 @@ file(READ ${PAGE}/sw.js worker)
 string(REPLACE "@BUILD@" ${build} worker "${worker}")
 string(REPLACE "'@FILES@'" "'./'${files}" worker "${worker}")
 file(WRITE ${OUT}/sw.js "${worker}")
+# The page asks for its files under the build's name.
+file(READ ${PAGE}/index.html page)
+string(REPLACE "@BUILD@" ${build} page "${page}")
+file(WRITE ${OUT}/index.html "${page}")

@@ -269,7 +269,10 @@ EM_BOOL WebApp::OnWheel(int, const EmscriptenWheelEvent* e, void* self) {
 EM_BOOL WebApp::OnKey(int, const EmscriptenKeyboardEvent* e, void* self) {
   auto* app = static_cast<WebApp*>(self);
   if (e->repeat) return EM_FALSE;
-  const std::string name = GameKeyName(e->key, e->ctrlKey || e->metaKey, e->shiftKey);
+  const bool command = e->ctrlKey || e->metaKey;
+  // A key that writes a character types it too, as the desktop's text input does.
+  if (!command && IsTypedCharacter(e->key)) app->world_.input.TypeText(e->key);
+  const std::string name = GameKeyName(e->key, command, e->shiftKey);
   if (name.empty()) return EM_FALSE;
   app->world_.input.PressKey(name);
   app->RequestFrame();
@@ -339,6 +342,18 @@ std::string WebApp::RunLine(const std::string& line) {
         std::transform(key.begin(), key.end(), key.begin(), [](unsigned char ch) { return std::tolower(ch); });
         world_.input.PressKey(key == "back" ? "escape" : key);
         ScriptStep();
+        break;
+      }
+      case Verb::Type:
+        world_.input.TypeText(c.name);
+        ScriptStep();
+        break;
+      case Verb::Await: {
+        // A line runs within one task of the page's, so what another task brings (a worker's
+        // answer) cannot come during it: the page's caller waits between lines instead.
+        const std::vector<platform_sdl::ScreenButton> shown = platform_sdl::ButtonsOnScreen(world_);
+        if (std::none_of(shown.begin(), shown.end(), [&](const auto& b) { return b.object->name == c.name && !b.covered; }))
+          return "error: the button " + c.name + " cannot be pressed yet (in the page, ask again later)";
         break;
       }
       case Verb::Shot:

@@ -28,4 +28,12 @@ std::string GameKeyName(const std::string& browserKey, bool ctrl, bool shift) {
   return name;
 }
 
+bool IsTypedCharacter(const std::string& browserKey) {
+  if (browserKey.empty()) return false;
+  const auto lead = static_cast<unsigned char>(browserKey[0]);
+  const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+  if (length != browserKey.size()) return false;
+  return length > 1 || (lead >= 0x20 && lead != 0x7F);
+}
+
 }  // namespace platform_web

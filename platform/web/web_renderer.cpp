@@ -125,8 +125,7 @@ void WebRenderer::DrawText(const engine::Text& text, const Frame& frame) {
                           '|' + std::to_string(ColorKey(text.color)) + '|' + text.text;
   auto it = texts_.find(key);
   if (it == texts_.end()) {
-    // As on the desktop, a word wider than the box makes the whole text smaller until it
-    // fits, down to half its size.
+    // As on the desktop, a word wider than the box makes the whole text smaller.
     int fontSize = pixelSize;
     const auto measure = [&](std::string_view s) {
       return s.empty() ? 0 : gl::MeasureText(std::string(s), fontSize, text.bold);
@@ -134,14 +133,14 @@ void WebRenderer::DrawText(const engine::Text& text, const Frame& frame) {
     std::vector<std::string> lines;
     std::vector<int> widths, lefts;
     int width = 1;
-    for (const int smallest = std::max(1, pixelSize / 2);;) {
+    platform_sdl::ShrinkToFit(pixelSize, wrapWidth, [&](int size) -> std::optional<int> {
+      fontSize = size;
       lines = platform_sdl::WrapText(text.text, wrapWidth, measure);
       widths.clear();
       width = 1;
       for (const std::string& line : lines) width = std::max(width, widths.emplace_back(measure(line)));
-      if (wrapWidth <= 0 || width <= wrapWidth || fontSize <= smallest) break;
-      fontSize = std::max(smallest, std::min(fontSize - 1, fontSize * wrapWidth / width));
-    }
+      return width;
+    });
     for (int w : widths) lefts.push_back(platform_sdl::AlignedLeft(text.align, width, w));
     const platform_sdl::LineMetrics metrics = gl::LineMetricsAt(fontSize, text.bold);
     const int height = std::max(1, metrics.BlockHeight(static_cast<int>(lines.size())));

@@ -24,7 +24,7 @@ long g_lastTicket = 0;
 EM_JS(int, JsSendJob, (long ticket, const char* kind, const char* input), {
   if (!Module.jobWorker && !Module.jobWorkerBroken) {
     try {
-      const worker = new Worker('matchstick_worker.js');
+      const worker = new Worker(Module.locateFile ? Module.locateFile("matchstick_worker.js", "") : 'matchstick_worker.js');
       worker.onmessage = e => {
         const m = e.data;
         (Module.workerJobs = Module.workerJobs || []).push({kind: m.kind, ms: m.ms, ok: m.ok});

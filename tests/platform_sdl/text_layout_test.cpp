@@ -100,5 +100,30 @@ TEST(TextLayout, AlignsALineInsideItsBox) {
   EXPECT_EQ(AlignedLeft(engine::TextAlign::Center, 100, 140), -20);
 }
 
+// A text whose widest line is `widthPerPixel` times its size: the sizes tried, from the size asked.
+TEST(TextLayout, ShrinksAWideTextToItsBoxDownToHalfItsSize) {
+  struct Case {
+    int size, box, widthPerPixel;
+    std::vector<int> tried;
+  } cases[] = {
+      {20, 0, 50, {20}},           // no box: as asked
+      {20, 400, 20, {20}},         // fits already
+      {20, 300, 20, {20, 15}},     // in proportion to the overflow
+      {20, 399, 20, {20, 19}},     // at least a pixel smaller
+      {20, 100, 20, {20, 10}},     // never below half
+      {3, 1, 10, {3, 1}},          // and never below a pixel
+  };
+  for (const Case& c : cases) {
+    std::vector<int> tried;
+    const std::optional<int> kept = ShrinkToFit(c.size, c.box, [&](int size) -> std::optional<int> {
+      tried.push_back(size);
+      return size * c.widthPerPixel;
+    });
+    EXPECT_EQ(tried, c.tried) << c.size << " in " << c.box;
+    EXPECT_EQ(kept, c.tried.back());
+  }
+  EXPECT_EQ(ShrinkToFit(20, 100, [](int) -> std::optional<int> { return std::nullopt; }), std::nullopt);
+}
+
 }  // namespace
 }  // namespace platform_sdl

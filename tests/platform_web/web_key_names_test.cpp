@@ -21,4 +21,12 @@ TEST(WebKeyNames, AreTheDesktopsNames) {
   for (const Case& c : cases) EXPECT_EQ(platform_web::GameKeyName(c.key, c.ctrl, c.shift), c.game) << c.key;
 }
 
+// A key that writes one character types it; named keys type nothing.
+TEST(WebKeyNames, OnlyAKeyThatWritesOneCharacterTypesIt) {
+  for (const char* key : {"a", "Z", "=", "+", "7", " ", "\u00e9", "\u3042", "\U0001F600"})
+    EXPECT_TRUE(platform_web::IsTypedCharacter(key)) << key;
+  for (const char* key : {"", "Enter", "Shift", "Dead", "F1", "\x7f", "\t", "ab", "\u3042\u3042"})
+    EXPECT_FALSE(platform_web::IsTypedCharacter(key)) << key;
+}
+
 }  // namespace

@@ -70,7 +70,7 @@ test('after the first load the game plays with the network off', async () => {
 
 // Known to fail now and then (about one run in four here): after the new build's worker has taken
 // over, a reload sometimes still runs the older build's shell. Reported, not counted, until mended.
-test('a new build replaces the offline copy whole, and the old one goes', { todo: 'a reload sometimes runs the older build' }, async () => {
+test('a new build replaces the offline copy whole, and the old one goes', async () => {
   // A copy of the page whose next build differs in one file.
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'matchstick-page-'));
   fs.cpSync(pageFolder, folder, { recursive: true });
@@ -81,8 +81,12 @@ test('a new build replaces the offline copy whole, and the old one goes', { todo
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
     const first = await page.evaluate(() => caches.keys());
     assert.equal(first.length, 1);
-    const worker = fs.readFileSync(path.join(folder, 'sw.js'), 'utf8');
-    fs.writeFileSync(path.join(folder, 'sw.js'), worker.replace(/matchstick-[0-9a-f]+/, 'matchstick-nextbuild'));
+    // As a build does: its name in the worker's cache and in the page's file names changes.
+    const build = /matchstick-([0-9a-f]+)/.exec(fs.readFileSync(path.join(folder, 'sw.js'), 'utf8'))[1];
+    for (const name of ['sw.js', 'index.html']) {
+      const text = fs.readFileSync(path.join(folder, name), 'utf8');
+      fs.writeFileSync(path.join(folder, name), text.replaceAll(build, 'nextbuild'));
+    }
     fs.appendFileSync(path.join(folder, 'shell.js'), '\nwindow.nextBuild = true;\n');
     // The new build has taken over once its worker controls the page, its activation done.
     await page.evaluate(() => {
@@ -94,7 +98,8 @@ test('a new build replaces the offline copy whole, and the old one goes', { todo
     await page.waitForFunction(() => window.controllerChanged && navigator.serviceWorker.controller?.state === 'activated');
     await page.reload();
     assert.equal(await page.evaluate(() => window.matchstick.started), 'playing');
-    assert.equal(await page.evaluate(() => window.nextBuild), true);
+    const seen = await page.evaluate(() => JSON.stringify(performance.getEntriesByType('resource').filter(e => /shell|matchstick\.js/.test(e.name)).map(e => ({n: e.name, w: e.workerStart, t: e.transferSize, d: e.deliveryType}))));
+    assert.equal(await page.evaluate(() => window.nextBuild), true, seen);
     await context.close();
   } finally {
     own.stop();
@@ -144,18 +149,28 @@ test('a browser that refuses storage is told so, and the game plays', async () =
   await context.close();
 });
 
-test('a second tab is refused and leaves the first one its save', async () => {
-  const context = await browser.newContext(phone);
-  const first = await openGame(context, server.url);
-  await openStageOneOne(first);
-  const saved = await savedPlayer(first);
-  const second = await openGame(context, server.url);
-  assert.equal(second.state, 'refused');
-  assert.match((await second.evaluate(() => window.matchstick.messages)).join('\n'), /already running/);
-  assert.deepEqual(await savedPlayer(first), saved);
-  assert.equal(await run(first, 'scene'), 'Game\n');
-  await context.close();
-});
+// With Web Locks, and where a browser has none, by asking the other tabs on a BroadcastChannel.
+for (const locks of [true, false]) {
+  test(`a second tab is refused and leaves the first one its save (${locks ? 'Web Locks' : 'BroadcastChannel'})`, async () => {
+    const context = await browser.newContext(phone);
+    if (!locks) await context.addInitScript(() => { delete Navigator.prototype.locks; });
+    const first = await openGame(context, server.url);
+    assert.equal(await first.evaluate(() => 'locks' in navigator), locks);
+    await openStageOneOne(first);
+    const saved = await savedPlayer(first);
+    const second = await openGame(context, server.url);
+    assert.equal(second.state, 'refused');
+    assert.match((await second.evaluate(() => window.matchstick.messages)).join('\n'), /already running/);
+    assert.deepEqual(await savedPlayer(first), saved);
+    assert.equal(await run(first, 'scene'), 'Game\n');
+    // Once the first tab is gone, a new one plays.
+    await first.close();
+    await second.close();
+    const third = await openGame(context, server.url);
+    assert.equal(third.state, 'playing');
+    await context.close();
+  });
+}
 
 // 1-1 teaches a new player with a hand that keeps moving; 1-2 has nothing that moves by itself.
 test('at rest on a stage the page asks for no animation frame', async () => {

@@ -1,15 +1,36 @@
 // The page around the game: one tab at a time, the data folder from
-// IndexedDB, messages, the back gesture, sound after the first touch,
-// the offline copy, and window.matchstick for scripted play.
+// IndexedDB, links to shared puzzles, messages, the back gesture, sound
+// after the first touch, the offline copy, and window.matchstick for
+// scripted play.
 'use strict';
 (function () {
   const canvas = document.getElementById('game');
+  // Every file is asked for under its build's name ("?build=…", which the
+  // offline copy ignores), so no cache of the browser's can hand this page
+  // a file of another build.
+  const build = new URL(document.currentScript.src).search;
   const box = document.getElementById('message');
 
   // The address's query is the game's command line: ?lang=ja&stage=6-43&seed=1
   const args = [];
   for (const [name, value] of new URLSearchParams(location.search))
     if (['lang', 'stage', 'seed', 'ad-fill'].includes(name)) args.push('--' + name, value);
+
+  // A link to a shared puzzle, …/#p=CODE, opens the game on it, at start as
+  // --play does, or while the game runs. The address forgets it once read,
+  // so a reload opens the home screen and the same link works again.
+  const linkedCode = () => (location.hash.startsWith('#p=') ? decodeURIComponent(location.hash.slice(3)) : null);
+  const forgetLink = () => history.replaceState(history.state, '', location.pathname + location.search);
+  if (linkedCode() !== null) {
+    args.push('--play', linkedCode());
+    forgetLink();
+  }
+  addEventListener('hashchange', () => {
+    const code = linkedCode();
+    if (code === null) return;
+    forgetLink();
+    if (Module.calledRun && !Module.secondTab) Module.ccall('matchstick_open_link', null, ['string'], [code]);
+  });
 
   const messages = [];
   function showNext() {
@@ -30,6 +51,7 @@
   window.Module = {
     arguments: args,
     canvas,
+    locateFile: (path, prefix) => prefix + path + build,
     secondTab: false,
     storageAvailable: false,
     showMessage(title, text) {
@@ -75,7 +97,7 @@
 
   function start() {
     const script = document.createElement('script');
-    script.src = 'matchstick.js';
+    script.src = 'matchstick.js' + build;
     document.body.appendChild(script);
   }
   // One tab plays: the lock is held as long as this page lives; a second tab
@@ -86,7 +108,36 @@
       start();
       return lock ? new Promise(() => {}) : undefined;
     });
+  } else if ('BroadcastChannel' in window) {
+    askTheOtherTabs(taken => {
+      Module.secondTab = taken;
+      start();
+    });
   } else {
     start();
+  }
+
+  // Without Web Locks: a tab asks the others on a channel whether one holds
+  // the game, and holds it if none says so within a moment. Every tab that
+  // holds it, or asked before, answers a later tab's question; a refused
+  // tab answers none.
+  function askTheOtherTabs(decided) {
+    const channel = new BroadcastChannel('matchstick-game');
+    const me = {since: performance.timeOrigin, id: Math.random()};
+    const earlier = (a, b) => a.since < b.since || (a.since === b.since && a.id < b.id);
+    let refused = false, done = false;
+    const decide = taken => {
+      if (done) return;
+      done = true;
+      refused = taken;
+      if (taken) channel.close();
+      decided(taken);
+    };
+    channel.onmessage = ({data}) => {
+      if (data.type === 'taken' && data.to === me.id) decide(true);
+      else if (data.type === 'ask' && !refused && earlier(me, data.from)) channel.postMessage({type: 'taken', to: data.from.id});
+    };
+    channel.postMessage({type: 'ask', from: me});
+    setTimeout(() => decide(false), 300);
   }
 })();
