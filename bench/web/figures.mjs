@@ -7,9 +7,10 @@ import path from 'node:path';
 import zlib from 'node:zlib';
 import { launch, openGame, pageFolder, phone, run, serve, touchLogical } from '../../tests/web/harness.mjs';
 
-// The files of a first load, compressed as a static host would send them.
-const files = ['index.html', 'shell.js', 'matchstick.js', 'matchstick.wasm', 'matchstick.data', 'manifest.webmanifest',
-               'icon.svg', 'sw.js'];
+// The files of a first load (the page's, its Web Worker's, and the offline copy's icons),
+// compressed as a static host would send them.
+const files = ['index.html', 'shell.js', 'matchstick.js', 'matchstick.wasm', 'matchstick.data', 'matchstick_worker.js',
+               'matchstick_worker.wasm', 'manifest.webmanifest', 'icon.svg', 'icon-192.png', 'icon-512.png', 'sw.js'];
 let raw = 0, gzip = 0, brotli = 0;
 for (const name of files) {
   const bytes = fs.readFileSync(path.join(pageFolder, name));
@@ -20,8 +21,24 @@ for (const name of files) {
 const mb = n => (n / 1e6).toFixed(2) + ' MB';
 console.log(`first load: ${mb(raw)} as built, ${mb(gzip)} gzip -9, ${mb(brotli)} brotli (limit 6 MB)`);
 
-const server = await serve();
+const server = await serve(pageFolder, { log: true });
 const browser = await launch();
+
+// What the server sends on a first visit, until the offline copy is made: every file once (a
+// file asked for again is counted; a 304 sends no body).
+{
+  const context = await browser.newContext(phone);
+  const page = await openGame(context, server.url);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  await page.waitForTimeout(500);
+  const bodies = server.answered.filter(r => r.status === 200);
+  const names = bodies.map(r => r.path.split('?')[0]);
+  const twice = [...new Set(names.filter((n, i) => names.indexOf(n) !== i))];
+  console.log(`first visit as served here (no compression): ${mb(bodies.reduce((n, r) => n + r.bytes, 0))} in ` +
+              `${bodies.length} answers, ${server.answered.length - bodies.length} not modified; ` +
+              `sent twice: ${twice.length ? twice.join(', ') : 'none'}`);
+  await context.close();
+}
 
 // Per frame drawn over a stretch of seconds: the game's own time in its frames (stepping and
 // handing the picture to WebGL) and the page's whole main thread (Chromium's TaskDuration, which
@@ -60,7 +77,26 @@ async function cpuPerFrame(page, seconds, during = async () => {}) {
   const page = await openGame(context, server.url);
   console.log(`home screen (falling title matches): ${await cpuPerFrame(page, 3)}`);
   console.log(`longest frame since the page opened: ${(await page.evaluate(() => Module.longestFrameMs)).toFixed(1)} ms ` +
-              '(the first two: building the screen, painting its texts and pictures, the puzzle of the day)');
+              '(the first two: building the screen, painting its texts and pictures)');
+  await context.close();
+}
+
+// The work the Web Worker takes off the page's frames: each job's time in the worker, which the
+// frame that took its result spent itself when it ran on the main thread.
+{
+  const context = await browser.newContext(phone);
+  const jobs = [];
+  for (const stage of ['1-1', '3-40', '5-35', '6-43', '6-47']) {
+    const page = await openGame(context, `${server.url}?stage=${stage}`);
+    await page.waitForFunction(() => (Module.workerJobs || []).length > 0);
+    jobs.push(`${stage} ${(await page.evaluate(() => Module.workerJobs[0].ms)).toFixed(1)} ms`);
+    await page.close();
+  }
+  const home = await openGame(context, server.url);
+  await home.waitForFunction(() => (Module.workerJobs || []).some(j => j.kind === 'daily'));
+  const daily = await home.evaluate(() => Module.workerJobs.find(j => j.kind === 'daily').ms);
+  console.log(`in the Web Worker, not in a frame: the solve after loading ${jobs.join(', ')}; ` +
+              `the puzzle of the day ${daily.toFixed(1)} ms`);
   await context.close();
 }
 

@@ -1,6 +1,8 @@
 // Put before the worker's program (--pre-js): the page's messages { ticket, kind, input } are
 // answered in order with { ticket, kind, ok, output, ms }; those that come before the program
 // is ready wait for it. (Module is the program's, declared just before.)
+// The worker's own program is asked for under the build's name it was started with.
+Module.locateFile = (path, prefix) => prefix + path + self.location.search;
 (function () {
   const waiting = [];
   let ready = false;

@@ -1,13 +1,13 @@
 // The browser build played in Chromium as a phone player would: real touches, a reload, the
 // network gone, a second tab, the page at rest, and the same screens as the desktop draws.
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
-import { buttons, desktopGame, launch, openGame, pageFolder, parseButtons, phone, run, savedPlayer, serve,
-         touchButton, touchLogical, waitForButton } from './harness.mjs';
+import { buttons, desktopGame, launch, openGame, pageFolder, parseButtons, phone, root, run, savedPlayer, serve,
+         stagetool, touchButton, touchLogical, waitForButton, waitInPage } from './harness.mjs';
 
 let server, browser;
 before(async () => {
@@ -88,18 +88,21 @@ test('a new build replaces the offline copy whole, and the old one goes', async 
       fs.writeFileSync(path.join(folder, name), text.replaceAll(build, 'nextbuild'));
     }
     fs.appendFileSync(path.join(folder, 'shell.js'), '\nwindow.nextBuild = true;\n');
-    // The new build has taken over once its worker controls the page, its activation done.
-    await page.evaluate(() => {
-      window.controllerChanged = false;
-      navigator.serviceWorker.addEventListener('controllerchange', () => { window.controllerChanged = true; });
-      return navigator.serviceWorker.getRegistration().then(r => r.update());
-    });
-    await page.waitForFunction(async () => (await caches.keys()).join() === 'matchstick-nextbuild');
-    await page.waitForFunction(() => window.controllerChanged && navigator.serviceWorker.controller?.state === 'activated');
+    // The next visit still plays from the old copy, and the browser finds the new build's worker
+    // (as it looks on every visit). The new build has taken over once only its copy is left and
+    // its worker, its activation done, controls the page (the old one's state is "redundant").
     await page.reload();
     assert.equal(await page.evaluate(() => window.matchstick.started), 'playing');
-    const seen = await page.evaluate(() => JSON.stringify(performance.getEntriesByType('resource').filter(e => /shell|matchstick\.js/.test(e.name)).map(e => ({n: e.name, w: e.workerStart, t: e.transferSize, d: e.deliveryType}))));
-    assert.equal(await page.evaluate(() => window.nextBuild), true, seen);
+    // (Chromium here starts no update of a worker until about a minute after it was registered.)
+    await waitInPage(page, async () => (await caches.keys()).join() === 'matchstick-nextbuild' &&
+                                       navigator.serviceWorker.controller?.state === 'activated', null, 120000);
+    // The visit after it runs the new build.
+    await page.reload();
+    assert.equal(await page.evaluate(() => window.matchstick.started), 'playing');
+    // On failure, where the page's scripts came from (a worker's answer has a workerStart).
+    const scripts = await page.evaluate(() => JSON.stringify(performance.getEntriesByType('resource')
+      .filter(e => e.initiatorType === 'script').map(e => [e.name, e.workerStart, e.transferSize])));
+    assert.equal(await page.evaluate(() => window.nextBuild), true, scripts);
     await context.close();
   } finally {
     own.stop();
@@ -133,6 +136,75 @@ test('with no Web Worker the page does the same work itself', async () => {
   await waitForButton(page, 'ClearSolutionsButton');
   assert.equal(await page.evaluate(() => Module.workerJobs), undefined);
   assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+// The share code of a stage file, as the content tool writes it.
+function shareCode(stageFile) {
+  return execFileSync(stagetool, ['code', path.join(root, 'resources/stages', stageFile)], { encoding: 'utf8' }).trim();
+}
+
+// The player's shelf in the save file: [{ code, received, solved, ... }].
+function savedShelf(page) {
+  return page.evaluate(() => {
+    const file = FS.readdir('/data').find(n => n.endsWith('savedata.json'));
+    const save = JSON.parse(new TextDecoder().decode(FS.readFile('/data/' + file)));
+    const at = save.keys.indexOf('shelf');
+    return at < 0 ? [] : JSON.parse(save.values[at]).puzzles;
+  });
+}
+
+test('a link #p=CODE opens its puzzle; its clear goes to the shelf, not the stars; the shelf shares the link', async () => {
+  const code = shareCode('2_35');  // 6 / 9 = 1: one match moves
+  const context = await browser.newContext(phone);
+  await context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: new URL(server.url).origin });
+  const page = await openGame(context, `${server.url}#p=${code}`);
+  assert.equal(page.state, 'playing');
+  assert.equal(await run(page, 'scene'), 'Game\n');
+  // Read once: a reload opens the home screen, and the same link works again.
+  assert.equal(await page.evaluate(() => location.hash), '');
+  const before = await savedPlayer(page);
+  await run(page, 'wait 3.5');
+  // The 6's lower left match up to its upper right: 9 / 9 = 1.
+  await touchLogical(page, 74, 400);
+  await run(page, 'wait 1');
+  await touchLogical(page, 178, 297);
+  await waitForButton(page, 'ClearHomeButton');
+  assert.deepEqual((await savedShelf(page)).map(p => [p.code, p.received, p.solved]), [[code, true, true]]);
+  const after = await savedPlayer(page);
+  assert.deepEqual(after.stars, before.stars);
+
+  await touchButton(page, 'ClearHomeButton');
+  await touchButton(page, 'ShelfButton');
+  await touchButton(page, 'ShelfShare0');
+  await waitInPage(page, want => navigator.clipboard.readText().then(t => t === want), `${code} ${server.url}#p=${code}`);
+
+  // A link followed while the game runs opens its puzzle too.
+  const other = shareCode('1_2');
+  await page.evaluate(c => { location.hash = `#p=${c}`; }, other);
+  await page.waitForFunction(() => location.hash === '' && window.matchstick.run('scene') === 'Game\n');
+  await page.waitForFunction(c => {
+    const file = FS.readdir('/data').find(n => n.endsWith('savedata.json'));
+    const save = JSON.parse(new TextDecoder().decode(FS.readFile('/data/' + file)));
+    return JSON.parse(save.values[save.keys.indexOf('shelf')]).puzzles.some(p => p.code === c);
+  }, other);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
+
+test('a link with a bad code says what the desktop says, and opens the home screen', async () => {
+  const context = await browser.newContext(phone);
+  const page = await openGame(context, `${server.url}#p=XYZ12`);
+  assert.equal(page.state, 'playing');
+  assert.equal(await run(page, 'scene'), 'Index\n');
+  // The desktop told the same, headless: its script never runs, the game quits at the code.
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'matchstick-web-'));
+  fs.writeFileSync(path.join(dir, 'quit.txt'), 'quit\n');
+  const desktop = spawnSync(desktopGame, ['--data-dir', path.join(dir, 'data'), '--play', 'XYZ12', '--script', path.join(dir, 'quit.txt')],
+                            { encoding: 'utf8', env: { ...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy' } });
+  const told = await page.evaluate(() => window.matchstick.messages);
+  assert.equal(told.length, 1);
+  assert.ok(desktop.stderr.includes(told[0]), `the desktop says: ${desktop.stderr}; the page: ${told[0]}`);
   await context.close();
 });
 

@@ -7,19 +7,30 @@ import { chromium } from 'playwright-core';
 export const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 export const pageFolder = process.env.MATCHSTICK_WEB_DIR || path.join(root, 'build/web');
 export const desktopGame = path.join(root, 'build/default/platform/sdl/matchstick');
+export const stagetool = path.join(root, 'build/default/tools/stagetool/stagetool');
 
 // The 540 x 960 logical screen of the play scripts.
 export const logical = { w: 540, h: 960 };
 
-// Serve the page (or folder) on a free port of 127.0.0.1; resolves to { url, stop }.
-export function serve(folder = pageFolder) {
+// Serve the page (or folder) on a free port of 127.0.0.1; resolves to { url, stop, answered }, where
+// answered lists the requests served ({ path, status, bytes }) when logging.
+export function serve(folder = pageFolder, { log = false } = {}) {
   return new Promise((resolve, reject) => {
-    const server = spawn('python3', [path.join(root, 'platform/web/serve.py'), folder, '0'],
+    const server = spawn('python3', [path.join(root, 'platform/web/serve.py'), folder, '0', ...(log ? ['--log'] : [])],
                          { stdio: ['ignore', 'pipe', 'inherit'] });
     server.on('error', reject);
+    const answered = [];
+    let url = null;
     server.stdout.on('data', chunk => {
-      const found = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(String(chunk));
-      if (found) resolve({ url: found[0], stop: () => server.kill() });
+      for (const line of String(chunk).split('\n')) {
+        const request = /^"GET (\S+) [^"]*" (\d+) (\d+)$/.exec(line);
+        if (request) answered.push({ path: request[1], status: Number(request[2]), bytes: Number(request[3]), at: Date.now() });
+        const found = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(line);
+        if (found && !url) {
+          url = found[0];
+          resolve({ url, stop: () => server.kill(), answered });
+        }
+      }
     });
   });
 }
@@ -68,6 +79,16 @@ export async function waitForButton(page, name, pick = () => true, timeoutMs = 3
     const found = (await buttons(page)).find(b => b.name === name && !b.covered && pick(b));
     if (found) return found;
     if (Date.now() > end) throw new Error(`no button ${name} came: ${await run(page, 'buttons')}`);
+    await page.waitForTimeout(50);
+  }
+}
+
+// Wait until fn(arg), run in the page, gives a true value; fn may be async (the page's
+// waitForFunction would take its promise for a true value).
+export async function waitInPage(page, fn, arg, timeoutMs = 30000) {
+  const end = Date.now() + timeoutMs;
+  while (!(await page.evaluate(fn, arg))) {
+    if (Date.now() > end) throw new Error(`the page never came to: ${fn}`);
     await page.waitForTimeout(50);
   }
 }

@@ -93,7 +93,11 @@
   for (const type of ['touchstart', 'mousedown', 'keydown']) addEventListener(type, resume, true);
   canvas.addEventListener('contextmenu', e => e.preventDefault());
 
-  if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js').catch(() => {});
+  // The offline copy is made once the game has loaded, from the files this
+  // load has just fetched, so a first visit downloads them once.
+  if ('serviceWorker' in navigator) {
+    started.then(() => navigator.serviceWorker.register('sw.js')).catch(() => {});
+  }
 
   function start() {
     const script = document.createElement('script');

@@ -5,10 +5,11 @@ const CACHE = 'matchstick-@BUILD@';
 // Every file of the page, the Web Worker's and the icons (stage_page.cmake lists them).
 const FILES = ['@FILES@'];
 
-// Every file from the server itself, not the browser's HTTP cache, which may
-// still hold the older build's copy of a file.
+// A file under its build's name is that build's wherever it comes from, so
+// it may come from the browser's HTTP cache, where the page's first load has
+// just put it; the page's address is asked of the server again.
 self.addEventListener('install', event => {
-  const fresh = FILES.map(name => new Request(name, {cache: 'reload'}));
+  const fresh = FILES.map(name => new Request(name, {cache: name.includes('?build=') ? 'default' : 'no-cache'}));
   event.waitUntil(caches.open(CACHE).then(cache => cache.addAll(fresh)).then(() => self.skipWaiting()));
 });
 
