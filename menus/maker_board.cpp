@@ -3,7 +3,6 @@
 #include <string>
 
 #include "board/match_templates.h"
-#include "engine/focus.h"
 #include "engine/world.h"
 
 namespace menus {
@@ -44,7 +43,6 @@ void MakerBoard::LayOut(const board::MadeHeader& header) {
   Clear();
   if (!area) return;
   laidOut_ = LayoutKey(header);
-  if (!area->gameObject()->GetComponent<engine::FocusGroup>()) area->gameObject()->AddComponent<engine::FocusGroup>("board");
   const board::StageLayout layout = board::MadeSlots(header);
   const float ms = layout.match_scale;
   for (const board::LayoutEntry& e : layout.entries) {

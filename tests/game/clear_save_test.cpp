@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "board/core/digits.h"
+#include "board/core/puzzle_maker.h"
 #include "board/core/share_code.h"
 #include "engine/application.h"
 #include "game/received_puzzle.h"
@@ -227,6 +229,58 @@ TEST_F(GameScreenTest, ASharedPuzzlesClearLandsOnTheShelfAndNotInTheStars) {
   EXPECT_TRUE(Shown("ClearDialog"));
   EXPECT_FALSE(Shown("LuckyDialog"));
   EXPECT_FALSE(Shown(controller->clearNextButton->gameObject()->name)) << "a shared puzzle has no next stage";
+  EXPECT_EQ(Text("clearDailyText"), "");
+}
+
+// The game screen opened on a shared puzzle.
+class SharedPuzzleScreen : public GameScreenTest {
+ protected:
+  void OpenShared(std::shared_ptr<const game::ReceivedPuzzle> puzzle) {
+    Session().received = std::move(puzzle);
+    driver.world().LoadScene("Game");
+    driver.Step(2);
+    board = driver.world().FindObjectOfType<board::DragController>();
+    controller = driver.world().FindObjectOfType<game::GameController>();
+  }
+};
+
+// A shelf that is full could not take the shared puzzle in: it is played all the same, and its
+// clear dialog says the clear is not kept (the shelf keeps what the player chose to keep).
+TEST_F(SharedPuzzleScreen, ASharedPuzzlesClearOnAFullShelfSaysItIsNotKept) {
+  FreshDataFolder data;
+  progress::PuzzleShelf full;
+  for (std::size_t i = 0; i < progress::PuzzleShelf::kMaxPuzzles; ++i)
+    full.Add({.code = "CODE" + std::to_string(i), .name = "", .form = 1, .operation = 3, .count = 1});
+  progress::StorePuzzleShelf(full);
+  game::ReadCode read = game::ReadShareCode(*board::EncodeShareCode(board_test::SquaresMove()).code);
+  ASSERT_TRUE(read.puzzle);
+  game::KeepOnShelf(*read.puzzle);
+  OpenShared(read.puzzle);
+  ASSERT_NE(controller, nullptr);
+  driver.StepSeconds(kOpening);
+  SolveSquaresMove();
+  driver.StepSeconds(kSolvedToClearDialog);
+  ASSERT_TRUE(Shown("ClearDialog"));
+  EXPECT_EQ(Text("clearDailyText"), "My puzzles is full, so this clear is not kept there. Delete a puzzle to make room.");
+  SaveData::DiscardStore();
+  const progress::PuzzleShelf shelf = progress::LoadPuzzleShelf();
+  EXPECT_EQ(shelf.Puzzles().size(), progress::PuzzleShelf::kMaxPuzzles);
+  EXPECT_FALSE(game::ShelfHolds(read.puzzle->code));
+}
+
+// A number made in the maker plays with the title a shipped number stage has: the number to make.
+TEST_F(SharedPuzzleScreen, ASharedNumberPuzzleIsTitledWithTheNumberToMake) {
+  FreshDataFolder data;
+  auto row = [](int tens, int units) {
+    return std::uint64_t{board::DigitPattern(tens)} << 48 | std::uint64_t{board::DigitPattern(units)} << 40;
+  };
+  board::Stage made = board::MadeStage({.form = board::kFormSimpleDigit, .digits = 2}, {row(8, 6)});
+  made.answer = {row(9, 8)};
+  game::ReadCode read = game::ReadShareCode(*board::EncodeShareCode(made).code);
+  ASSERT_TRUE(read.puzzle) << read.detail;
+  OpenShared(read.puzzle);
+  ASSERT_NE(controller, nullptr);
+  EXPECT_EQ(Text("stageTitle"), "Move 1 match to make 98");
 }
 
 }  // namespace
