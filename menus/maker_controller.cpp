@@ -93,6 +93,7 @@ void MakerController::Change(Choice next) {
 }
 
 void MakerController::PushForm(int form) {
+  if (form == choice_.header.form) return;
   Choice next = WithoutAnswer(choice_);
   next.header.form = form;
   next.start.clear();
@@ -137,7 +138,6 @@ void MakerController::PushAnswer(std::size_t index) {
   next.answer = index;
   if (!IsEquation(choice_.header)) layingAnswer_ = true;  // the board shows the answer picked
   Change(next);
-  Show();
 }
 
 void MakerController::PushStartField() {

@@ -211,7 +211,6 @@ TEST(PuzzleMaker, MadeCodesAreShort) {
   const auto squaresCode = EncodeShareCode(WithAnswer(squares, squaresCheck.solutions[0])).code;
   ASSERT_TRUE(squaresCode);
   EXPECT_LE(squaresCode->size(), 24u) << *squaresCode;
-  // The fullest 3 x 3 start with its answer laid out in full is longer; still within the aim.
   const Stage equation = MadeEquation("6+4=4", kOperationMove, 1);
   const auto equationCode = EncodeShareCode(WithAnswer(equation, CheckMadeFigure(equation).solutions[0])).code;
   ASSERT_TRUE(equationCode);
