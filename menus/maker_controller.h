@@ -100,6 +100,10 @@ class MakerController : public HomeDialog {
     std::string parseError;
     board::MadeFigureCheck check;
   };
+  static bool IsEquation(const board::MadeHeader& h) { return h.form == board::kFormDigit; }
+  static bool IsShapes(const board::MadeHeader& h) {
+    return h.form == board::kFormSquare || h.form == board::kFormTriangle;
+  }
   // Take a new choice (the old one kept for undo) and check it again when the figure changed.
   void Change(Choice next);
   static bool SameFigure(const Choice& a, const Choice& b);
