@@ -99,6 +99,7 @@ void MakerController::PushAnswer(std::size_t index) {
   Choice next = WithoutAnswer(choice_);
   next.answer = index;
   if (!IsEquation(choice_.header)) layingAnswer_ = true;  // the board shows the answer picked
+  if (next == choice_) return Show();
   Change(next);
 }
 
@@ -178,11 +179,16 @@ void MakerController::PushUndo() {
   Show();
 }
 
+bool MakerController::NothingToCheck() const {
+  if (IsEquation(choice_.header)) return choice_.equation.empty();
+  return std::all_of(choice_.start.begin(), choice_.start.end(), [](std::uint64_t row) { return row == 0; });
+}
+
 void MakerController::StartCheck() {
   checked_.reset();
   job_.Cancel();
   const bool equation = IsEquation(choice_.header);
-  if (equation ? choice_.equation.empty() : choice_.start.empty()) return;
+  if (NothingToCheck()) return;
   job_.Start([c = choice_, equation](const std::atomic<bool>& stop) {
     Checked out;
     if (equation) {

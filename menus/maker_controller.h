@@ -107,6 +107,8 @@ class MakerController : public HomeDialog {
   // Take a new choice (the old one kept for undo) and check it again when the figure changed.
   void Change(Choice next);
   static bool SameFigure(const Choice& a, const Choice& b);
+  // True while there is nothing to check: no equation typed, or no match laid.
+  bool NothingToCheck() const;
   void StartCheck();
   void Show();
   void ShowParts();

@@ -110,7 +110,7 @@ void MakerController::Show() {
   ShowBoard();
   std::string line;
   const std::vector<board::Bits>* solutions = nullptr;
-  if (equation ? choice_.equation.empty() : choice_.start.empty()) {
+  if (NothingToCheck()) {
     line = Localized(equation ? "maker_prompt" : "maker_prompt_board");
   } else if (!checked_) {
     line = Localized("maker_checking");
