@@ -217,6 +217,55 @@ TEST_F(ScriptedPlay, ASquaresPuzzleLaidOnSlotsIsProvenSavedAndPlayedFromTheShelf
   EXPECT_EQ(Saved().stars, Player{}.stars);
 }
 
+// A number made in the maker: 89 laid on the faint slots of two digits (every stroke but the
+// lower left of the units), move one; the answers are the numbers one figure shows, 98 picked
+// by its caption's place; its code pasted into "Play a code" and played to its clear.
+TEST_F(ScriptedPlay, ANumberLaidInTheMakerIsPlayedFromItsCodeToItsClear) {
+  const Run run = Play("wait 3\n"
+                       "press MakeButton\n"
+                       "wait 1\n"
+                       "press MakerForm3\n"
+                       "press MakerSlot0_49\n"
+                       "press MakerSlot0_50\n"
+                       "press MakerSlot0_51\n"
+                       "press MakerSlot0_52\n"
+                       "press MakerSlot0_53\n"
+                       "press MakerSlot0_54\n"
+                       "press MakerSlot0_55\n"
+                       "press MakerSlot0_41\n"
+                       "press MakerSlot0_42\n"
+                       "press MakerSlot0_43\n"
+                       "press MakerSlot0_45\n"
+                       "press MakerSlot0_46\n"
+                       "press MakerSlot0_47\n"
+                       "await MakerPick3\n"
+                       "buttons\n"
+                       "press MakerPick3\n"
+                       "await MakerSave\n"
+                       "press MakerSave\n"
+                       "press MakerBackButton\n"
+                       "wait 1\n"
+                       "press PlayCodeButton\n"
+                       "wait 1\n"
+                       "press PlayCodePaste\n"
+                       "press PlayCodePlay\n"
+                       "await PauseButton\n"
+                       "wait 3.5\n"
+                       "key h\n"
+                       "wait 8\n"
+                       "buttons\n",
+                       "");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("MakerPick3 "), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("\"98\""), std::string::npos) << "the fourth answer is 98\n" << run.out;
+  EXPECT_NE(run.out.find("ClearHomeButton "), std::string::npos) << run.out;
+  progress::PuzzleShelf shelf;
+  WithStore([&] { shelf = progress::LoadPuzzleShelf(); });
+  ASSERT_EQ(shelf.Puzzles().size(), 1u);
+  EXPECT_EQ(shelf.Puzzles()[0].form, 4);  // a number
+  EXPECT_TRUE(shelf.Puzzles()[0].solved);
+}
+
 // "My puzzles": a name typed in is kept, the delete question's Keep keeps the puzzle and its
 // Delete takes it off; play opens the game screen on the puzzle.
 TEST_F(ScriptedPlay, MyPuzzlesRenamesAsksBeforeDeletingAndPlays) {
