@@ -134,7 +134,9 @@ TEST(PuzzleMaker, TheMakersSlotsAreTheGameScreensLayout) {
       EXPECT_TRUE(game.entries[i].has_match);
       EXPECT_FALSE(faint.entries[i].has_match);
     }
-    if (c.slots) EXPECT_EQ(faint.entries.size(), c.slots) << c.header.form;
+    if (c.slots) {
+      EXPECT_EQ(faint.entries.size(), c.slots) << c.header.form;
+    }
     // Bits off the form's slots never reach the stage.
     EXPECT_EQ(MadeStage(c.header, Bits(12, ~0ull)).initial, full.initial);
   }
@@ -172,7 +174,9 @@ TEST(PuzzleMaker, AFigureLaidOnSlotsIsProvenAndEachAnswerMakesAPlayableCode) {
     EXPECT_EQ(check.problem, c.problem) << c.what << ": " << check.detail;
     if (c.problem != MadeFigureProblem::kNone) continue;
     ASSERT_FALSE(check.solutions.empty()) << c.what;
-    if (c.solutions) EXPECT_EQ(check.solutions.size(), c.solutions) << c.what;
+    if (c.solutions) {
+      EXPECT_EQ(check.solutions.size(), c.solutions) << c.what;
+    }
     for (const Bits& answer : check.solutions) {
       const Stage made = WithAnswer(start, answer);
       EXPECT_NE(answer, start.initial) << c.what;
