@@ -2,10 +2,7 @@
 // celebration, so a game closed or killed while they play keeps the clear.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -51,6 +48,7 @@ class FreshDataFolder {
     engine::Application::SetPersistentDataPath(folder_.path().string());
     SaveData::DiscardStore();
   }
+  const std::filesystem::path& path() const { return folder_.path(); }
   ~FreshDataFolder() {
     SaveData::UseFileSystem(nullptr);
     engine::Application::SetPersistentDataPath(previous_);
@@ -163,32 +161,22 @@ TEST_F(GameScreenTest, AGameKilledDuringTheCelebrationKeepsTheClear) {
   Launch(1, 4);
   driver.StepSeconds(kOpening);
 
-  int ready[2];
-  ASSERT_EQ(::pipe(ready), 0);
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    ::close(ready[0]);
-    TapSlot(0, 59);
-    driver.StepSeconds(0.3);
-    TapSlot(0, 57);
-    driver.StepSeconds(0.8);  // the flight has landed; the goal banner slides in
-    const bool banner = board->CelebrationUnderWay();
-    driver.StepSeconds(2.0);  // the banner has gone, the shapes hop
-    const char state = banner && board->CelebrationUnderWay() && !Shown("ClearDialog") ? 'c' : 'x';
-    if (::write(ready[1], &state, 1) != 1) ::_exit(3);
-    for (;;) ::pause();  // the kill comes while the celebration is on the screen
-  }
-  ::close(ready[1]);
-  char state = 0;
-  ASSERT_EQ(::read(ready[0], &state, 1), 1);
-  ::close(ready[0]);
-  ::kill(child, SIGKILL);
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-  ASSERT_EQ(state, 'c') << "the child was not in the celebration when it was killed";
+  TapSlot(0, 59);
+  driver.StepSeconds(0.3);
+  TapSlot(0, 57);
+  driver.StepSeconds(0.8);  // the flight has landed; the goal banner slides in
+  const bool banner = board->CelebrationUnderWay();
+  driver.StepSeconds(2.0);  // the banner has gone, the shapes hop
+  ASSERT_TRUE(banner && board->CelebrationUnderWay() && !Shown("ClearDialog"))
+      << "the celebration is not on the screen";
 
+  // A kill now runs no more of the game: what the next start finds is the data folder as it
+  // stands. It is copied while the celebration plays, and the next start reads the copy. (A
+  // forked child killed here would do the same, but a fork while the services' threads hold
+  // their locks can leave the child waiting on one for ever.)
+  TempFolder killedAt{"clear_save_killed"};
+  std::filesystem::copy(data.path(), killedAt.path(), std::filesystem::copy_options::recursive);
+  engine::Application::SetPersistentDataPath(killedAt.path().string());
   const progress::Player relaunched = PlayerOnDisk();
   for (int s = 0; s < 4; ++s) EXPECT_EQ(relaunched.stars[s], 1) << "stage 1-" << s + 1;
   EXPECT_EQ(relaunched.clearCount, 1);
