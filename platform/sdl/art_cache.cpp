@@ -102,6 +102,11 @@ void ArtCache::HeldStill(const void* identity) {
   if (auto it = seen_.find(identity); it != seen_.end()) it->second.frame = frame_;
 }
 
+bool ArtCache::DrewTurned(const void* identity) const {
+  const auto it = seen_.find(identity);
+  return it != seen_.end() && it->second.turned;
+}
+
 void ArtCache::EndFrame() {
   ++frame_;
   for (auto it = seen_.begin(); it != seen_.end();)
@@ -254,7 +259,7 @@ bool ArtCache::Draw(const std::string& sprite, float w, float h, engine::Color c
     // Turned differently last frame: still turning, so not worth painting.
     Seen& seen = seen_[identity];
     const bool turning = seen.frame == frame_ - 1 && seen.turn != steps && !textures_.count(key);
-    seen = {steps, frame_};
+    seen = {steps, frame_, turning};
     if (turning) return DrawTurning(key, sprite, w, h, color, toPixels, angle, mirrored, castsShadow, shadowOffset);
   }
 

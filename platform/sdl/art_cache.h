@@ -37,6 +37,10 @@ class ArtCache {
   // The picture of identity was not drawn this frame because it stands as it
   // was (kept in a picture of its own): it still counts as drawn unturned.
   void HeldStill(const void* identity);
+  // The picture of identity was last drawn as a turned copy of its upright
+  // painting: drawn again at the same turn it is painted at that turn, so it
+  // looks a little different though it has not moved.
+  bool DrewTurned(const void* identity) const;
   // Forget every texture (the pixel size changed or the renderer lost them).
   void Clear();
   // Give back textures not used for a while (call once per drawn frame).
@@ -87,6 +91,7 @@ class ArtCache {
   struct Seen {
     int turn = 0;
     long frame = -10;
+    bool turned = false;  // drawn as a turned copy
   };
   std::map<const void*, Seen> seen_;  // the turn each picture was drawn at, and when
   long frame_ = 0;
