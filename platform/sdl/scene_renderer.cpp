@@ -25,6 +25,8 @@ constexpr float kShadowDx = 0.035f, kShadowDy = -0.055f, kShadowAlpha = 0.3f;
 // Frames before the whole picture is kept again after drawing it again where
 // it changed would not have paid.
 constexpr long kWholeKeptRetry = 30;
+// More changed rectangles than this are not worth merging and drawing one by one.
+constexpr std::size_t kMostChanges = 96;
 
 // Rows in the band of a plain table's colour that is copied down the picture.
 constexpr int kTableBandRows = 32;
@@ -105,7 +107,8 @@ void SceneRenderer::Render(const engine::World& world) {
     // Drawn whole below.
   } else if (kept && still <= under_.count) {
     copied = under_.count;
-  } else if (!chain_.empty() && artCached_ && PatchUnder(items, first, frame, table, base)) {
+  } else if (!chain_.empty() && artCached_ && frames_ >= noWholeKeptUntil_ &&
+             PatchUnder(items, first, frame, table, base)) {
     // Only small parts changed, came or went, wherever they lie: the kept
     // picture is drawn again there, and shows every item.
     under_.count = chain_.size();
@@ -322,14 +325,16 @@ void SceneRenderer::RecordUnder(const std::vector<DrawItem>& items, std::size_t 
 bool SceneRenderer::PatchUnder(const std::vector<DrawItem>& items, std::size_t first, const Frame& frame,
                                const std::optional<engine::Color>& table, unsigned long long base) {
   if (!under_.texture || under_.w != outW_ || under_.h != outH_ || under_.base != base || shown_.empty()) return false;
-  // Which kept item each item is, by the component drawing it; the kept
-  // picture is a list short enough to search.
+  // Which kept item each item is, by the component drawing it.
   std::vector<char> matched(shown_.size(), 0);
   dirty_.clear();
   nextShown_.clear();
   std::size_t nextKept = 0;  // items that stay must keep their order
+  std::size_t hint = 0;
   auto changedAt = [&](const std::optional<SDL_Rect>& r) {
-    if (!r) {
+    // Bounds not to be told, or so many changes that drawing over the
+    // picture costs less.
+    if (!r || dirty_.size() >= kMostChanges) {
       noWholeKeptUntil_ = frames_ + kWholeKeptRetry;
       return false;
     }
@@ -339,8 +344,16 @@ bool SceneRenderer::PatchUnder(const std::vector<DrawItem>& items, std::size_t f
   for (std::size_t i = first; i < items.size(); ++i) {
     const engine::Component* identity = &ComponentOf(items[i]);
     const unsigned long long digest = digests_[i - first];
-    std::size_t j = 0;
-    while (j < shown_.size() && shown_[j].identity != identity) ++j;
+    // Looked for from where the last one was found: mostly the next.
+    std::size_t j = shown_.size();
+    for (std::size_t step = 0; step < shown_.size(); ++step) {
+      const std::size_t at = (hint + step) % shown_.size();
+      if (shown_[at].identity == identity) {
+        j = at;
+        hint = at + 1;
+        break;
+      }
+    }
     if (j < shown_.size()) {
       if (matched[j]) return false;  // drawn twice
       matched[j] = 1;
