@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <vector>
 
@@ -44,6 +45,70 @@ void Unpremultiply(SDL_Surface* s) {
 }
 
 }  // namespace
+
+void PaintMeshInBands(SDL_Renderer* painter, const Mesh& mesh, const engine::Affine2& toPixels,
+                      std::vector<SDL_Vertex>& vertices, std::vector<int>& run) {
+  constexpr int kBandRows = 16;
+  vertices.clear();
+  for (const MeshVertex& v : mesh.vertices) {
+    const engine::Vec3 p = toPixels.Apply({v.x, v.y, 0});
+    vertices.push_back(
+        {{p.x, p.y}, {ColorByte(v.color.r), ColorByte(v.color.g), ColorByte(v.color.b), ColorByte(v.color.a)}, {0, 0}});
+  }
+  run.clear();
+  auto drawRun = [&] {
+    if (!run.empty())
+      SDL_RenderGeometry(painter, nullptr, vertices.data(), static_cast<int>(vertices.size()), run.data(),
+                         static_cast<int>(run.size()));
+    run.clear();
+  };
+  for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    const SDL_Vertex t[3] = {vertices[mesh.indices[i]], vertices[mesh.indices[i + 1]], vertices[mesh.indices[i + 2]]};
+    int ix[3], iy[3];
+    for (int k = 0; k < 3; ++k) {
+      ix[k] = static_cast<int>(t[k].position.x);
+      iy[k] = static_cast<int>(t[k].position.y);
+    }
+    const long long twiceArea = std::llabs(static_cast<long long>(ix[1] - ix[0]) * (iy[2] - iy[0]) -
+                                           static_cast<long long>(ix[2] - ix[0]) * (iy[1] - iy[0]));
+    const int x0 = std::min({ix[0], ix[1], ix[2]}), x1 = std::max({ix[0], ix[1], ix[2]});
+    const int y0 = std::min({iy[0], iy[1], iy[2]}), y1 = std::max({iy[0], iy[1], iy[2]});
+    // A triangle that fills a good part of its box, or a short one, goes as it is.
+    if (twiceArea == 0 || y1 - y0 < 2 * kBandRows ||
+        static_cast<long long>(x1 - x0) * (y1 - y0) * 2 < twiceArea * 3) {
+      run.insert(run.end(), {mesh.indices[i], mesh.indices[i + 1], mesh.indices[i + 2]});
+      continue;
+    }
+    drawRun();
+    for (int y = y0; y < y1; y += kBandRows) {
+      // The columns the triangle spans between the band's first and last
+      // rows of pixel centres, and two pixels more each side.
+      const float top = static_cast<float>(y) + 0.5f, bottom = static_cast<float>(std::min(y + kBandRows, y1)) - 0.5f;
+      float lo = std::numeric_limits<float>::max(), hi = std::numeric_limits<float>::lowest();
+      for (int k = 0; k < 3; ++k) {
+        const float ax = static_cast<float>(ix[k]), ay = static_cast<float>(iy[k]);
+        const float bx = static_cast<float>(ix[(k + 1) % 3]), by = static_cast<float>(iy[(k + 1) % 3]);
+        if (ay >= top && ay <= bottom) {
+          lo = std::min(lo, ax);
+          hi = std::max(hi, ax);
+        }
+        for (float line : {top, bottom})
+          if ((ay - line) * (by - line) < 0) {
+            const float x = ax + (bx - ax) * (line - ay) / (by - ay);
+            lo = std::min(lo, x);
+            hi = std::max(hi, x);
+          }
+      }
+      if (lo > hi) continue;
+      const int left = static_cast<int>(std::floor(lo)) - 2, right = static_cast<int>(std::ceil(hi)) + 2;
+      const SDL_Rect band{left, y, right - left, std::min(kBandRows, y1 - y)};
+      SDL_RenderSetClipRect(painter, &band);
+      SDL_RenderGeometry(painter, nullptr, t, 3, nullptr, 0);
+    }
+    SDL_RenderSetClipRect(painter, nullptr);
+  }
+  drawRun();
+}
 
 void ArtCache::Plan(Entry& entry, const SDL_Surface* painting) {
   entry.plan = PlanCopy(painting, kMinInside);
@@ -149,16 +214,17 @@ ArtCache::Entry* ArtCache::Paint(const Key& key, const std::string& sprite, floa
     toTexture.ty = cy;
     const float ppu = std::sqrt(std::hypot(shape.a, shape.b) * std::hypot(shape.c, shape.d));
     std::vector<SDL_Vertex> scratch;
+    std::vector<int> run;
     if (shadowOffset) {
       engine::Affine2 under = toTexture;
       under.tx += shadowOffset->x;
       under.ty += shadowOffset->y;
-      RenderMesh(painter, BuildMatchShadow(w, h, kShadowAlpha, ppu), under, 1, scratch);
+      PaintMeshInBands(painter, BuildMatchShadow(w, h, kShadowAlpha, ppu), under, scratch, run);
     }
     if (shadowOnly)
-      RenderMesh(painter, BuildMatchShadow(w, h, kShadowAlpha, ppu), toTexture, 1, scratch);
+      PaintMeshInBands(painter, BuildMatchShadow(w, h, kShadowAlpha, ppu), toTexture, scratch, run);
     else
-      RenderMesh(painter, BuildSprite(sprite, w, h, color, ppu), toTexture, 1, scratch);
+      PaintMeshInBands(painter, BuildSprite(sprite, w, h, color, ppu), toTexture, scratch, run);
     SDL_RenderPresent(painter);
     SDL_DestroyRenderer(painter);
   }

@@ -11,11 +11,25 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/math.h"
 #include "platform/sdl/copy_plan.h"
+#include "platform/sdl/mesh.h"
 
 namespace platform_sdl {
+
+// Paint mesh through toPixels (local units to pixels) with painter, a
+// software renderer, to the same pixels as handing SDL the whole mesh, but
+// faster. SDL blends each triangle through a picture the size of its box
+// (its vertices cut to whole pixels), so a long thin wedge of a fan is drawn
+// in bands of rows, each clipped to the columns the triangle spans there:
+// the clip only leaves out pixels the triangle does not cover, and SDL works
+// out each pixel from its own place. The other triangles go to SDL in runs as
+// they come, so it still finds the pairs it fills as rectangles (a wedge is
+// never half a rectangle). vertices and run are scratch, reused between calls.
+void PaintMeshInBands(SDL_Renderer* painter, const Mesh& mesh, const engine::Affine2& toPixels,
+                      std::vector<SDL_Vertex>& vertices, std::vector<int>& run);
 
 class ArtCache {
  public:
