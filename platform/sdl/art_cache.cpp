@@ -48,7 +48,7 @@ void Unpremultiply(SDL_Surface* s) {
 
 void PaintMeshInBands(SDL_Renderer* painter, const Mesh& mesh, const engine::Affine2& toPixels,
                       std::vector<SDL_Vertex>& vertices, std::vector<int>& run) {
-  constexpr int kBandRows = 16;
+  constexpr int kBand = 16;  // pixels
   vertices.clear();
   for (const MeshVertex& v : mesh.vertices) {
     const engine::Vec3 p = toPixels.Apply({v.x, v.y, 0});
@@ -73,35 +73,41 @@ void PaintMeshInBands(SDL_Renderer* painter, const Mesh& mesh, const engine::Aff
                                            static_cast<long long>(ix[2] - ix[0]) * (iy[1] - iy[0]));
     const int x0 = std::min({ix[0], ix[1], ix[2]}), x1 = std::max({ix[0], ix[1], ix[2]});
     const int y0 = std::min({iy[0], iy[1], iy[2]}), y1 = std::max({iy[0], iy[1], iy[2]});
-    // A triangle that fills a good part of its box, or a short one, goes as it is.
-    if (twiceArea == 0 || y1 - y0 < 2 * kBandRows ||
-        static_cast<long long>(x1 - x0) * (y1 - y0) * 2 < twiceArea * 3) {
+    // A triangle that fills a good part of its box, or a small one, goes as it is.
+    const bool wide = x1 - x0 > y1 - y0;
+    const int length = wide ? x1 - x0 : y1 - y0;
+    if (twiceArea == 0 || length < 2 * kBand || static_cast<long long>(x1 - x0) * (y1 - y0) * 2 < twiceArea * 3) {
       run.insert(run.end(), {mesh.indices[i], mesh.indices[i + 1], mesh.indices[i + 2]});
       continue;
     }
     drawRun();
-    for (int y = y0; y < y1; y += kBandRows) {
-      // The columns the triangle spans between the band's first and last
-      // rows of pixel centres, and two pixels more each side.
-      const float top = static_cast<float>(y) + 0.5f, bottom = static_cast<float>(std::min(y + kBandRows, y1)) - 0.5f;
+    // Bands across the box's long side: u along it, v across.
+    const int* u = wide ? ix : iy;
+    const int* v = wide ? iy : ix;
+    const int u0 = wide ? x0 : y0, u1 = wide ? x1 : y1;
+    for (int at = u0; at < u1; at += kBand) {
+      // What the triangle spans across between the band's first and last
+      // lines of pixel centres, and two pixels more each side.
+      const float first = static_cast<float>(at) + 0.5f, last = static_cast<float>(std::min(at + kBand, u1)) - 0.5f;
       float lo = std::numeric_limits<float>::max(), hi = std::numeric_limits<float>::lowest();
       for (int k = 0; k < 3; ++k) {
-        const float ax = static_cast<float>(ix[k]), ay = static_cast<float>(iy[k]);
-        const float bx = static_cast<float>(ix[(k + 1) % 3]), by = static_cast<float>(iy[(k + 1) % 3]);
-        if (ay >= top && ay <= bottom) {
-          lo = std::min(lo, ax);
-          hi = std::max(hi, ax);
+        const float au = static_cast<float>(u[k]), av = static_cast<float>(v[k]);
+        const float bu = static_cast<float>(u[(k + 1) % 3]), bv = static_cast<float>(v[(k + 1) % 3]);
+        if (au >= first && au <= last) {
+          lo = std::min(lo, av);
+          hi = std::max(hi, av);
         }
-        for (float line : {top, bottom})
-          if ((ay - line) * (by - line) < 0) {
-            const float x = ax + (bx - ax) * (line - ay) / (by - ay);
-            lo = std::min(lo, x);
-            hi = std::max(hi, x);
+        for (float line : {first, last})
+          if ((au - line) * (bu - line) < 0) {
+            const float across = av + (bv - av) * (line - au) / (bu - au);
+            lo = std::min(lo, across);
+            hi = std::max(hi, across);
           }
       }
       if (lo > hi) continue;
-      const int left = static_cast<int>(std::floor(lo)) - 2, right = static_cast<int>(std::ceil(hi)) + 2;
-      const SDL_Rect band{left, y, right - left, std::min(kBandRows, y1 - y)};
+      const int from = static_cast<int>(std::floor(lo)) - 2, to = static_cast<int>(std::ceil(hi)) + 2;
+      const int size = std::min(kBand, u1 - at);
+      const SDL_Rect band = wide ? SDL_Rect{at, from, size, to - from} : SDL_Rect{from, at, to - from, size};
       SDL_RenderSetClipRect(painter, &band);
       SDL_RenderGeometry(painter, nullptr, t, 3, nullptr, 0);
     }

@@ -23,11 +23,12 @@ namespace platform_sdl {
 // software renderer, to the same pixels as handing SDL the whole mesh, but
 // faster. SDL blends each triangle through a picture the size of its box
 // (its vertices cut to whole pixels), so a long thin wedge of a fan is drawn
-// in bands of rows, each clipped to the columns the triangle spans there:
-// the clip only leaves out pixels the triangle does not cover, and SDL works
-// out each pixel from its own place. The other triangles go to SDL in runs as
-// they come, so it still finds the pairs it fills as rectangles (a wedge is
-// never half a rectangle). vertices and run are scratch, reused between calls.
+// in bands across its box's long side, each clipped to what the triangle
+// spans there: the clip only leaves out pixels the triangle does not cover,
+// and SDL works out each pixel from its own place. The other triangles go to
+// SDL in runs as they come, so it still finds the pairs it fills as
+// rectangles (a wedge is never half a rectangle). vertices and run are
+// scratch, reused between calls.
 void PaintMeshInBands(SDL_Renderer* painter, const Mesh& mesh, const engine::Affine2& toPixels,
                       std::vector<SDL_Vertex>& vertices, std::vector<int>& run);
 

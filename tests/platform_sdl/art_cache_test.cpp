@@ -133,7 +133,7 @@ TEST(MeshInBands, PaintsThePixelsOfTheWholeMesh) {
   struct Size {
     float w, h;
   };
-  const Size sizes[] = {{3, 1.2f}, {0.5f, 0.5f}, {0.18f, 1.8f}};
+  const Size sizes[] = {{3, 1.2f}, {0.5f, 0.5f}, {0.18f, 1.8f}, {5, 0.19f}};
   std::vector<SDL_Vertex> scratch, vertices;
   std::vector<int> run;
   for (const char* sprite : sprites)
