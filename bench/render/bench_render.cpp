@@ -9,7 +9,7 @@
 // each frame, as the game draws it while the screen animates). Also the loop's
 // per-pass decision (demand/):
 //   build/default/bench/render/bench_render [--shots DIR [WIDTH HEIGHT]] [benchmark flags]
-//   build/default/bench/render/bench_render --frames N SCREEN WIDTH HEIGHT [stepped] [digests]
+//   build/default/bench/render/bench_render --frames N SCREEN WIDTH HEIGHT [stepped] [digests|times]
 // --shots DIR [WIDTH HEIGHT] writes each settled screen (at 540 x 960 unless
 // told) as DIR/NAME.png, as
 // the third frame drawn shows it (to compare the pictures before and after a
@@ -19,7 +19,9 @@
 // difference of their N is the cost of a frame); with "stepped" the world
 // steps before each frame, as in the /stepped benchmarks; with "digests" each
 // frame's number, a digest of its pixels and its CPU time are printed (to
-// compare every frame of a moving screen before and after a change).
+// compare every frame of a moving screen before and after a change); with
+// "times" only each frame's CPU time (the digest's reading of every pixel
+// would slow the next frame).
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -217,7 +219,8 @@ unsigned long long PictureDigest(const SDL_Surface* s) {
   return d;
 }
 
-bool DrawFrames(int frames, const std::string& name, int width, int height, bool stepped, bool digests) {
+bool DrawFrames(int frames, const std::string& name, int width, int height, bool stepped, bool digests,
+                bool times) {
   for (const Screen& screen : kScreens) {
     if (name != screen.name) continue;
     std::string error;
@@ -235,6 +238,7 @@ bool DrawFrames(int frames, const std::string& name, int width, int height, bool
       const double ms = 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
       SDL_RenderPresent(picture.renderer);
       if (digests) std::cout << frame << " " << PictureDigest(picture.surface) << " " << ms << " ms\n";
+      if (times) std::cout << frame << " " << ms << " ms\n";
     }
     return true;
   }
@@ -258,13 +262,15 @@ int main(int argc, char** argv) {
       return ok ? 0 : 1;
     }
   if (args.size() >= 6 && std::strcmp(args[1], "--frames") == 0) {
-    bool stepped = false, digests = false;
+    bool stepped = false, digests = false, times = false;
     for (std::size_t i = 6; i < args.size(); ++i) {
       stepped = stepped || std::strcmp(args[i], "stepped") == 0;
       digests = digests || std::strcmp(args[i], "digests") == 0;
+      times = times || std::strcmp(args[i], "times") == 0;
     }
     const bool ok =
-        DrawFrames(std::atoi(args[2]), args[3], std::atoi(args[4]), std::atoi(args[5]), stepped, digests);
+        DrawFrames(std::atoi(args[2]), args[3], std::atoi(args[4]), std::atoi(args[5]), stepped, digests,
+                   times);
     TTF_Quit();
     return ok ? 0 : 1;
   }

@@ -49,6 +49,7 @@ void Unpremultiply(SDL_Surface* s) {
 void PaintMeshInBands(SDL_Renderer* painter, const Mesh& mesh, const engine::Affine2& toPixels,
                       std::vector<SDL_Vertex>& vertices, std::vector<int>& run) {
   constexpr int kBand = 16;  // pixels
+  constexpr long long kBandCost = 256;
   vertices.clear();
   for (const MeshVertex& v : mesh.vertices) {
     const engine::Vec3 p = toPixels.Apply({v.x, v.y, 0});
@@ -73,10 +74,13 @@ void PaintMeshInBands(SDL_Renderer* painter, const Mesh& mesh, const engine::Aff
                                            static_cast<long long>(ix[2] - ix[0]) * (iy[1] - iy[0]));
     const int x0 = std::min({ix[0], ix[1], ix[2]}), x1 = std::max({ix[0], ix[1], ix[2]});
     const int y0 = std::min({iy[0], iy[1], iy[2]}), y1 = std::max({iy[0], iy[1], iy[2]});
-    // A triangle that fills a good part of its box, or a small one, goes as it is.
+    // Bands pay where they leave out more of the box than what each costs
+    // (about the blending of kBandCost pixels); other triangles go as they are.
     const bool wide = x1 - x0 > y1 - y0;
     const int length = wide ? x1 - x0 : y1 - y0;
-    if (twiceArea == 0 || length < 2 * kBand || static_cast<long long>(x1 - x0) * (y1 - y0) * 2 < twiceArea * 3) {
+    const long long box = static_cast<long long>(x1 - x0) * (y1 - y0);
+    if (twiceArea == 0 || length < 2 * kBand || box * 2 < twiceArea * 3 ||
+        box - twiceArea / 2 < static_cast<long long>(length / kBand + 1) * kBandCost) {
       run.insert(run.end(), {mesh.indices[i], mesh.indices[i + 1], mesh.indices[i + 2]});
       continue;
     }

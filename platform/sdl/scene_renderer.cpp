@@ -27,6 +27,9 @@ constexpr float kShadowDx = 0.035f, kShadowDy = -0.055f, kShadowAlpha = 0.3f;
 constexpr long kWholeKeptRetry = 30;
 // More changed rectangles than this are not worth merging and drawing one by one.
 constexpr std::size_t kMostChanges = 96;
+// When no more items than this change at the top, the kept picture shows
+// what lies under them, and they are drawn over its copy.
+constexpr std::size_t kFewOnTop = 8;
 
 // Rows in the band of a plain table's colour that is copied down the picture.
 constexpr int kTableBandRows = 32;
@@ -107,13 +110,15 @@ void SceneRenderer::Render(const engine::World& world) {
     // Drawn whole below.
   } else if (kept && still <= under_.count) {
     copied = under_.count;
-  } else if (!chain_.empty() && artCached_ && frames_ >= noWholeKeptUntil_ &&
-             PatchUnder(items, first, frame, table, base)) {
-    // Only small parts changed, came or went, wherever they lie: the kept
-    // picture is drawn again there, and shows every item.
-    under_.count = chain_.size();
-    under_.key = chain_.back();
-    copied = under_.count;
+  } else if (const std::size_t target = still > 0 && chain_.size() - still <= kFewOnTop ? still : chain_.size();
+             target > 0 && artCached_ && frames_ >= noWholeKeptUntil_ &&
+             PatchUnder(items, first, target, frame, table, base)) {
+    // Only small parts changed, came or went: the kept picture is drawn again
+    // there. It shows every item, or, when only a few at the top change,
+    // those under them, which are then copied as they stay.
+    under_.count = target;
+    under_.key = chain_[target - 1];
+    copied = target;
   } else if (still > 0 && PaintUnder(items, first, first + still, frame, table)) {
     // A longer stretch has held still (or what was kept has changed).
     under_.count = still;
@@ -322,8 +327,9 @@ void SceneRenderer::RecordUnder(const std::vector<DrawItem>& items, std::size_t 
   }
 }
 
-bool SceneRenderer::PatchUnder(const std::vector<DrawItem>& items, std::size_t first, const Frame& frame,
-                               const std::optional<engine::Color>& table, unsigned long long base) {
+bool SceneRenderer::PatchUnder(const std::vector<DrawItem>& items, std::size_t first, std::size_t count,
+                               const Frame& frame, const std::optional<engine::Color>& table,
+                               unsigned long long base) {
   if (!under_.texture || under_.w != outW_ || under_.h != outH_ || under_.base != base || shown_.empty()) return false;
   // Which kept item each item is, by the component drawing it.
   std::vector<char> matched(shown_.size(), 0);
@@ -341,7 +347,7 @@ bool SceneRenderer::PatchUnder(const std::vector<DrawItem>& items, std::size_t f
     if (r->w > 0 && r->h > 0) dirty_.push_back(*r);
     return true;
   };
-  for (std::size_t i = first; i < items.size(); ++i) {
+  for (std::size_t i = first; i < first + count; ++i) {
     const engine::Component* identity = &ComponentOf(items[i]);
     const unsigned long long digest = digests_[i - first];
     // Looked for from where the last one was found: mostly the next.
@@ -394,7 +400,7 @@ bool SceneRenderer::PatchUnder(const std::vector<DrawItem>& items, std::size_t f
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     DrawBackdrop(frame, table ? &*table : nullptr, &r);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    for (std::size_t i = first; i < items.size(); ++i) {
+    for (std::size_t i = first; i < first + count; ++i) {
       const std::optional<SDL_Rect>& b = nextShown_[i - first].bounds;
       if (!b || SDL_HasIntersection(&*b, &r)) DrawItems(items, i, i + 1, frame);
     }

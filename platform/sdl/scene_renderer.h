@@ -65,10 +65,11 @@ class SceneRenderer {
   // The output pixels an item may touch with cached art, its shadow and soft
   // edges included (nothing when they cannot be told).
   std::optional<SDL_Rect> BoundsOf(const DrawItem& item, const Frame& frame);
-  // Bring the kept picture up to this frame's items by drawing again only
-  // where something changed, came or went (false, and nothing drawn, when
-  // that cannot be told or would cost more than drawing over it).
-  bool PatchUnder(const std::vector<DrawItem>& items, std::size_t first, const Frame& frame,
+  // Bring the kept picture up to this frame's count items from first by
+  // drawing again only where something changed, came or went (false, and
+  // nothing drawn, when that cannot be told or would cost more than drawing
+  // over it).
+  bool PatchUnder(const std::vector<DrawItem>& items, std::size_t first, std::size_t count, const Frame& frame,
                   const std::optional<engine::Color>& table, unsigned long long base);
   // Remember what the kept picture shows: items[from..to).
   void RecordUnder(const std::vector<DrawItem>& items, std::size_t from, std::size_t to, const Frame& frame,
