@@ -323,7 +323,10 @@ void SceneRenderer::RecordUnder(const std::vector<DrawItem>& items, std::size_t 
   shown_.clear();
   for (std::size_t i = from; i < to; ++i) {
     const std::size_t k = i - (items.size() - digests_.size());
-    shown_.push_back({&ComponentOf(items[i]), digests_[k], BoundsOf(items[i], frame)});
+    // Bounds serve only to draw the kept picture again in parts, which
+    // painted art never is.
+    shown_.push_back({&ComponentOf(items[i]), digests_[k],
+                      artCached_ ? BoundsOf(items[i], frame) : std::optional<SDL_Rect>{}});
   }
 }
 
