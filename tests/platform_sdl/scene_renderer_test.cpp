@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include "engine/sprite.h"
 #include "engine/ui.h"
@@ -131,21 +132,33 @@ struct Change {
 };
 
 // Each change in turn, then a frame by one renderer that keeps what it can
-// between frames, against the same frame drawn by a new renderer: to the level.
+// between frames, against the same frame by reference (in a picture of the
+// same size): to the level.
 template <std::size_t N>
-void ExpectEachFrameAsDrawnAfresh(World& w, const Change (&changes)[N]) {
-  Picture kept(90, 160);
+void ExpectEachFrameAs(World& w, const Change (&changes)[N], int width, int height, const char* how,
+                       const std::function<const Picture&()>& reference) {
+  Picture kept(width, height);
   for (const Change& c : changes) {
     c.apply();
     kept.Render(w);
-    Picture fresh(90, 160);
-    fresh.Render(w);
-    for (int y = 0; y < 160; ++y)
-      for (int x = 0; x < 90; ++x)
-        ASSERT_TRUE(Near(kept.At(x, y), fresh.At(x, y), 0))
-            << c.what << ": at " << x << "," << y << " " << Show(kept.At(x, y)) << " drawn afresh "
-            << Show(fresh.At(x, y));
+    const Picture& other = reference();
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x)
+        ASSERT_TRUE(Near(kept.At(x, y), other.At(x, y), 0))
+            << c.what << ": at " << x << "," << y << " " << Show(kept.At(x, y)) << " " << how << " "
+            << Show(other.At(x, y));
   }
+}
+
+// ... against the same frame drawn by a new renderer.
+template <std::size_t N>
+void ExpectEachFrameAsDrawnAfresh(World& w, const Change (&changes)[N]) {
+  std::unique_ptr<Picture> fresh;
+  ExpectEachFrameAs(w, changes, 90, 160, "drawn afresh", [&]() -> const Picture& {
+    fresh = std::make_unique<Picture>(90, 160);
+    fresh->Render(w);
+    return *fresh;
+  });
 }
 
 // Behind a dialog, the picture under a full shade is kept from one frame to
@@ -216,24 +229,17 @@ TEST(SceneRenderer, WhatHeldStillIsKeptAndEachChangeShows) {
   ExpectEachFrameAsDrawnAfresh(w, changes);
 }
 
-// Each change in turn, then a frame by one renderer that keeps what it can
-// between frames, against the same frame by one that draws every frame whole
+// ... against the same frame by one renderer that draws every frame whole
 // (the same frames before it, so a picture that turned is copied turned by
-// both): to the level.
+// both), at a size where a match's soft edge and shadow are some pixels wide.
 template <std::size_t N>
 void ExpectEachFrameAsDrawnWhole(World& w, const Change (&changes)[N]) {
-  Picture kept(270, 480), whole(270, 480);
+  Picture whole(270, 480);
   whole.scene().SetPictureKept(false);
-  for (const Change& c : changes) {
-    c.apply();
-    kept.Render(w);
+  ExpectEachFrameAs(w, changes, 270, 480, "drawn whole", [&]() -> const Picture& {
     whole.Render(w);
-    for (int y = 0; y < 480; ++y)
-      for (int x = 0; x < 270; ++x)
-        ASSERT_TRUE(Near(kept.At(x, y), whole.At(x, y), 0))
-            << c.what << ": at " << x << "," << y << " " << Show(kept.At(x, y)) << " drawn whole "
-            << Show(whole.At(x, y));
-  }
+    return whole;
+  });
 }
 
 // Matches that move, turn, come and go under a still title are drawn again
