@@ -1,5 +1,5 @@
 // The game screen's dialogs: its four shade layers, opening and closing through the dialog stack
-// (the named close operations), the rule dialog, and the information, review and lucky dialogs
+// (the named close operations), the rule dialog, and the review and lucky dialogs
 // the clear flow opens over the clear dialog.
 #include "game/game_controller.h"
 #include "game/rule_texts.h"
@@ -96,6 +96,11 @@ void GameController::PushRuleDialog() {
     SetText(d.kind, texts.kind);
     SetText(d.goal, texts.goal);
     SetText(d.task, texts.task);
+    SetText(d.marksIntro, texts.marksIntro);
+    for (std::size_t i = 0; i < d.marks.size(); ++i) SetText(d.marks[i], texts.marks[i]);
+    SetText(d.stray, texts.stray);
+    if (d.squareStray) d.squareStray->SetActive(stageData->form == board::kFormSquare);
+    if (d.triangleStray) d.triangleStray->SetActive(stageData->form == board::kFormTriangle);
   }
   const bool digits = stageData->form == board::kFormDigit || stageData->form == board::kFormSimpleDigit;
   Present(rules[digits ? kDigitRules : kOtherRules].dialog, Layer::Shadow);

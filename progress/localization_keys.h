@@ -231,6 +231,14 @@ inline constexpr auto kLocalizationKeys = std::to_array<LocalizationKey>({
     {"maker_answer_hint", 0},
     {"maker_answer_unreachable", 1},  // the count
     {"maker_answer_not_solved", 0},
+    // The rule dialog of squares and triangles: the header's marks and the stray match.
+    {"rule_marks_intro", 0},
+    {"rule_mark_figure", 1},  // the shapes, as in form_square
+    {"rule_mark_count", 1},   // the shapes
+    {"rule_mark_add", 0},
+    {"rule_mark_delete", 0},
+    {"rule_mark_move", 0},
+    {"rule_stray", 1},  // the shapes
 });
 
 }  // namespace Quorvel

@@ -1,6 +1,8 @@
 #include "scenes/game_scene_dialogs.h"
 
+#include "board/core/stage.h"
 #include "board/digit_chart.h"
+#include "board/stray_picture.h"
 #include "engine/focus.h"
 #include "game/screen_texts.h"
 #include "game/solution_controller.h"
@@ -87,24 +89,74 @@ void BuildPause(World& world, Transform* canvas, GameController& c) {
   OnClick(home, [&c] { c.PushHome(); });
 }
 
+// The header's three marks in small on a plate of the header's colour, mark `lit` lit and the
+// others hollow as they are unlit: the picture beside the line that says what that mark means.
+GameObject* AddMarkKey(World& world, Transform* parent, const std::string& name, Vec3 at, int lit) {
+  namespace palette = presentation::palette;
+  engine::Image* plate = AddImage(world, name, parent, at, "rounded", 0.9f, 0.4f, kHeaderBar);
+  Transform* t = &plate->gameObject()->transform;
+  for (int i = 0; i < 3; ++i) {
+    const Vec3 star{0.27f * static_cast<float>(i - 1), 0.02f, 0};
+    const std::string n = name + "Star" + std::to_string(i);
+    if (i != lit) {
+      AddHollow(world, n, t, star, "star", 0.26f, 0.5f, kHeaderBar);
+      continue;
+    }
+    AddImage(world, n, t, star, "star", 0.26f, 0.26f, palette::kMarkLit);
+    AddImage(world, n + "Tick", t, {star.x + 0.1f, star.y - 0.08f, 0}, "check", 0.13f, 0.13f, palette::kMarkTick);
+  }
+  return plate->gameObject();
+}
+
+// Squares and triangles: under the task, what each header mark means, each line beside the
+// marks with that one lit, then the picture of a stray match beside what a stray match is.
+void BuildMarksKey(World& world, const Panel& p, GameController::RuleDialog& d, float top) {
+  constexpr float kKeyX = -1.72f;     // the pictures' centre
+  constexpr float kLineX = 0.55f;     // the lines' centre: from just right of the pictures to the edge
+  constexpr float kLineWidth = 3.3f;
+  constexpr float kLineSize = 0.25f;
+  constexpr float kRowStep = 0.7f;
+  d.marksIntro = Message(world, p, "RuleMarksIntro", top, 1, "", kInk);
+  for (int i = 0; i < 3; ++i) {
+    const float y = top - 0.62f - kRowStep * static_cast<float>(i);
+    AddMarkKey(world, p.t, "RuleMarkKey" + std::to_string(i), {kKeyX, y, 0}, i);
+    d.marks[i] = AddText(world, "RuleMark" + std::to_string(i), p.t, {kLineX, y, 0}, kLineSize, kSoftInk, "",
+                         kLineWidth, 2);
+    d.marks[i]->align = engine::TextAlign::Left;
+  }
+  const float strayY = top - 0.62f - 3 * kRowStep - 0.2f;
+  d.squareStray = board::BuildStrayPicture(world, p.t, board::kFormSquare, {.match = 0.42f, .background = kPanel});
+  d.squareStray->name = "SquareStray";
+  d.squareStray->transform.localPosition = {kKeyX, strayY, 0};
+  d.triangleStray = board::BuildStrayPicture(world, p.t, board::kFormTriangle, {.match = 0.42f, .background = kPanel});
+  d.triangleStray->name = "TriangleStray";
+  d.triangleStray->transform.localPosition = {kKeyX, strayY, 0};
+  d.stray = AddText(world, "RuleStray", p.t, {kLineX, strayY, 0}, kLineSize, kSoftInk, "", kLineWidth, 3);
+  d.stray->align = engine::TextAlign::Left;
+}
+
 // The rule dialog. A digit stage's (equation or number) also shows the chart of the digits and
-// signs as drawn here, each with its match count, between its note and its close button.
+// signs as drawn here, each with its match count, between its note and its close button; the
+// other stages' shows what the header's marks mean and what a stray match is.
 void BuildRule(World& world, Transform* canvas, GameController& c, bool digits) {
-  Panel p = MakePanel(world, digits ? "RuleDialog" : "RuleDialog2", canvas, digits ? 7.9f : 4.3f);
+  Panel p = MakePanel(world, digits ? "RuleDialog" : "RuleDialog2", canvas, 7.9f);
   const std::string prefix = digits ? "gamerule_" : "gamerule2_";
-  const float top = digits ? 3.4f : 1.6f;
+  const float top = digits ? 3.4f : 3.3f;
   engine::Text* title = Title(world, p, prefix + "title", top);
   engine::Text* msg1 = Message(world, p, prefix + "msg1", top - 0.7f, 1, "", kInk);
   engine::Text* msg2 = Message(world, p, prefix + "msg2", top - 1.35f, 2, "", kInk);
   engine::Text* msg3 = Message(world, p, prefix + "msg3", top - 2.2f, 2, "", kInk);
-  c.rules[digits ? GameController::kDigitRules : GameController::kOtherRules] = {p.root, title, msg1, msg2, msg3};
+  GameController::RuleDialog& d = c.rules[digits ? GameController::kDigitRules : GameController::kOtherRules];
+  d = {p.root, title, msg1, msg2, msg3};
   if (digits) {
     Message(world, p, "RuleNote", top - 3.15f, 3, Localized("gamerule_note"));
     GameObject* chart = board::BuildDigitChart(world, p.t, {.width = 4.2f, .perRow = 7, .textSize = 0.26f,
                                                             .countColour = kSoftInk});
     chart->transform.localPosition = {0, top - 5.0f, 0};
+  } else {
+    BuildMarksKey(world, p, d, top - 2.85f);
   }
-  engine::Button* close = Wide(world, p, digits ? "RuleCloseButton" : "Rule2CloseButton", digits ? -3.35f : -1.6f,
+  engine::Button* close = Wide(world, p, digits ? "RuleCloseButton" : "Rule2CloseButton", digits ? -3.35f : -3.4f,
                                "dialog_close", true);
   GameObject* dialog = p.root;
   OnClick(close, [&c, dialog] { c.CloseDialog(dialog); });
@@ -172,18 +224,8 @@ void BuildClear(World& world, Transform* canvas, GameController& c) {
   OnBack(c, p.root, nullptr);
 }
 
-// The information, review and lucky dialogs: children "Title", "Message1" (and "Message2").
+// The review and lucky dialogs: children "Title", "Message1" (and "Message2").
 void BuildOverClear(World& world, Transform* canvas, GameController& c) {
-  {
-    Panel p = MakePanel(world, "InfoDialog", canvas, 3.3f);
-    c.infoDialog = p.root;
-    Title(world, p, "Title", 1.1f);
-    Message(world, p, "Message1", 0.2f, 3, "", kInk);
-    engine::Button* ok = Wide(world, p, "InfoOkButton", -1.1f, "dialog_ok", true);
-    GameObject* dialog = p.root;
-    OnClick(ok, [&c, dialog] { c.CloseDialog2(dialog); });
-    OnBack(c, dialog, [&c, dialog] { c.CloseDialog2(dialog); });
-  }
   {
     Panel p = MakePanel(world, "ReviewDialog", canvas, 4.3f);
     c.reviewDialog = p.root;

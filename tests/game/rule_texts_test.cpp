@@ -11,6 +11,9 @@ std::string Lookup(const std::string& key) {
   if (key == "gamerule_msg1") return "K[{0}]";
   if (key == "gamerule_msg21") return "G[{0}|{1}]";
   if (key == "gamerule_msg3") return "T[{0}|{1}]";
+  if (key == "rule_mark_figure") return "F[{0}]";
+  if (key == "rule_mark_count") return "C[{0}]";
+  if (key == "rule_stray") return "S[{0}]";
   return key;
 }
 
@@ -47,6 +50,31 @@ TEST(RuleTexts, AStagesOwnTitleMakesItANumberWithTheTitlesSecondPieceAsGoal) {
   const auto onePiece = game::BuildRuleTexts(Header(board::kFormSquare, board::kOperationAdd, 1, 2), false,
                                              std::string("Only a title"), Lookup);
   EXPECT_EQ(onePiece.goal, "G[2|form_digit]");
+}
+
+// The lines say, left to right, what the goal test lights each mark for: 0 the whole figure
+// rule, 1 the count of shapes, 2 the counting rule of the stage's operation.
+TEST(RuleTexts, ShapeStagesSayWhatEachMarkMeansAndWhatAStrayMatchIs) {
+  struct Case {
+    int form, operation;
+    const char* shapes;
+    const char* countMark;
+  };
+  for (const Case& c : {Case{board::kFormSquare, board::kOperationMove, "form_square", "rule_mark_move"},
+                        Case{board::kFormSquare, board::kOperationAdd, "form_square", "rule_mark_add"},
+                        Case{board::kFormTriangle, board::kOperationDelete, "form_triangle", "rule_mark_delete"}}) {
+    const auto texts = game::BuildRuleTexts(Header(c.form, c.operation, 1, 2), false, std::nullopt, Lookup);
+    EXPECT_EQ(texts.marksIntro, "rule_marks_intro");
+    EXPECT_EQ(texts.marks[0], std::string("F[") + c.shapes + "]");
+    EXPECT_EQ(texts.marks[1], std::string("C[") + c.shapes + "]");
+    EXPECT_EQ(texts.marks[2], c.countMark);
+    EXPECT_EQ(texts.stray, std::string("S[") + c.shapes + "]");
+  }
+  // Digits have no shapes and no stray matches: their dialog has the digit chart instead.
+  for (int form : {board::kFormDigit, board::kFormSimpleDigit}) {
+    const auto digits = game::BuildRuleTexts(Header(form, board::kOperationMove, 1, 0), false, std::nullopt, Lookup);
+    EXPECT_TRUE(digits.marksIntro.empty() && digits.stray.empty() && digits.marks[0].empty()) << form;
+  }
 }
 
 TEST(KeepLastWord, ShortLastWordsStayWithThePreviousWord) {
