@@ -87,7 +87,7 @@ class EveryText : public BuiltSceneTest {
   // Every text of the home screen (with its panels) and of a squares, a
   // triangles and a number stage with their rule dialogs, with the box it has
   // there.
-  static std::vector<std::pair<std::string, Box>> ScreenTexts() {
+  static std::vector<std::pair<std::string, Box>> ScreenTexts(const char* table) {
     std::vector<std::pair<std::string, Box>> out;
     // The game screen's texts also keep to their boxes' heights. The home screen's title and
     // video button take a second line in a box of one (they have the room around them).
@@ -106,11 +106,19 @@ class EveryText : public BuiltSceneTest {
       d.Step(3);
       collect(d, false);
     }
-    // A squares, a triangles and a number stage, each with its rule dialog open over it.
-    for (auto [level, stage] : {std::pair{1, 14}, {1, 12}, {6, 26}}) {
+    // The first stage with its tutorial, then a squares, a triangles and a number stage, each
+    // with its rule dialog open over it.
+    for (auto [level, stage] : {std::pair{1, 1}, {1, 14}, {1, 12}, {6, 26}}) {
       engine::HeadlessDriver d;
       game::LaunchStage(d.world(), level, stage);
       d.StepSeconds(3);  // past the opening, when the buttons take presses
+      if (level == 1 && stage == 1) {
+        // The tutorial's captions, the one that sends the player to Undo among them, in their box.
+        const auto* caption = d.world().FindIncludingInactive("imgTutor1Text")->GetComponent<engine::Text>();
+        const Box box{caption->fontSize, caption->width, caption->bold, caption->height};
+        for (const char* key : {"tutor_lift", "tutor_place", "tutor_spare", "tutor_remove", "tutor_tray", "tutor_undo"})
+          out.push_back({TableTexts(table).at(key), box});
+      }
       d.TapObject(d.Find("RuleButton"));
       d.StepSeconds(1.5);
       collect(d, true);
@@ -124,7 +132,7 @@ TEST_F(EveryText, FitsItsBoxAndBreaksOnlyWhereAReaderExpects) {
   int laidOut = 0;
   for (const Language& language : kLanguages) {
     Application::SetLanguageOverride(language.language);
-    const std::vector<std::pair<std::string, Box>> screen = ScreenTexts();
+    const std::vector<std::pair<std::string, Box>> screen = ScreenTexts(language.table);
     // The rule dialogs of squares and triangles are open: their stray-match lines are here.
     const std::string stray = TableTexts(language.table).at("rule_stray");
     const std::string strayStart = stray.substr(0, stray.find("11"));
