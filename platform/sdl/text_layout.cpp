@@ -71,8 +71,29 @@ bool BetweenWords(char32_t beforeParticle, char32_t before, char32_t after) {
   return (before == U'て' || before == U'で') && std::u32string_view(U"いおくみあ").find(after) != std::u32string_view::npos;
 }
 
-// The breaks of `breaks` that fall between phrases, or also between words (wider true).
-std::vector<size_t> PhraseBreaks(std::string_view line, const std::vector<size_t>& breaks, bool wider = false) {
+// The endings of verbs and of polite sentences, and the kana words of the game's texts that
+// have no kanji to stand by, read as whole: a line that must break inside a run of kana breaks
+// elsewhere first ("ありませ / ん", "しば / らく" are avoided).
+constexpr std::u32string_view kEndings[] = {U"ません", U"ました", U"ましょう", U"でした", U"ください", U"ます",
+                                            U"です", U"ている", U"ていま", U"られる", U"られ", U"できる",
+                                            U"すぎて", U"しばらく", U"して", U"てから"};
+
+bool InsideAnEnding(const std::vector<BreakChar>& chars, size_t i) {
+  for (std::u32string_view ending : kEndings)
+    for (size_t k = 1; k < ending.size(); ++k) {  // k letters of the ending before the break
+      if (i + 1 < k || i + 1 + ending.size() - k > chars.size()) continue;
+      bool match = true;
+      for (size_t j = 0; j < ending.size() && match; ++j) match = chars[i + 1 - k + j].code == ending[j];
+      if (match) return true;
+    }
+  return false;
+}
+
+// How far a line may go to find a break, from the most to the least natural.
+enum class Reach { Phrases, Words, OutsideEndings };
+
+// The breaks of `breaks` that the reach allows.
+std::vector<size_t> PhraseBreaks(std::string_view line, const std::vector<size_t>& breaks, Reach reach) {
   const std::vector<BreakChar> chars = LineBreaksOf(line);
   std::vector<size_t> out;
   size_t i = 0;  // chars[i] is the character in front of break b
@@ -81,8 +102,10 @@ std::vector<size_t> PhraseBreaks(std::string_view line, const std::vector<size_t
     const char32_t before = chars[i].code, after = chars[i + 1].code;
     const char32_t beforeThat = i > 0 ? chars[i - 1].code : 0;
     const bool japanese = IsJapanese(before) || IsJapanese(after);
-    if (!japanese || BetweenPhrases(before, after) || (wider && BetweenWords(beforeThat, before, after)))
-      out.push_back(b);
+    const bool allowed = !japanese || BetweenPhrases(before, after) ||
+                         (reach != Reach::Phrases && BetweenWords(beforeThat, before, after)) ||
+                         (reach == Reach::OutsideEndings && !InsideAnEnding(chars, i));
+    if (allowed) out.push_back(b);
   }
   return out;
 }
@@ -96,9 +119,10 @@ int Widest(const std::vector<std::string>& lines, const MeasureText& measure) {
 void WrapLine(std::string_view line, int maxWidth, const MeasureText& measure, std::vector<std::string>& out) {
   std::vector<size_t> breaks = BreakOpportunities(line);
   // Whole phrases where they fit; where one does not, whole words; where a word does not
-  // either, any break the rules allow.
+  // either, no break inside a verb's ending; and last any break the rules allow.
   std::vector<std::string> lines;
-  for (const std::vector<size_t>& tier : {PhraseBreaks(line, breaks), PhraseBreaks(line, breaks, true)}) {
+  for (Reach reach : {Reach::Phrases, Reach::Words, Reach::OutsideEndings}) {
+    std::vector<size_t> tier = PhraseBreaks(line, breaks, reach);
     lines = Fill(line, tier, maxWidth, measure);
     if (Widest(lines, measure) <= maxWidth) {
       breaks = tier;

@@ -69,6 +69,9 @@ TEST(TextLayout, JapaneseBreaksBetweenCharactersButNotBeforeClosingMarks) {
       {"ランキングはありません", 70, {"ランキングは", "ありません"}},
       {"楽しんでいますか？", 50, {"楽しんで", "いますか？"}},
       {"光っているマッチはどの正方形にも入っていません", 100, {"光っている", "マッチはどの", "正方形にも", "入っていません"}},
+      // Where no word break fits either, a verb's ending and a kana word stay whole: not
+      // "ありませ / ん" nor "しば / らく".
+      {"動画がありません。しばらくしてから", 60, {"動画があり", "ません。", "しばらく", "してから"}},
   };
   for (const Case& c : cases) EXPECT_EQ(Wrap(c.text, c.width), c.lines) << c.text << " @" << c.width;
 }
