@@ -21,6 +21,7 @@
 
 namespace game {
 
+struct ClearDialogRows;
 class HintController;
 class SolutionController;
 
@@ -288,6 +289,8 @@ class GameController : public engine::Component, public board::GameScreen {
   void ShowLevelEnd(const ClearRecord& record);
   // A line of news under the clear dialog's title, raised into the star's place.
   void ShowClearNews(const std::string& news);
+  // Stand the clear dialog's parts in the rows of a plain clear or of one with news.
+  void PlaceClearRows(const ClearDialogRows& rows);
   void PressFromKey(engine::Button* button);
   // Dim the undo button's marks while the board has no step of the player's to take back.
   void RefreshUndoButton();

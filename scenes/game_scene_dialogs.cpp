@@ -4,6 +4,7 @@
 #include "board/digit_chart.h"
 #include "board/stray_picture.h"
 #include "engine/focus.h"
+#include "game/clear_dialog_rows.h"
 #include "game/screen_texts.h"
 #include "game/solution_controller.h"
 
@@ -139,7 +140,7 @@ void BuildMarksKey(World& world, const Panel& p, GameController::RuleDialog& d, 
 // signs as drawn here, each with its match count, between its note and its close button; the
 // other stages' shows what the header's marks mean and what a stray match is.
 void BuildRule(World& world, Transform* canvas, GameController& c, bool digits) {
-  Panel p = MakePanel(world, digits ? "RuleDialog" : "RuleDialog2", canvas, 7.9f);
+  Panel p = MakePanel(world, digits ? "RuleDialog" : "RuleDialog2", canvas, digits ? 7.9f : 8.1f);
   const std::string prefix = digits ? "gamerule_" : "gamerule2_";
   const float top = digits ? 3.4f : 3.3f;
   engine::Text* title = Title(world, p, prefix + "title", top);
@@ -156,7 +157,7 @@ void BuildRule(World& world, Transform* canvas, GameController& c, bool digits) 
   } else {
     BuildMarksKey(world, p, d, top - 2.85f);
   }
-  engine::Button* close = Wide(world, p, digits ? "RuleCloseButton" : "Rule2CloseButton", digits ? -3.35f : -3.4f,
+  engine::Button* close = Wide(world, p, digits ? "RuleCloseButton" : "Rule2CloseButton", digits ? -3.35f : -3.5f,
                                "dialog_close", true);
   GameObject* dialog = p.root;
   OnClick(close, [&c, dialog] { c.CloseDialog(dialog); });
@@ -187,17 +188,19 @@ void BuildHintSupply(World& world, Transform* canvas, GameController& c, bool se
 }
 
 void BuildClear(World& world, Transform* canvas, GameController& c) {
-  Panel p = MakePanel(world, "ClearDialog", canvas, 5.0f);
+  using game::kPlainClearRows;
+  Panel p = MakePanel(world, "ClearDialog", canvas, game::kClearDialogHeight);
   c.clearDialogNoAd = p.root;
-  c.clearStar = AddImage(world, "ClearStar", p.t, {0, 1.85f, 0}, "star", 0.8f, 0.8f, kGold)->gameObject();
-  c.clearText = AddText(world, "clearText", p.t, {0, 1.1f, 0}, 0.5f, kInk, "", kTextWidth);
+  c.clearStar = AddImage(world, "ClearStar", p.t, {0, game::kClearStarY, 0}, "star", 0.8f, 0.8f, kGold)->gameObject();
+  c.clearText = AddText(world, "clearText", p.t, {0, kPlainClearRows.title, 0}, 0.5f, kInk, "", kTextWidth);
   c.clearText->bold = true;
   // The end of a level says so here, under the title raised into the star's place.
-  c.clearNews = Message(world, p, "clearNewsText", 1.05f, 2, "", kInk);
+  c.clearNews = Message(world, p, "clearNewsText", game::kClearNewsY, game::kClearNewsLines, "", kInk);
   // Which solution the player found, and how many the stage has.
-  engine::Text* solutionLine = Message(world, p, "clearSolutionText", 0.35f, 2);
-  engine::Button* others = AddTextButton(world, "ClearSolutionsButton", p.t, {0, -0.4f, 0}, 3.0f, 0.55f,
-                                         Localized("clear_solutions_button"));
+  engine::Text* solutionLine =
+      Message(world, p, "clearSolutionText", kPlainClearRows.solution, game::kClearSolutionLines);
+  engine::Button* others = AddTextButton(world, "ClearSolutionsButton", p.t, {0, kPlainClearRows.others, 0}, 3.0f,
+                                         0.55f, Localized("clear_solutions_button"));
   others->gameObject()->SetActive(false);
   if (game::SolutionController* solutions = c.solutions) {
     solutions->clearDialog = p.root;
@@ -206,16 +209,17 @@ void BuildClear(World& world, Transform* canvas, GameController& c) {
     OnClick(others, [solutions] { solutions->PushShowSolutions(); });
   }
   // The puzzle of the day has no next stage; its days solved and run stand there instead.
-  Message(world, p, "clearDailyText", -1.15f, 1, "", kInk);
-  c.clearNextButton = AddTextButton(world, "ClearNextButton", p.t, {0, -1.15f, 0}, 4.1f, 0.7f,
+  Message(world, p, "clearDailyText", kPlainClearRows.next, 1, "", kInk);
+  c.clearNextButton = AddTextButton(world, "ClearNextButton", p.t, {0, kPlainClearRows.next, 0}, 4.1f, 0.7f,
                                     Localized("clear_next"), kBadge, kWhite);
   c.clearNextButton->gameObject()->AddComponent<engine::DefaultFocus>();
-  c.clearRetryButton = AddTextButton(world, "ClearRetryButton", p.t, {-1.4f, -1.95f, 0}, 1.3f, kButtonHeight,
-                                     Localized("clear_retry"));
-  c.clearHomeButton = AddTextButton(world, "ClearHomeButton", p.t, {0, -1.95f, 0}, 1.3f, kButtonHeight,
-                                    Localized("clear_home"));
-  c.clearShareButton = AddTextButton(world, "ClearShareButton", p.t, {1.4f, -1.95f, 0}, 1.3f, kButtonHeight,
-                                     Localized("clear_share"));
+  const float row = kPlainClearRows.buttons;
+  c.clearRetryButton =
+      AddTextButton(world, "ClearRetryButton", p.t, {-1.4f, row, 0}, 1.3f, kButtonHeight, Localized("clear_retry"));
+  c.clearHomeButton =
+      AddTextButton(world, "ClearHomeButton", p.t, {0, row, 0}, 1.3f, kButtonHeight, Localized("clear_home"));
+  c.clearShareButton =
+      AddTextButton(world, "ClearShareButton", p.t, {1.4f, row, 0}, 1.3f, kButtonHeight, Localized("clear_share"));
   OnClick(c.clearNextButton, [&c] { c.PushNext(); });
   OnClick(c.clearRetryButton, [&c] { c.PushClearRetry(); });
   OnClick(c.clearHomeButton, [&c] { c.PushHome(); });

@@ -119,6 +119,20 @@ class EveryText : public BuiltSceneTest {
         for (const char* key : {"tutor_lift", "tutor_place", "tutor_spare", "tutor_remove", "tutor_tray", "tutor_undo"})
           out.push_back({TableTexts(table).at(key), box});
       }
+      if (level == 1 && stage == 14) {
+        // The clear dialog's news and solution lines at their longest, in their boxes.
+        const std::map<std::string, std::string> t = TableTexts(table);
+        const std::string gap = std::string(table) == "ja" ? "" : " ";
+        auto boxOf = [&](const char* name) {
+          const auto* text = d.world().FindIncludingInactive(name)->GetComponent<engine::Text>();
+          return Box{text->fontSize, text->width, text->bold, text->height};
+        };
+        for (const std::string& news : {t.at("review_msg1") + gap + t.at("review_msg5"), t.at("all_stages_cleared"),
+                                        t.at("last_stage_next")})
+          out.push_back({news, boxOf("clearNewsText")});
+        for (const char* found : {"clear_found_stored", "clear_found_other", "clear_solved_with_hints"})
+          out.push_back({t.at(found) + "\n" + t.at("clear_solution_of"), boxOf("clearSolutionText")});
+      }
       d.TapObject(d.Find("RuleButton"));
       d.StepSeconds(1.5);
       collect(d, true);
