@@ -47,6 +47,14 @@ RuleTexts BuildRuleTexts(const board::Stage& stage, bool japanese, const std::op
                      : stage.operation == board::kOperationAdd  ? text("rule_mark_add")
                                                                 : text("rule_mark_move");
     texts.stray = progress::FillPlaceholders(text("rule_stray"), {form});
+  } else {
+    // Digits: 0 every digit real (a number: the number asked), 1 the whole figure rule, 2 the
+    // counting rule; short, for the narrow lines under the marks.
+    const bool number = stage.form != board::kFormDigit;
+    texts.marksIntro = text("rule_marks_intro");
+    texts.marks[0] = text(number ? "rule_mark_number" : "rule_mark_digits");
+    texts.marks[1] = text(number ? "rule_mark_number" : "rule_mark_equation");
+    texts.marks[2] = text("rule_mark_done");
   }
   return texts;
 }

@@ -9,8 +9,8 @@
 
 namespace game {
 
-// The texts of the rule dialogs: title, puzzle type, goal and task; for squares and triangles
-// also what each of the header's three marks means (left to right) and what a stray match is.
+// The texts of the rule dialogs: title, puzzle type, goal and task, what each of the header's
+// three marks means (left to right) and, for squares and triangles, what a stray match is.
 struct RuleTexts {
   std::string title;
   std::string kind;

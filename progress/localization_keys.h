@@ -255,6 +255,11 @@ inline constexpr auto kLocalizationKeys = std::to_array<LocalizationKey>({
     {"rule_mark_delete", 0},
     {"rule_mark_move", 0},
     {"rule_stray", 1},  // the shapes
+    // The rule dialog of digits: the marks, in short lines.
+    {"rule_mark_digits", 0},
+    {"rule_mark_equation", 0},
+    {"rule_mark_number", 0},
+    {"rule_mark_done", 0},
 });
 
 }  // namespace Quorvel

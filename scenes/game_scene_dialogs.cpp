@@ -136,13 +136,27 @@ void BuildMarksKey(World& world, const Panel& p, GameController::RuleDialog& d, 
   d.stray->align = engine::TextAlign::Left;
 }
 
+// Digit stages: under the chart, the header's three marks side by side, each lit in its turn,
+// with a short line under each that says what it lights for.
+void BuildMarksRow(World& world, const Panel& p, GameController::RuleDialog& d, float top) {
+  constexpr float kStep = 1.45f;
+  d.marksIntro = Message(world, p, "RuleMarksIntro", top, 1, "", kInk);
+  for (int i = 0; i < 3; ++i) {
+    const float x = kStep * static_cast<float>(i - 1);
+    AddMarkKey(world, p.t, "RuleMarkKey" + std::to_string(i), {x, top - 0.5f, 0}, i);
+    d.marks[i] = AddText(world, "RuleMark" + std::to_string(i), p.t, {x, top - 1.02f, 0}, 0.22f, kSoftInk, "",
+                         kStep - 0.05f, 2);
+  }
+}
+
 // The rule dialog. A digit stage's (equation or number) also shows the chart of the digits and
-// signs as drawn here, each with its match count, between its note and its close button; the
-// other stages' shows what the header's marks mean and what a stray match is.
+// signs as drawn here, each with its match count, and what the header's marks mean, between its
+// note and its close button; the other stages' shows what the marks mean and what a stray match
+// is.
 void BuildRule(World& world, Transform* canvas, GameController& c, bool digits) {
-  Panel p = MakePanel(world, digits ? "RuleDialog" : "RuleDialog2", canvas, digits ? 7.9f : 8.1f);
+  Panel p = MakePanel(world, digits ? "RuleDialog" : "RuleDialog2", canvas, digits ? 9.3f : 8.1f);
   const std::string prefix = digits ? "gamerule_" : "gamerule2_";
-  const float top = digits ? 3.4f : 3.3f;
+  const float top = digits ? 4.1f : 3.3f;
   engine::Text* title = Title(world, p, prefix + "title", top);
   engine::Text* msg1 = Message(world, p, prefix + "msg1", top - 0.7f, 1, "", kInk);
   engine::Text* msg2 = Message(world, p, prefix + "msg2", top - 1.35f, 2, "", kInk);
@@ -154,10 +168,11 @@ void BuildRule(World& world, Transform* canvas, GameController& c, bool digits) 
     GameObject* chart = board::BuildDigitChart(world, p.t, {.width = 4.2f, .perRow = 7, .textSize = 0.26f,
                                                             .countColour = kSoftInk});
     chart->transform.localPosition = {0, top - 5.0f, 0};
+    BuildMarksRow(world, p, d, top - 6.25f);
   } else {
     BuildMarksKey(world, p, d, top - 2.85f);
   }
-  engine::Button* close = Wide(world, p, digits ? "RuleCloseButton" : "Rule2CloseButton", digits ? -3.35f : -3.5f,
+  engine::Button* close = Wide(world, p, digits ? "RuleCloseButton" : "Rule2CloseButton", digits ? -4.05f : -3.5f,
                                "dialog_close", true);
   GameObject* dialog = p.root;
   OnClick(close, [&c, dialog] { c.CloseDialog(dialog); });

@@ -80,12 +80,12 @@ TEST_F(RuleMarks, SquaresAndTrianglesSayWhatEachMarkMeansBesideThatMarkLitInBoth
     SCOPED_TRACE(c.stage);
     LanguageScope language(c.language);
     OpenRules(c.stage);
-    EXPECT_EQ(Text("RuleMarksIntro"), c.lines[0]);
+    EXPECT_EQ(DialogText("RuleDialog2", "RuleMarksIntro"), c.lines[0]);
     for (int i = 0; i < 3; ++i) {
-      EXPECT_EQ(Text("RuleMark" + std::to_string(i)), c.lines[1 + i]);
+      EXPECT_EQ(DialogText("RuleDialog2", "RuleMark" + std::to_string(i)), c.lines[1 + i]);
       EXPECT_EQ(LitStarOf("RuleMarkKey" + std::to_string(i)), i) << "the picture beside line " << i;
     }
-    EXPECT_EQ(Text("RuleStray"), c.lines[4]);
+    EXPECT_EQ(DialogText("RuleDialog2", "RuleStray"), c.lines[4]);
     // Only the picture of the stage's form shows.
     for (const char* picture : {"SquareStray", "TriangleStray"})
       EXPECT_EQ(driver.Find(picture) != nullptr, std::string(picture) == c.picture) << picture;
@@ -119,6 +119,47 @@ TEST_F(RuleMarks, TheKeyAndThePictureLieInThePanelAboveItsButtonOverlappingNothi
     EXPECT_LE(panel.cy + panel.h / 2, 5.0f);
     EXPECT_GE(panel.cy - panel.h / 2, -5.0f);
     Press("Rule2CloseButton");
+  }
+}
+
+
+// Digit stages: the marks side by side under the chart, each with its short line, between the
+// chart and the close button, none over another.
+TEST_F(RuleMarks, DigitStagesShowTheMarksUnderTheChartEachWithItsLine) {
+  resources.Write(1, 1, board_test::DigitsMove());
+  resources.Write(1, 2, board_test::NumberMove());
+  struct Case {
+    int stage;
+    std::vector<std::string> lines;  // marks 0 to 2
+  };
+  for (const Case& c : {Case{1, {"Every digit a real digit", "The equation is true", "Matches as asked"}},
+                        Case{2, {"The number asked", "The number asked", "Matches as asked"}}}) {
+    SCOPED_TRACE(c.stage);
+    Launch(1, c.stage);
+    driver.StepSeconds(kOpening);
+    Press("RuleButton");
+    driver.StepSeconds(0.8);
+    ASSERT_TRUE(Shown("RuleDialog"));
+    EXPECT_EQ(DialogText("RuleDialog", "RuleMarksIntro"), "The top marks light up when:");
+    std::vector<std::pair<std::string, engine::Rect>> parts = {{"intro", RectOf("RuleMarksIntro")},
+                                                               {"close", RectOf("RuleCloseButton")}};
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(DialogText("RuleDialog", "RuleMark" + std::to_string(i)), c.lines[i]);
+      EXPECT_EQ(LitStarOf("RuleMarkKey" + std::to_string(i)), i);
+      parts.push_back({"line " + std::to_string(i), RectOf("RuleMark" + std::to_string(i))});
+      parts.push_back({"key " + std::to_string(i), PictureBox("RuleMarkKey" + std::to_string(i))});
+    }
+    for (size_t i = 0; i < parts.size(); ++i)
+      for (size_t j = i + 1; j < parts.size(); ++j)
+        EXPECT_FALSE(Overlap(parts[i].second, parts[j].second)) << parts[i].first << " overlaps " << parts[j].first;
+    // The chart's lowest ink: the match counts of its second row, a line of text each.
+    float chartLow = 1e9f;
+    for (const engine::Transform* symbol : driver.Find("DigitChart")->transform.children())
+      for (const engine::Transform* part : symbol->children())
+        if (const auto* count = part->gameObject()->GetComponent<engine::Text>())
+          chartLow = std::min(chartLow, part->position().y - count->fontSize / 2);
+    EXPECT_LT(parts[0].second.cy + parts[0].second.h / 2, chartLow) << "the intro runs into the chart";
+    Press("RuleCloseButton");
   }
 }
 

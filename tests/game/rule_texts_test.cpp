@@ -52,9 +52,9 @@ TEST(RuleTexts, AStagesOwnTitleMakesItANumberWithTheTitlesSecondPieceAsGoal) {
   EXPECT_EQ(onePiece.goal, "G[2|form_digit]");
 }
 
-// The lines say, left to right, what the goal test lights each mark for: 0 the whole figure
-// rule, 1 the count of shapes, 2 the counting rule of the stage's operation.
-TEST(RuleTexts, ShapeStagesSayWhatEachMarkMeansAndWhatAStrayMatchIs) {
+// The lines say, left to right, what the goal test lights each mark for: for shapes 0 the whole
+// figure rule, 1 the count of shapes, 2 the counting rule of the stage's operation.
+TEST(RuleTexts, EachStageSaysWhatEachMarkMeansAndShapeStagesWhatAStrayMatchIs) {
   struct Case {
     int form, operation;
     const char* shapes;
@@ -70,11 +70,16 @@ TEST(RuleTexts, ShapeStagesSayWhatEachMarkMeansAndWhatAStrayMatchIs) {
     EXPECT_EQ(texts.marks[2], c.countMark);
     EXPECT_EQ(texts.stray, std::string("S[") + c.shapes + "]");
   }
-  // Digits have no shapes and no stray matches: their dialog has the digit chart instead.
-  for (int form : {board::kFormDigit, board::kFormSimpleDigit}) {
-    const auto digits = game::BuildRuleTexts(Header(form, board::kOperationMove, 1, 0), false, std::nullopt, Lookup);
-    EXPECT_TRUE(digits.marksIntro.empty() && digits.stray.empty() && digits.marks[0].empty()) << form;
-  }
+  // Digits have no shapes and no stray matches: short lines for an equation's real digits, its
+  // truth and the count; a number's two figure marks both say the number asked.
+  const auto equation =
+      game::BuildRuleTexts(Header(board::kFormDigit, board::kOperationMove, 1, 0), false, std::nullopt, Lookup);
+  EXPECT_EQ(equation.marks, (std::array<std::string, 3>{"rule_mark_digits", "rule_mark_equation", "rule_mark_done"}));
+  EXPECT_TRUE(equation.stray.empty());
+  const auto number =
+      game::BuildRuleTexts(Header(board::kFormSimpleDigit, board::kOperationAdd, 1, 0), false, std::nullopt, Lookup);
+  EXPECT_EQ(number.marks, (std::array<std::string, 3>{"rule_mark_number", "rule_mark_number", "rule_mark_done"}));
+  EXPECT_EQ(number.marksIntro, "rule_marks_intro");
 }
 
 TEST(KeepLastWord, ShortLastWordsStayWithThePreviousWord) {
