@@ -22,8 +22,11 @@ TEST(OpeningMarks, NoShippedStageOpensWithItsCountOrItsWholeFigureMarkLit) {
     ++stages;
     EXPECT_FALSE(state.Solved()) << file;
     EXPECT_FALSE(marks[2]) << file << ": the count mark before any move";
-    if (stage.form != kFormDigit) EXPECT_FALSE(marks[0]) << file << ": the whole figure's mark before any move";
-    if (stage.form == kFormDigit) EXPECT_FALSE(marks[1]) << file << ": a true equation before any move";
+    if (stage.form != kFormDigit) {
+      EXPECT_FALSE(marks[0]) << file << ": the whole figure's mark before any move";
+    } else {
+      EXPECT_FALSE(marks[1]) << file << ": a true equation before any move";
+    }
     if (marks[1]) {
       EXPECT_EQ(CountShapes(stage, stage.initial).found, stage.result_num) << file;
       EXPECT_FALSE(CountShapes(stage, stage.initial).covers_all) << file << ": lit, yet no stray match to clear";

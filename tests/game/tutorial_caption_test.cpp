@@ -30,7 +30,9 @@ class TutorialCaption : public GameScreenTest {
     for (engine::GameObject* go : driver.world().DrawOrder()) {
       if (!go->activeInHierarchy() || !go->GetComponent<engine::Button>()) continue;
       const auto* face = go->GetComponent<engine::Graphic>();
-      if (face) EXPECT_FALSE(Overlap(plate, face->WorldRect())) << "meets the button " << go->name;
+      if (face) {
+        EXPECT_FALSE(Overlap(plate, face->WorldRect())) << "meets the button " << go->name;
+      }
     }
     // The tray's places and spares.
     for (const auto* list : {&board->matchStockShadow, &board->matchStock})
