@@ -4,18 +4,12 @@
 #include <string>
 
 #include "board/core/digit_art.h"
+#include "board/match_colours.h"
 #include "board/match_templates.h"
 #include "engine/ui.h"
 #include "engine/world.h"
 
 namespace board {
-namespace {
-
-// The wood of a fixed match on the board, so the chart's matches look like the board's.
-constexpr engine::Color kWood{0.72f, 0.58f, 0.42f, 1};
-
-}  // namespace
-
 engine::GameObject* BuildDigitChart(engine::World& world, engine::Transform* parent, const DigitChartLayout& layout) {
   const std::vector<SymbolArt> symbols = DigitArt();
   const int perRow = std::max(1, layout.perRow);
@@ -41,7 +35,7 @@ engine::GameObject* BuildDigitChart(engine::World& world, engine::Transform* par
       stroke->transform.localPosition = {s.x * match, s.y * match, 0};
       stroke->transform.localRotation = static_cast<float>(s.rotation);
       auto* picture = stroke->AddComponent<engine::Image>("match", thickness, match);
-      picture->color = kWood;
+      picture->color = kChartWood;
       picture->raycastTarget = false;
     }
     engine::GameObject* count = world.CreateObject("Count", &symbol->transform);

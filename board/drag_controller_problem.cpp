@@ -1,6 +1,7 @@
 #include "board/core/slot_layout.h"
 #include "board/drag_controller.h"
 #include "board/figure_problem_text.h"
+#include "board/match_colours.h"
 #include "board/tag_name.h"
 #include "engine/sprite.h"
 #include "engine/world.h"
@@ -9,9 +10,7 @@
 namespace board {
 namespace {
 
-// Vermillion of the colour-blind-safe palette: apart from the wood of the matches for every
-// common kind of colour vision, and it blinks, so it is seen without colour as well.
-constexpr engine::Color kProblemTint{0.84f, 0.37f, 0.0f, 1.0f};
+// The problem tint blinks, so it is seen without colour as well.
 constexpr int kBlinks = 3;
 
 bool IsMatchObject(const engine::GameObject* go) {

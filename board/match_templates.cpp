@@ -28,11 +28,11 @@ void RegisterMatch(const std::string& path, const std::string& sprite, engine::C
 
 void RegisterMatchTemplates() {
   // The fixed matches (matchB) take no press.
-  RegisterMatch("Matches/matchA", "match", {0.93f, 0.78f, 0.52f, 1}, true);
-  RegisterMatch("Matches/matchB", "match", {0.72f, 0.58f, 0.42f, 1}, false);
-  RegisterMatch("Matches/matchC", "match_outline", {0.80f, 0.80f, 0.74f, 0.55f}, true);
-  RegisterMatch("Matches/matchD", "match_outline", {0.52f, 0.43f, 0.31f, 0.9f}, true);
-  RegisterMatch("Matches/matchE", "match", {0.98f, 0.86f, 0.60f, 1}, true);
+  RegisterMatch("Matches/matchA", "match", kMovableMatchTint, true);
+  RegisterMatch("Matches/matchB", "match", kFixedMatchTint, false);
+  RegisterMatch("Matches/matchC", "match_outline", kLightOutlineTint, true);
+  RegisterMatch("Matches/matchD", "match_outline", kDarkOutlineTint, true);
+  RegisterMatch("Matches/matchE", "match", kMovedMatchTint, true);
 }
 
 }  // namespace board

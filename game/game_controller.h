@@ -21,11 +21,12 @@
 
 namespace game {
 
+struct ClearDialogRows;
 class HintController;
 class SolutionController;
 
 // The puzzle screen around the board: the header with the hint badge, the tutorial hand, the
-// opening and goal banners, every dialog of the screen (pause, clear, hints, rule, information,
+// opening and goal banners, every dialog of the screen (pause, clear, hints, rule,
 // review, lucky), the clear flow that records stars, and the ways off the screen.
 class GameController : public engine::Component, public board::GameScreen {
  public:
@@ -61,7 +62,6 @@ class GameController : public engine::Component, public board::GameScreen {
   std::vector<engine::Graphic*> undoMarks;  // its icon and texts, dimmed while nothing can be taken back
   engine::GameObject* clearDialogNoAd = nullptr;
   engine::GameObject* reviewDialog = nullptr;
-  engine::GameObject* infoDialog = nullptr;
   engine::GameObject* luckyDialog = nullptr;
   // The get-hints dialog, built twice: over the board and over the clear dialog.
   struct HintSupplyDialog {
@@ -86,6 +86,13 @@ class GameController : public engine::Component, public board::GameScreen {
     engine::Text* kind = nullptr;
     engine::Text* goal = nullptr;
     engine::Text* task = nullptr;
+    // Squares and triangles only: what the header's marks mean, and the stray match with the
+    // picture of each form (a square's, a triangle's).
+    engine::Text* marksIntro = nullptr;
+    std::array<engine::Text*, 3> marks{};
+    engine::Text* stray = nullptr;
+    engine::GameObject* squareStray = nullptr;
+    engine::GameObject* triangleStray = nullptr;
   };
   enum RuleKind { kDigitRules, kOtherRules };
   std::array<RuleDialog, 2> rules;
@@ -206,7 +213,7 @@ class GameController : public engine::Component, public board::GameScreen {
   void ShowHintDialog0();
   void ShowHintDialog();
 
-  // Rule, information, review and lucky dialogs.
+  // Rule, review and lucky dialogs.
   void PushRuleDialog();
   void ShowReviewDialog(engine::GameObject* dialog, const std::string& title, const std::string& msg,
                         const std::string& msg2, const std::string& btn_txt);
@@ -282,6 +289,8 @@ class GameController : public engine::Component, public board::GameScreen {
   void ShowLevelEnd(const ClearRecord& record);
   // A line of news under the clear dialog's title, raised into the star's place.
   void ShowClearNews(const std::string& news);
+  // Stand the clear dialog's parts in the rows of a plain clear or of one with news.
+  void PlaceClearRows(const ClearDialogRows& rows);
   void PressFromKey(engine::Button* button);
   // Dim the undo button's marks while the board has no step of the player's to take back.
   void RefreshUndoButton();

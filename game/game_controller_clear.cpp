@@ -7,6 +7,7 @@
 #include "engine/world.h"
 #include "game/clear_counts.h"
 #include "game/clear_flow.h"
+#include "game/clear_dialog_rows.h"
 #include "game/game_controller.h"
 #include "game/screen_texts.h"
 #include "game/solution_controller.h"
@@ -23,9 +24,6 @@ using presentation::SEtype;
 using presentation::SoundController;
 using progress::SaveController;
 
-// The clear dialog's title under its star, or in the star's place above the news of a level end.
-constexpr float kClearTitleY = 1.1f;
-constexpr float kClearTitleRaisedY = 1.85f;
 
 bool AllStagesCleared() {
   return ClearedStagesOfAllLevels(SaveController::player) >= progress::kLevels * progress::kStagesPerLevel;
@@ -146,13 +144,26 @@ void GameController::ShowLevelEnd(const ClearRecord& record) {
 void GameController::ShowClearNews(const std::string& news) {
   SetText(clearNews, news);
   if (clearStar) clearStar->SetActive(false);
-  if (clearText) clearText->transform().localPosition.y = kClearTitleRaisedY;
+  PlaceClearRows(kClearRowsWithNews);
+}
+
+void GameController::PlaceClearRows(const ClearDialogRows& rows) {
+  auto placeAt = [](engine::Component* part, float y) {
+    if (part) part->transform().localPosition.y = y;
+  };
+  placeAt(clearText, rows.title);
+  if (solutions) {
+    placeAt(solutions->clearSolutionText, rows.solution);
+    placeAt(solutions->clearSolutionsButton, rows.others);
+  }
+  placeAt(clearNextButton, rows.next);
+  for (engine::Button* b : {clearRetryButton, clearHomeButton, clearShareButton}) placeAt(b, rows.buttons);
 }
 
 void GameController::ShowClearDialogNoAd() {
   SetText(clearNews, "");
   if (clearStar) clearStar->SetActive(true);
-  if (clearText) clearText->transform().localPosition.y = kClearTitleY;
+  PlaceClearRows(kPlainClearRows);
   SetText(clearText, clearTitle[engine::Random::Shared().Range(0, static_cast<int>(clearTitle.size()))]);
   if (clearNextButton) clearNextButton->gameObject()->SetActive(true);
   // After the last stage Next can only go back to the level list: say why there is no next.

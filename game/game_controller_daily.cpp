@@ -39,7 +39,7 @@ std::optional<std::string> GameController::StageTitleResource(bool japanese) con
     if (title.empty()) return std::nullopt;
     return title;
   }
-  if (session->received) return std::nullopt;  // a shared puzzle is titled by its form and task
+  if (session->received) return ReceivedPuzzleTitle(*session->received, japanese);
   return LoadStageTitleResource(session->level + 1, session->stage + 1, japanese);
 }
 

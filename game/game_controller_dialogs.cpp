@@ -1,5 +1,5 @@
 // The game screen's dialogs: its four shade layers, opening and closing through the dialog stack
-// (the named close operations), the rule dialog, and the information, review and lucky dialogs
+// (the named close operations), the rule dialog, and the review and lucky dialogs
 // the clear flow opens over the clear dialog.
 #include "game/game_controller.h"
 #include "game/rule_texts.h"
@@ -91,14 +91,19 @@ void GameController::PushRuleDialog() {
   if (!stageData || stageMissing_) return;
   const bool japanese = IsJapanese();
   const RuleTexts texts = BuildRuleTexts(*stageData, japanese, StageTitleResource(japanese), Localized);
-  for (const RuleDialog& d : rules) {
-    SetText(d.title, texts.title);
-    SetText(d.kind, texts.kind);
-    SetText(d.goal, texts.goal);
-    SetText(d.task, texts.task);
-  }
   const bool digits = stageData->form == board::kFormDigit || stageData->form == board::kFormSimpleDigit;
-  Present(rules[digits ? kDigitRules : kOtherRules].dialog, Layer::Shadow);
+  // Only the dialog that opens takes the texts: the marks' lines differ between the two.
+  const RuleDialog& d = rules[digits ? kDigitRules : kOtherRules];
+  SetText(d.title, texts.title);
+  SetText(d.kind, texts.kind);
+  SetText(d.goal, texts.goal);
+  SetText(d.task, texts.task);
+  SetText(d.marksIntro, texts.marksIntro);
+  for (std::size_t i = 0; i < d.marks.size(); ++i) SetText(d.marks[i], texts.marks[i]);
+  SetText(d.stray, texts.stray);
+  if (d.squareStray) d.squareStray->SetActive(stageData->form == board::kFormSquare);
+  if (d.triangleStray) d.triangleStray->SetActive(stageData->form == board::kFormTriangle);
+  Present(d.dialog, Layer::Shadow);
 }
 
 void GameController::ShowReviewDialog(engine::GameObject* dialog, const std::string& title, const std::string& msg,

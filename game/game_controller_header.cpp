@@ -1,6 +1,8 @@
 // The top of the game screen and the stage under it: loading the stage the session names into
 // the board, the header (stage badge, hint badge, title line, note box), the tutorial hand on the
 // first stage and the opening banner.
+#include <algorithm>
+
 #include "board/core/stage.h"
 #include "engine/log.h"
 #include "engine/world.h"
@@ -22,10 +24,15 @@ namespace {
 using presentation::SoundController;
 using progress::SaveController;
 
-// The tutorial captions sit in the gap between the tray and the buttons, where they hide no
-// match or slot of the board: this far under the tray's centre.
-constexpr float kTutorCaptionDrop = 0.79f;
-constexpr float kTrayY = -3.2f;  // where the tray lies when the screen has no tray places
+// The tutorial captions sit in the tray, right of the places the stage uses, up to the undo
+// button: there they hide no match or slot of the board and meet no button (the gap between
+// the tray and the buttons is lower than one line). Up to three lines fit the tray's height.
+constexpr float kTrayY = -3.2f;          // where the tray lies when the screen has no tray places
+constexpr float kTrayPlaceHalf = 0.31f;  // half a tray place's width
+constexpr float kCaptionGap = 0.15f;     // from the last place, and from the tray's end
+constexpr float kTrayEndToUndo = 0.1f;   // the tray stops this short of the undo button
+constexpr int kCaptionLines = 3;
+constexpr float kLineHeight = 1.35f;     // a line's height for its font size, descenders included
 // How much lower an equation's board sits than the others, to clear the digit note.
 constexpr float kEquationDrop = 0.25f;
 // The line that says what is wrong: where the digit note would be, or under it when it shows.
@@ -142,13 +149,30 @@ void GameController::RefreshHintBadge(int count) {
 void GameController::PlaceTutorial() {
   if (!dragCont || !stageData) return;
   const TutorialPoints points = FindTutorialPoints(*dragCont, *stageData);
-  const float trayY =
-      dragCont->matchStockShadow.empty() ? kTrayY : dragCont->matchStockShadow.front()->transform.position().y;
-  auto place = [trayY](engine::GameObject* frame, engine::Text* caption, engine::Vec3 at, const std::string& text) {
+  float trayY = kTrayY, lastPlace = -1e9f;
+  for (const engine::GameObject* place : dragCont->matchStockShadow) {
+    trayY = place->transform.position().y;
+    if (place->activeSelf()) lastPlace = std::max(lastPlace, place->transform.position().x);
+  }
+  float left = lastPlace > -1e9f ? lastPlace + kTrayPlaceHalf + kCaptionGap : -2.5f;
+  float right = 1.2f;
+  if (const engine::Graphic* undo = undoButton ? undoButton->gameObject()->GetComponent<engine::Graphic>() : nullptr) {
+    const engine::Rect r = undo->WorldRect();
+    right = r.cx - r.w / 2 - kTrayEndToUndo - kCaptionGap;
+  }
+  auto place = [&](engine::GameObject* frame, engine::Text* caption, engine::Vec3 at, const std::string& text) {
     if (frame) frame->transform.SetPosition(at);
     if (!caption) return;
     caption->text = text;
-    if (engine::Transform* plate = caption->transform().parent()) plate->SetPosition({0, trayY - kTutorCaptionDrop, 0});
+    caption->width = right - left;
+    caption->height = caption->fontSize * kLineHeight * kCaptionLines;
+    engine::Transform* plateAt = caption->transform().parent();
+    if (!plateAt) return;
+    plateAt->SetPosition({(left + right) / 2, trayY, 0});
+    if (auto* plate = plateAt->gameObject()->GetComponent<engine::Image>()) {
+      plate->width = caption->width + kCaptionGap;
+      plate->height = caption->height + kCaptionGap / 2;
+    }
   };
   place(imgTutor1, tutorText1, points.first, Localized(points.firstKey));
   place(imgTutor2, tutorText2, points.second, Localized(points.secondKey));

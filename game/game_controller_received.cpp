@@ -34,6 +34,9 @@ void GameController::OpenReceivedClearDialog() {
   ShowClearDialog();
   // A shared puzzle has no next stage.
   if (clearNextButton) clearNextButton->gameObject()->SetActive(false);
+  // A full shelf could not take the puzzle in: its clear is kept nowhere, and the player is told.
+  // (Making room by dropping another puzzle would lose one the player chose to keep.)
+  if (!ShelfHolds(session->received->code)) SetChildText(clearDialogNoAd, "clearDailyText", Localized("shelf_full_clear"));
 }
 
 }  // namespace game

@@ -26,6 +26,7 @@ struct PlaySession {
   // What the home scene opens at its next start, when the game screen asks for it.
   bool openStageGrid = false;  // the stage grid of `level`
   bool openLevelList = false;  // the level list
+  bool openShelf = false;      // "My puzzles", where the received puzzle played was chosen
   // Tests and scripted runs fix the day; otherwise it is the device's local date.
   std::optional<board::DayNumber> fixedToday;
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "board/core/stage_difficulty.h"
+#include "board/core/stage_generator.h"
 #include "build_settings.h"
 #include "engine/world.h"
 #include "game/play_session.h"
@@ -72,9 +73,8 @@ std::string ShareCodeProblemText(board::ShareCodeProblem problem) {
 }
 
 void KeepOnShelf(const ReceivedPuzzle& puzzle) {
+  if (ShelfHolds(puzzle.code)) return;
   progress::PuzzleShelf shelf = progress::LoadPuzzleShelf();
-  for (const progress::ShelfPuzzle& kept : shelf.Puzzles())
-    if (kept.code == puzzle.code) return;
   const board::Stage& stage = puzzle.stage;
   const bool added = shelf.Add({.code = puzzle.code,
                                 .name = "",
@@ -96,6 +96,18 @@ bool MarkSolvedOnShelf(const std::string& code) {
     return true;
   }
   return false;
+}
+
+bool ShelfHolds(const std::string& code) {
+  const progress::PuzzleShelf shelf = progress::LoadPuzzleShelf();
+  for (const progress::ShelfPuzzle& kept : shelf.Puzzles())
+    if (kept.code == code) return true;
+  return false;
+}
+
+std::optional<std::string> ReceivedPuzzleTitle(const ReceivedPuzzle& puzzle, bool japanese) {
+  if (puzzle.stage.form != board::kFormSimpleDigit) return std::nullopt;
+  return board::ExactNumberTitle(puzzle.stage, japanese);
 }
 
 void LaunchReceivedPuzzle(engine::World& world, std::shared_ptr<const ReceivedPuzzle> puzzle) {

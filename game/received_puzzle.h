@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -58,6 +59,14 @@ void KeepOnShelf(const ReceivedPuzzle& puzzle);
 
 // Mark the shelf's puzzle with this code solved and save; false when the shelf has none.
 bool MarkSolvedOnShelf(const std::string& code);
+
+// Return true when the player's shelf holds the puzzle of this code (a full shelf may not).
+bool ShelfHolds(const std::string& code);
+
+// The title a received puzzle shows where a stage has its title resource ("title,goal line"): a
+// number's names the number its answer shows, as a shipped number stage's does; the other
+// forms have none (the header says their form and task).
+std::optional<std::string> ReceivedPuzzleTitle(const ReceivedPuzzle& puzzle, bool japanese);
 
 // Make the puzzle the one played and load the "Game" scene at the end of this frame.
 void LaunchReceivedPuzzle(engine::World& world, std::shared_ptr<const ReceivedPuzzle> puzzle);

@@ -37,6 +37,25 @@ RuleTexts BuildRuleTexts(const board::Stage& stage, bool japanese, const std::op
   const std::string count = std::to_string(stage.ope_num);
   texts.task = progress::FillPlaceholders(text("gamerule_msg3"), japanese ? std::vector{count, operation}
                                                           : std::vector{operation, count});
+  if (stage.form == board::kFormSquare || stage.form == board::kFormTriangle) {
+    // The marks as the goal test sets them: 0 the whole figure rule, 1 the shapes' count,
+    // 2 the counting rule.
+    texts.marksIntro = text("rule_marks_intro");
+    texts.marks[0] = progress::FillPlaceholders(text("rule_mark_figure"), {form});
+    texts.marks[1] = progress::FillPlaceholders(text("rule_mark_count"), {form});
+    texts.marks[2] = stage.operation == board::kOperationDelete ? text("rule_mark_delete")
+                     : stage.operation == board::kOperationAdd  ? text("rule_mark_add")
+                                                                : text("rule_mark_move");
+    texts.stray = progress::FillPlaceholders(text("rule_stray"), {form});
+  } else {
+    // Digits: 0 every digit real (a number: the number asked), 1 the whole figure rule, 2 the
+    // counting rule; short, for the narrow lines under the marks.
+    const bool number = stage.form != board::kFormDigit;
+    texts.marksIntro = text("rule_marks_intro");
+    texts.marks[0] = text(number ? "rule_mark_number" : "rule_mark_digits");
+    texts.marks[1] = text(number ? "rule_mark_number" : "rule_mark_equation");
+    texts.marks[2] = text("rule_mark_done");
+  }
   return texts;
 }
 

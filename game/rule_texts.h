@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -8,12 +9,16 @@
 
 namespace game {
 
-// The four texts of the rule dialogs: title, puzzle type, goal and task.
+// The texts of the rule dialogs: title, puzzle type, goal and task, what each of the header's
+// three marks means (left to right) and, for squares and triangles, what a stray match is.
 struct RuleTexts {
   std::string title;
   std::string kind;
   std::string goal;
   std::string task;
+  std::string marksIntro;
+  std::array<std::string, 3> marks;
+  std::string stray;
 };
 
 // Build the rule dialog's texts for a stage. titleResource is the stage's own title text when

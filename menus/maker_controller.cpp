@@ -1,6 +1,6 @@
 #include "menus/maker_controller.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <utility>
 
 #include "board/core/equation_text.h"
@@ -12,84 +12,94 @@
 #include "game/received_puzzle.h"
 #include "menus/menu_texts.h"
 #include "menus/text_field.h"
-#include "presentation/button_content_down.h"
-#include "presentation/sound_controller.h"
 #include "progress/player_texts.h"
 #include "progress/puzzle_shelf.h"
 
 namespace menus {
 namespace {
 
-using presentation::SEtype;
-using presentation::SoundController;
-
-constexpr engine::Color kChosen{0.93f, 0.55f, 0.20f, 1};
-constexpr engine::Color kOffered{0.62f, 0.68f, 0.70f, 1};
-constexpr int kOperations[3] = {board::kOperationMove, board::kOperationAdd, board::kOperationDelete};
-
-// Colour a button's face; its press feedback keeps that colour as the face's own from now on.
-void Tint(engine::Image* face, engine::Color color) {
-  if (!face) return;
-  face->color = color;
-  engine::Transform* button = face->transform().parent();
-  if (auto* feedback = button ? button->gameObject()->GetComponent<presentation::ButtonContentDown>() : nullptr)
-    feedback->normalColor = color;
-}
-
-std::string OneDecimal(double value) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%.1f", value);
-  return text;
+MakerController::Choice WithoutAnswer(MakerController::Choice c) {
+  c.answer.reset();
+  c.laidAnswer.clear();
+  c.laidFigure.reset();
+  return c;
 }
 
 }  // namespace
 
-void MakerController::OnDestroy() { job_.Cancel(); }
-
-void MakerController::PushOpen() {
-  SoundController::PlaySE(SEtype::Select);
-  if (notice) notice->text = "";
-  Show();
-  if (panel) panel->SetActive(true);
+void MakerController::OnDestroy() {
+  job_.Cancel();
+  HomeDialog::OnDestroy();
 }
 
-void MakerController::PushClose() {
-  SoundController::PlaySE(SEtype::Select);
-  if (panel) panel->SetActive(false);
+void MakerController::PushOpen() {
+  if (notice) notice->text = "";
+  Show();
+  ShowPanel(panel, true);
+}
+
+void MakerController::PushClose() { ShowPanel(panel, false); }
+
+bool MakerController::SameFigure(const Choice& a, const Choice& b) {
+  return a.header == b.header && a.equation == b.equation && a.start == b.start;
 }
 
 void MakerController::Change(Choice next) {
   if (next == choice_) return;
   history_.push_back(choice_);
-  const bool figureChanged = next.operation != choice_.operation || next.count != choice_.count ||
-                             next.equation != choice_.equation;
+  const bool figureChanged = !SameFigure(next, choice_);
   choice_ = std::move(next);
   if (notice) notice->text = "";
   if (figureChanged) StartCheck();
   Show();
 }
 
+void MakerController::PushForm(int form) {
+  if (form == choice_.header.form) return;
+  Choice next = WithoutAnswer(choice_);
+  next.header.form = form;
+  next.start.clear();
+  next.header.width = std::clamp(next.header.width, 1, std::max(1, board::MaxMadeWidth(form)));
+  next.header.height =
+      std::clamp(next.header.height, board::MinMadeHeight(form), std::max(1, board::MaxMadeHeight(form)));
+  layingAnswer_ = false;
+  Change(next);
+}
+
+void MakerController::PushMeasure(Measure measure, int step) {
+  Choice next = WithoutAnswer(choice_);
+  board::MadeHeader& h = next.header;
+  switch (measure) {
+    case Measure::kWidth: h.width = std::clamp(h.width + step, 1, board::MaxMadeWidth(h.form)); break;
+    case Measure::kHeight:
+      h.height = std::clamp(h.height + step, board::MinMadeHeight(h.form), board::MaxMadeHeight(h.form));
+      break;
+    case Measure::kShapes: h.shapes = std::clamp(h.shapes + step, 1, board::kMaxMadeShapes); break;
+    case Measure::kDigits: h.digits = std::clamp(h.digits + step, 1, board::kMaxMadeDigits); break;
+  }
+  // A new size puts the slots elsewhere: the figure starts afresh (undo brings it back).
+  if (measure != Measure::kShapes && !(h == choice_.header)) next.start.clear();
+  Change(next);
+}
+
 void MakerController::PushOperation(int operation) {
-  Choice next = choice_;
-  next.operation = operation;
-  next.answer.reset();
-  next.laidAnswer.clear();
+  Choice next = WithoutAnswer(choice_);
+  next.header.operation = operation;
   Change(next);
 }
 
 void MakerController::PushCount(int count) {
-  Choice next = choice_;
-  next.count = count;
-  next.answer.reset();
-  next.laidAnswer.clear();
+  Choice next = WithoutAnswer(choice_);
+  next.header.count = count;
   Change(next);
 }
 
 void MakerController::PushAnswer(std::size_t index) {
   if (!checked_ || index >= checked_->check.solutions.size()) return;
-  Choice next = choice_;
+  Choice next = WithoutAnswer(choice_);
   next.answer = index;
-  next.laidAnswer.clear();
+  if (!IsEquation(choice_.header)) layingAnswer_ = true;  // the board shows the answer picked
+  if (next == choice_) return Show();
   Change(next);
 }
 
@@ -103,12 +113,59 @@ void MakerController::PushAnswerField() {
   Show();
 }
 
+void MakerController::PushLayStart() {
+  layingAnswer_ = false;
+  Show();
+}
+
+void MakerController::PushLayAnswer() {
+  layingAnswer_ = true;
+  Show();
+}
+
+board::Bits MakerController::AnswerOnBoard() const {
+  if (choice_.laidFigure) return *choice_.laidFigure;
+  if (checked_ && choice_.answer && *choice_.answer < checked_->check.solutions.size())
+    return checked_->check.solutions[*choice_.answer];
+  return checked_ && checked_->start ? checked_->start->initial : choice_.start;
+}
+
+void MakerController::PushSlot(int row, int bit) {
+  if (IsEquation(choice_.header) || row < 0 || bit < 0 || bit > 63) return;
+  const auto toggle = [row, bit](board::Bits& bits) {
+    if (bits.size() <= static_cast<std::size_t>(row)) bits.resize(row + 1, 0);
+    bits[row] ^= 1ull << bit;
+  };
+  if (!layingAnswer_) {
+    Choice next = WithoutAnswer(choice_);
+    toggle(next.start);
+    Change(next);
+    return;
+  }
+  // Laying the answer by hand waits for the check of the start: it is told at once against it.
+  if (!checked_ || !checked_->start || checked_->check.solutions.empty()) return;
+  Choice next = choice_;
+  board::Bits figure = AnswerOnBoard();
+  toggle(figure);
+  next.laidFigure = figure;
+  ReadLaidAnswer(next);
+  Change(next);
+}
+
+std::optional<board::Bits> MakerController::LaidAnswerFigure(const Choice& c) const {
+  if (c.laidFigure) return board::MadeStage(c.header, *c.laidFigure).initial;
+  if (c.laidAnswer.empty()) return std::nullopt;
+  const board::ParsedEquation laid = board::ParseEquation(c.laidAnswer, c.header.operation, c.header.count);
+  if (!laid.stage) return std::nullopt;
+  return laid.stage->initial;
+}
+
 void MakerController::ReadLaidAnswer(Choice& next) const {
   next.answer.reset();
-  if (next.laidAnswer.empty() || !checked_ || !checked_->start || checked_->check.solutions.empty()) return;
-  const board::ParsedEquation laid = board::ParseEquation(next.laidAnswer, next.operation, next.count);
-  if (!laid.stage) return;
-  const board::LaidAnswerCheck verdict = board::CheckLaidAnswer(*checked_->start, checked_->check, laid.stage->initial);
+  if (!checked_ || !checked_->start || checked_->check.solutions.empty()) return;
+  const std::optional<board::Bits> laid = LaidAnswerFigure(next);
+  if (!laid) return;
+  const board::LaidAnswerCheck verdict = board::CheckLaidAnswer(*checked_->start, checked_->check, *laid);
   if (verdict.verdict == board::LaidAnswer::kSolution) next.answer = verdict.index;
 }
 
@@ -117,27 +174,34 @@ void MakerController::PushUndo() {
   const Choice before = choice_;
   choice_ = history_.back();
   history_.pop_back();
-  if (before.operation != choice_.operation || before.count != choice_.count || before.equation != choice_.equation)
-    StartCheck();
+  if (!SameFigure(before, choice_)) StartCheck();
   if (notice) notice->text = "";
   Show();
+}
+
+bool MakerController::NothingToCheck() const {
+  if (IsEquation(choice_.header)) return choice_.equation.empty();
+  return std::all_of(choice_.start.begin(), choice_.start.end(), [](std::uint64_t row) { return row == 0; });
 }
 
 void MakerController::StartCheck() {
   checked_.reset();
   job_.Cancel();
-  if (choice_.equation.empty()) return;
-  job_.Start([c = choice_](const std::atomic<bool>& stop) {
+  const bool equation = IsEquation(choice_.header);
+  if (NothingToCheck()) return;
+  job_.Start([c = choice_, equation](const std::atomic<bool>& stop) {
     Checked out;
-    board::ParsedEquation parsed = board::ParseEquation(c.equation, c.operation, c.count);
-    if (!parsed.stage) {
-      out.parseError = parsed.error;
-      return out;
+    if (equation) {
+      board::ParsedEquation parsed = board::ParseEquation(c.equation, c.header.operation, c.header.count);
+      if (!parsed.stage) {
+        out.parseError = parsed.error;
+        return out;
+      }
+      out.start = std::move(parsed.stage);
+    } else {
+      out.start = board::MadeStage(c.header, c.start);
     }
-    out.start = std::move(parsed.stage);
     out.check = board::CheckMadeFigure(*out.start, board::kDefaultSolveWorkLimit, &stop);
-    if (!out.check.solutions.empty())
-      out.difficulty = board::StageDifficulty(*out.start, out.check.solutions.size());
     return out;
   });
 }
@@ -147,75 +211,22 @@ void MakerController::Update() {
     checked_ = std::move(done);
     Show();
   }
-  if (job_.Running()) world().activity.WakeInRealtime(game::kProofPollSeconds);
-  if (panel && panel->activeInHierarchy()) {
-    Choice next = choice_;
-    std::string& text = typingAnswer_ ? next.laidAnswer : next.equation;
-    if (EditField(world().input, text, kMaxEquationBytes)) {
-      if (typingAnswer_) {
-        ReadLaidAnswer(next);
-      } else {
-        next.answer.reset();
-        next.laidAnswer.clear();
-      }
-      Change(next);
-    }
-  }
-}
-
-void MakerController::Show() {
-  if (field) field->text = choice_.equation + (typingAnswer_ ? "" : "_");
-  if (answerField)
-    answerField->text = choice_.laidAnswer.empty() && !typingAnswer_ ? Localized("maker_answer_hint")
-                                                                    : choice_.laidAnswer + (typingAnswer_ ? "_" : "");
-  if (fieldFace) fieldFace->color = typingAnswer_ ? kOffered : engine::Color{1, 1, 1, 1};
-  if (answerFieldFace) answerFieldFace->color = typingAnswer_ ? engine::Color{1, 1, 1, 1} : kOffered;
-  for (int i = 0; i < 3; ++i) {
-    Tint(operationFaces[i], kOperations[i] == choice_.operation ? kChosen : kOffered);
-    Tint(countFaces[i], i + 1 == choice_.count ? kChosen : kOffered);
-  }
-  std::string line;
-  const std::vector<board::Bits>* solutions = nullptr;
-  if (choice_.equation.empty()) {
-    line = Localized("maker_prompt");
-  } else if (!checked_) {
-    line = Localized("maker_checking");
-  } else if (!checked_->start) {
-    line = Localized("maker_not_equation");
-  } else if (checked_->check.problem != board::MadeFigureProblem::kNone) {
-    line = Localized(std::string(board::MadeFigureProblemKey(checked_->check.problem)));
+  WakeWhile(job_.Running());
+  if (!panel || !panel->activeInHierarchy() || !IsEquation(choice_.header)) return;
+  Choice next = choice_;
+  std::string& text = typingAnswer_ ? next.laidAnswer : next.equation;
+  if (!EditField(world().input, text, kMaxEquationBytes)) return;
+  if (typingAnswer_) {
+    ReadLaidAnswer(next);
   } else {
-    solutions = &checked_->check.solutions;
-    line = progress::FillPlaceholders(Localized("maker_solutions"),
-                                      {std::to_string(solutions->size()), OneDecimal(checked_->difficulty)});
-    line += " " + Localized(choice_.answer ? "maker_picked" : "maker_pick");
-    if (!choice_.laidAnswer.empty() && !choice_.answer) line = LaidAnswerText();
+    next = WithoutAnswer(next);
   }
-  if (status) status->text = line;
-  for (std::size_t i = 0; i < kShownAnswers; ++i) {
-    const bool shown = solutions && i < solutions->size();
-    if (answerButtons[i]) answerButtons[i]->gameObject()->SetActive(shown);
-    if (!shown) continue;
-    if (answerCaptions[i]) answerCaptions[i]->text = board::FormatEquation(*checked_->start, (*solutions)[i][0]);
-    Tint(answerFaces[i], choice_.answer == i ? kChosen : kOffered);
-  }
-  // Nothing unproven is saved: the answer must be one the solver listed for this very figure.
-  if (saveButton) saveButton->interactable = solutions && choice_.answer && *choice_.answer < solutions->size();
-  if (undoButton) undoButton->interactable = !history_.empty();
-}
-
-std::string MakerController::LaidAnswerText() const {
-  const board::ParsedEquation laid = board::ParseEquation(choice_.laidAnswer, choice_.operation, choice_.count);
-  if (!laid.stage) return Localized("maker_not_equation");
-  const board::LaidAnswerCheck verdict = board::CheckLaidAnswer(*checked_->start, checked_->check, laid.stage->initial);
-  if (verdict.verdict == board::LaidAnswer::kUnreachable)
-    return progress::FillPlaceholders(Localized("maker_answer_unreachable"), {std::to_string(choice_.count)});
-  return Localized("maker_answer_not_solved");
+  Change(next);
 }
 
 void MakerController::PushSave() {
   if (!checked_ || !checked_->start || !choice_.answer || *choice_.answer >= checked_->check.solutions.size()) return;
-  SoundController::PlaySE(SEtype::Select);
+  Click();
   const board::Stage made = board::WithAnswer(*checked_->start, checked_->check.solutions[*choice_.answer]);
   const board::EncodedShareCode code = board::EncodeShareCode(made);
   if (!code.code) {
@@ -223,14 +234,17 @@ void MakerController::PushSave() {
     if (notice) notice->text = Localized("maker_over_limits");
     return;
   }
+  // A figure laid by tapping is named by its form and the task; an equation by itself.
+  const std::string name = IsEquation(choice_.header) ? choice_.equation : "";
+  const double difficulty = Difficulty();
   progress::PuzzleShelf shelf = progress::LoadPuzzleShelf();
   const bool kept = shelf.Add({.code = *code.code,
-                               .name = choice_.equation,
+                               .name = name,
                                .received = false,
                                .form = made.form,
                                .operation = made.operation,
                                .count = made.ope_num,
-                               .difficulty = checked_->difficulty})
+                               .difficulty = difficulty})
                         .has_value();
   if (!kept) {
     if (notice) notice->text = Localized("maker_full");

@@ -1,23 +1,16 @@
 #include "menus/shelf_controller.h"
 
 #include <cstdio>
-#include <utility>
 
 #include "board/core/stage.h"
 #include "engine/clipboard.h"
-#include "engine/log.h"
 #include "engine/world.h"
 #include "menus/menu_texts.h"
-#include "menus/scene_change.h"
 #include "menus/text_field.h"
-#include "presentation/sound_controller.h"
 #include "progress/player_texts.h"
 
 namespace menus {
 namespace {
-
-using presentation::SEtype;
-using presentation::SoundController;
 
 std::string FormText(int form) {
   switch (form) {
@@ -40,8 +33,6 @@ std::string OperationText(int operation) {
 
 }  // namespace
 
-void ShelfController::OnDestroy() { job_.Cancel(); }
-
 std::string ShelfController::Title(const progress::ShelfPuzzle& puzzle) const {
   if (!puzzle.name.empty()) return puzzle.name;
   return Localized(puzzle.received ? "shelf_received" : "shelf_made") + ": " + FormText(puzzle.form);
@@ -57,8 +48,18 @@ std::string ShelfController::Detail(const progress::ShelfPuzzle& puzzle) const {
   return detail;
 }
 
+void ShelfController::Start() {
+  if (!session || !session->openShelf) return;
+  session->openShelf = false;
+  Open();
+}
+
 void ShelfController::PushOpen() {
-  SoundController::PlaySE(SEtype::Select);
+  Click();
+  Open();
+}
+
+void ShelfController::Open() {
   shelf_ = progress::LoadPuzzleShelf();
   Rebuild();
   if (notice) notice->text = shelf_.Puzzles().empty() ? Localized("shelf_empty") : "";
@@ -66,9 +67,8 @@ void ShelfController::PushOpen() {
 }
 
 void ShelfController::PushClose() {
-  SoundController::PlaySE(SEtype::Select);
-  job_.Cancel();
-  if (panel) panel->SetActive(false);
+  CancelProof();
+  ShowPanel(panel, false);
 }
 
 void ShelfController::Rebuild() {
@@ -90,32 +90,21 @@ void ShelfController::Rebuild() {
 }
 
 void ShelfController::PushPlay(std::size_t index) {
-  if (index >= shelf_.Puzzles().size() || job_.Running()) return;
-  SoundController::PlaySE(SEtype::Select);
+  if (index >= shelf_.Puzzles().size() || Proving()) return;
+  Click();
   if (notice) notice->text = Localized("play_code_checking");
-  job_.Start([code = shelf_.Puzzles()[index].code](const std::atomic<bool>&) { return game::ReadShareCode(code); });
+  StartProof(shelf_.Puzzles()[index].code);
 }
 
 void ShelfController::Update() {
-  if (std::optional<game::ReadCode> read = job_.Take()) {
-    if (!read->puzzle) {
-      engine::Log::Info("shelf puzzle refused: " + read->detail);
-      if (notice) notice->text = game::ShareCodeProblemText(read->problem);
-      return;
-    }
-    if (session) session->PlayReceived(read->puzzle);
-    ChangeScene(world(), "Game");
-    return;
-  }
-  if (job_.Running()) world().activity.WakeInRealtime(game::kProofPollSeconds);
-  if (dialogs && renameDialog && dialogs->Top() == renameDialog &&
-      EditField(world().input, newName_, progress::PuzzleShelf::kMaxNameBytes))
+  if (TakeProof(notice, /*keep=*/false, /*backToShelf=*/true) != Proof::kNone) return;
+  if (OnTop(renameDialog) && EditField(world().input, newName_, progress::PuzzleShelf::kMaxNameBytes))
     ShowRenameField();
 }
 
 void ShelfController::PushShare(std::size_t index) {
   if (index >= shelf_.Puzzles().size()) return;
-  SoundController::PlaySE(SEtype::Select);
+  Click();
   const std::string& code = shelf_.Puzzles()[index].code;
   const std::string link = game::ShareLink(code);
   const bool copied = engine::TheClipboard().SetText(code + " " + link);
@@ -124,11 +113,10 @@ void ShelfController::PushShare(std::size_t index) {
 
 void ShelfController::PushRename(std::size_t index) {
   if (index >= shelf_.Puzzles().size()) return;
-  SoundController::PlaySE(SEtype::Select);
   chosen_ = index;
   newName_ = shelf_.Puzzles()[index].name;
   ShowRenameField();
-  if (dialogs) dialogs->Push(renameDialog, shadow);
+  OpenDialog(renameDialog);
 }
 
 void ShelfController::ShowRenameField() {
@@ -136,37 +124,28 @@ void ShelfController::ShowRenameField() {
 }
 
 void ShelfController::PushRenameOk() {
-  SoundController::PlaySE(SEtype::Select);
   if (shelf_.Rename(chosen_, newName_)) progress::StorePuzzleShelf(shelf_);
   Rebuild();
-  if (dialogs) dialogs->Pop(renameDialog);
+  CloseDialog(renameDialog);
 }
 
-void ShelfController::PushRenameCancel() {
-  SoundController::PlaySE(SEtype::Select);
-  if (dialogs) dialogs->Pop(renameDialog);
-}
+void ShelfController::PushRenameCancel() { CloseDialog(renameDialog); }
 
 void ShelfController::PushDelete(std::size_t index) {
   if (index >= shelf_.Puzzles().size()) return;
-  SoundController::PlaySE(SEtype::Select);
   chosen_ = index;
   if (deleteMessage)
     deleteMessage->text = progress::FillPlaceholders(Localized("shelf_delete_msg"), {Title(shelf_.Puzzles()[index])});
-  if (dialogs) dialogs->Push(deleteDialog, shadow);
+  OpenDialog(deleteDialog);
 }
 
 void ShelfController::PushDeleteYes() {
-  SoundController::PlaySE(SEtype::Select);
   if (shelf_.Remove(chosen_)) progress::StorePuzzleShelf(shelf_);
   Rebuild();
   if (notice) notice->text = shelf_.Puzzles().empty() ? Localized("shelf_empty") : "";
-  if (dialogs) dialogs->Pop(deleteDialog);
+  CloseDialog(deleteDialog);
 }
 
-void ShelfController::PushDeleteNo() {
-  SoundController::PlaySE(SEtype::Select);
-  if (dialogs) dialogs->Pop(deleteDialog);
-}
+void ShelfController::PushDeleteNo() { CloseDialog(deleteDialog); }
 
 }  // namespace menus

@@ -5,12 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/background_job.h"
 #include "engine/game_object.h"
 #include "engine/ui.h"
-#include "game/play_session.h"
-#include "game/received_puzzle.h"
-#include "presentation/dialog_stack.h"
+#include "menus/home_dialog.h"
 #include "progress/puzzle_shelf.h"
 
 namespace menus {
@@ -18,8 +15,8 @@ namespace menus {
 // "My puzzles": the puzzles the player made and received, one row each with its name, form,
 // count, difficulty and solved mark, and play, share (the code and the browser link to the
 // clipboard), rename and delete (after a question). The rows are the scene's; this decides
-// what they say and do.
-class ShelfController : public engine::Component {
+// what they say and do. A puzzle played from here comes back here after it.
+class ShelfController : public HomeDialog {
  public:
   // One row of the list as the scene built it.
   struct Row {
@@ -41,15 +38,15 @@ class ShelfController : public engine::Component {
   engine::Text* deleteMessage = nullptr;
   engine::GameObject* renameDialog = nullptr;
   engine::Text* renameField = nullptr;
-  engine::Image* shadow = nullptr;
-  presentation::DialogStack* dialogs = nullptr;
-  game::PlaySession* session = nullptr;
 
+  // Open on the list when the game screen comes back from a puzzle played from it.
+  void Start() override;
   void Update() override;
-  void OnDestroy() override;
 
   // The home screen's button: the list, read from the save file.
   void PushOpen();
+  // The same without the button's sound.
+  void Open();
   void PushClose();
   void PushPlay(std::size_t index);
   void PushShare(std::size_t index);
@@ -75,7 +72,6 @@ class ShelfController : public engine::Component {
   std::vector<Row> rows_;
   std::size_t chosen_ = 0;  // the row a question or the rename is about
   std::string newName_;
-  engine::BackgroundJob<game::ReadCode> job_;
 };
 
 }  // namespace menus

@@ -231,6 +231,35 @@ inline constexpr auto kLocalizationKeys = std::to_array<LocalizationKey>({
     {"maker_answer_hint", 0},
     {"maker_answer_unreachable", 1},  // the count
     {"maker_answer_not_solved", 0},
+    {"maker_form_equation", 0},
+    {"maker_form_square", 0},
+    {"maker_form_triangle", 0},
+    {"maker_form_number", 0},
+    {"maker_width", 1},
+    {"maker_height", 1},
+    {"maker_shapes", 1},
+    {"maker_digits", 1},
+    {"maker_prompt_board", 0},
+    {"maker_edit_start", 0},
+    {"maker_edit_answer", 0},
+    {"maker_answer_not_goal", 0},
+    {"maker_answer_not_number", 0},
+    {"maker_solutions_one", 1},
+    {"maker_answer_unreachable_one", 0},
+    {"shelf_full_clear", 0},
+    // The rule dialog of squares and triangles: the header's marks and the stray match.
+    {"rule_marks_intro", 0},
+    {"rule_mark_figure", 1},  // the shapes, as in form_square
+    {"rule_mark_count", 1},   // the shapes
+    {"rule_mark_add", 0},
+    {"rule_mark_delete", 0},
+    {"rule_mark_move", 0},
+    {"rule_stray", 1},  // the shapes
+    // The rule dialog of digits: the marks, in short lines.
+    {"rule_mark_digits", 0},
+    {"rule_mark_equation", 0},
+    {"rule_mark_number", 0},
+    {"rule_mark_done", 0},
 });
 
 }  // namespace Quorvel

@@ -53,16 +53,6 @@ struct Marks {
 
 namespace palette = presentation::palette;
 
-// A hollow shape: the sprite in the colour, and the same sprite, smaller, in the header's colour
-// over it.
-GameObject* AddHollow(World& world, const std::string& name, Transform* parent, Vec3 at, const std::string& sprite,
-                      float size, float inner) {
-  engine::Image* outer = AddImage(world, name, parent, at, sprite, size, size, palette::kMarkUnlit);
-  AddImage(world, name + "Hole", &outer->gameObject()->transform, {0, 0, 0}, sprite, size * inner, size * inner,
-           palette::kHeaderSurface);
-  return outer->gameObject();
-}
-
 // Three marks: a star, a tick at its corner and a bar under it. Lit they are filled; unlit they
 // are a hollow star, a ring and a dotted line, so the two differ by shape, not by colour alone.
 Marks AddMarks(World& world, Transform* parent, float x0, float y) {
@@ -70,10 +60,11 @@ Marks AddMarks(World& world, Transform* parent, float x0, float y) {
   for (int i = 0; i < 3; ++i) {
     const float x = x0 + 0.5f * static_cast<float>(i);
     const std::string n = std::to_string(i);
-    marks.star_off[i] = AddHollow(world, "StarOff" + n, parent, {x, y + 0.04f, 0}, "star", 0.44f, 0.5f);
+    marks.star_off[i] = AddHollow(world, "StarOff" + n, parent, {x, y + 0.04f, 0}, "star", 0.44f, 0.5f, kHeaderBar);
     marks.star_on[i] =
         AddImage(world, "StarOn" + n, parent, {x, y + 0.04f, 0}, "star", 0.44f, 0.44f, palette::kMarkLit)->gameObject();
-    marks.check_off[i] = AddHollow(world, "CheckOff" + n, parent, {x + 0.17f, y - 0.13f, 0}, "circle", 0.17f, 0.55f);
+    marks.check_off[i] = AddHollow(world, "CheckOff" + n, parent, {x + 0.17f, y - 0.13f, 0}, "circle", 0.17f, 0.55f,
+                                  kHeaderBar);
     marks.check_on[i] = AddImage(world, "CheckOn" + n, parent, {x + 0.17f, y - 0.13f, 0}, "check", 0.22f, 0.22f,
                                  palette::kMarkTick)
                             ->gameObject();

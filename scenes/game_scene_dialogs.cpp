@@ -1,7 +1,10 @@
 #include "scenes/game_scene_dialogs.h"
 
+#include "board/core/stage.h"
 #include "board/digit_chart.h"
+#include "board/stray_picture.h"
 #include "engine/focus.h"
+#include "game/clear_dialog_rows.h"
 #include "game/screen_texts.h"
 #include "game/solution_controller.h"
 
@@ -87,24 +90,89 @@ void BuildPause(World& world, Transform* canvas, GameController& c) {
   OnClick(home, [&c] { c.PushHome(); });
 }
 
+// The header's three marks in small on a plate of the header's colour, mark `lit` lit and the
+// others hollow as they are unlit: the picture beside the line that says what that mark means.
+GameObject* AddMarkKey(World& world, Transform* parent, const std::string& name, Vec3 at, int lit) {
+  namespace palette = presentation::palette;
+  engine::Image* plate = AddImage(world, name, parent, at, "rounded", 0.9f, 0.4f, kHeaderBar);
+  Transform* t = &plate->gameObject()->transform;
+  for (int i = 0; i < 3; ++i) {
+    const Vec3 star{0.27f * static_cast<float>(i - 1), 0.02f, 0};
+    const std::string n = name + "Star" + std::to_string(i);
+    if (i != lit) {
+      AddHollow(world, n, t, star, "star", 0.26f, 0.5f, kHeaderBar);
+      continue;
+    }
+    AddImage(world, n, t, star, "star", 0.26f, 0.26f, palette::kMarkLit);
+    AddImage(world, n + "Tick", t, {star.x + 0.1f, star.y - 0.08f, 0}, "check", 0.13f, 0.13f, palette::kMarkTick);
+  }
+  return plate->gameObject();
+}
+
+// Squares and triangles: under the task, what each header mark means, each line beside the
+// marks with that one lit, then the picture of a stray match beside what a stray match is.
+void BuildMarksKey(World& world, const Panel& p, GameController::RuleDialog& d, float top) {
+  constexpr float kKeyX = -1.72f;     // the pictures' centre
+  constexpr float kLineX = 0.55f;     // the lines' centre: from just right of the pictures to the edge
+  constexpr float kLineWidth = 3.3f;
+  constexpr float kLineSize = 0.25f;
+  constexpr float kRowStep = 0.7f;
+  d.marksIntro = Message(world, p, "RuleMarksIntro", top, 1, "", kInk);
+  for (int i = 0; i < 3; ++i) {
+    const float y = top - 0.62f - kRowStep * static_cast<float>(i);
+    AddMarkKey(world, p.t, "RuleMarkKey" + std::to_string(i), {kKeyX, y, 0}, i);
+    d.marks[i] = AddText(world, "RuleMark" + std::to_string(i), p.t, {kLineX, y, 0}, kLineSize, kSoftInk, "",
+                         kLineWidth, 2);
+    d.marks[i]->align = engine::TextAlign::Left;
+  }
+  const float strayY = top - 0.62f - 3 * kRowStep - 0.2f;
+  d.squareStray = board::BuildStrayPicture(world, p.t, board::kFormSquare, {.match = 0.42f, .background = kPanel});
+  d.squareStray->name = "SquareStray";
+  d.squareStray->transform.localPosition = {kKeyX, strayY, 0};
+  d.triangleStray = board::BuildStrayPicture(world, p.t, board::kFormTriangle, {.match = 0.42f, .background = kPanel});
+  d.triangleStray->name = "TriangleStray";
+  d.triangleStray->transform.localPosition = {kKeyX, strayY, 0};
+  d.stray = AddText(world, "RuleStray", p.t, {kLineX, strayY, 0}, kLineSize, kSoftInk, "", kLineWidth, 3);
+  d.stray->align = engine::TextAlign::Left;
+}
+
+// Digit stages: under the chart, the header's three marks side by side, each lit in its turn,
+// with a short line under each that says what it lights for.
+void BuildMarksRow(World& world, const Panel& p, GameController::RuleDialog& d, float top) {
+  constexpr float kStep = 1.45f;
+  d.marksIntro = Message(world, p, "RuleMarksIntro", top, 1, "", kInk);
+  for (int i = 0; i < 3; ++i) {
+    const float x = kStep * static_cast<float>(i - 1);
+    AddMarkKey(world, p.t, "RuleMarkKey" + std::to_string(i), {x, top - 0.5f, 0}, i);
+    d.marks[i] = AddText(world, "RuleMark" + std::to_string(i), p.t, {x, top - 1.02f, 0}, 0.22f, kSoftInk, "",
+                         kStep - 0.05f, 2);
+  }
+}
+
 // The rule dialog. A digit stage's (equation or number) also shows the chart of the digits and
-// signs as drawn here, each with its match count, between its note and its close button.
+// signs as drawn here, each with its match count, and what the header's marks mean, between its
+// note and its close button; the other stages' shows what the marks mean and what a stray match
+// is.
 void BuildRule(World& world, Transform* canvas, GameController& c, bool digits) {
-  Panel p = MakePanel(world, digits ? "RuleDialog" : "RuleDialog2", canvas, digits ? 7.9f : 4.3f);
+  Panel p = MakePanel(world, digits ? "RuleDialog" : "RuleDialog2", canvas, digits ? 9.3f : 8.1f);
   const std::string prefix = digits ? "gamerule_" : "gamerule2_";
-  const float top = digits ? 3.4f : 1.6f;
+  const float top = digits ? 4.1f : 3.3f;
   engine::Text* title = Title(world, p, prefix + "title", top);
   engine::Text* msg1 = Message(world, p, prefix + "msg1", top - 0.7f, 1, "", kInk);
   engine::Text* msg2 = Message(world, p, prefix + "msg2", top - 1.35f, 2, "", kInk);
   engine::Text* msg3 = Message(world, p, prefix + "msg3", top - 2.2f, 2, "", kInk);
-  c.rules[digits ? GameController::kDigitRules : GameController::kOtherRules] = {p.root, title, msg1, msg2, msg3};
+  GameController::RuleDialog& d = c.rules[digits ? GameController::kDigitRules : GameController::kOtherRules];
+  d = {p.root, title, msg1, msg2, msg3};
   if (digits) {
     Message(world, p, "RuleNote", top - 3.15f, 3, Localized("gamerule_note"));
     GameObject* chart = board::BuildDigitChart(world, p.t, {.width = 4.2f, .perRow = 7, .textSize = 0.26f,
                                                             .countColour = kSoftInk});
     chart->transform.localPosition = {0, top - 5.0f, 0};
+    BuildMarksRow(world, p, d, top - 6.25f);
+  } else {
+    BuildMarksKey(world, p, d, top - 2.85f);
   }
-  engine::Button* close = Wide(world, p, digits ? "RuleCloseButton" : "Rule2CloseButton", digits ? -3.35f : -1.6f,
+  engine::Button* close = Wide(world, p, digits ? "RuleCloseButton" : "Rule2CloseButton", digits ? -4.05f : -3.5f,
                                "dialog_close", true);
   GameObject* dialog = p.root;
   OnClick(close, [&c, dialog] { c.CloseDialog(dialog); });
@@ -135,17 +203,19 @@ void BuildHintSupply(World& world, Transform* canvas, GameController& c, bool se
 }
 
 void BuildClear(World& world, Transform* canvas, GameController& c) {
-  Panel p = MakePanel(world, "ClearDialog", canvas, 5.0f);
+  using game::kPlainClearRows;
+  Panel p = MakePanel(world, "ClearDialog", canvas, game::kClearDialogHeight);
   c.clearDialogNoAd = p.root;
-  c.clearStar = AddImage(world, "ClearStar", p.t, {0, 1.85f, 0}, "star", 0.8f, 0.8f, kGold)->gameObject();
-  c.clearText = AddText(world, "clearText", p.t, {0, 1.1f, 0}, 0.5f, kInk, "", kTextWidth);
+  c.clearStar = AddImage(world, "ClearStar", p.t, {0, game::kClearStarY, 0}, "star", 0.8f, 0.8f, kGold)->gameObject();
+  c.clearText = AddText(world, "clearText", p.t, {0, kPlainClearRows.title, 0}, 0.5f, kInk, "", kTextWidth);
   c.clearText->bold = true;
   // The end of a level says so here, under the title raised into the star's place.
-  c.clearNews = Message(world, p, "clearNewsText", 1.05f, 2, "", kInk);
+  c.clearNews = Message(world, p, "clearNewsText", game::kClearNewsY, game::kClearNewsLines, "", kInk);
   // Which solution the player found, and how many the stage has.
-  engine::Text* solutionLine = Message(world, p, "clearSolutionText", 0.35f, 2);
-  engine::Button* others = AddTextButton(world, "ClearSolutionsButton", p.t, {0, -0.4f, 0}, 3.0f, 0.55f,
-                                         Localized("clear_solutions_button"));
+  engine::Text* solutionLine =
+      Message(world, p, "clearSolutionText", kPlainClearRows.solution, game::kClearSolutionLines);
+  engine::Button* others = AddTextButton(world, "ClearSolutionsButton", p.t, {0, kPlainClearRows.others, 0}, 3.0f,
+                                         0.55f, Localized("clear_solutions_button"));
   others->gameObject()->SetActive(false);
   if (game::SolutionController* solutions = c.solutions) {
     solutions->clearDialog = p.root;
@@ -154,16 +224,17 @@ void BuildClear(World& world, Transform* canvas, GameController& c) {
     OnClick(others, [solutions] { solutions->PushShowSolutions(); });
   }
   // The puzzle of the day has no next stage; its days solved and run stand there instead.
-  Message(world, p, "clearDailyText", -1.15f, 1, "", kInk);
-  c.clearNextButton = AddTextButton(world, "ClearNextButton", p.t, {0, -1.15f, 0}, 4.1f, 0.7f,
+  Message(world, p, "clearDailyText", kPlainClearRows.next, 1, "", kInk);
+  c.clearNextButton = AddTextButton(world, "ClearNextButton", p.t, {0, kPlainClearRows.next, 0}, 4.1f, 0.7f,
                                     Localized("clear_next"), kBadge, kWhite);
   c.clearNextButton->gameObject()->AddComponent<engine::DefaultFocus>();
-  c.clearRetryButton = AddTextButton(world, "ClearRetryButton", p.t, {-1.4f, -1.95f, 0}, 1.3f, kButtonHeight,
-                                     Localized("clear_retry"));
-  c.clearHomeButton = AddTextButton(world, "ClearHomeButton", p.t, {0, -1.95f, 0}, 1.3f, kButtonHeight,
-                                    Localized("clear_home"));
-  c.clearShareButton = AddTextButton(world, "ClearShareButton", p.t, {1.4f, -1.95f, 0}, 1.3f, kButtonHeight,
-                                     Localized("clear_share"));
+  const float row = kPlainClearRows.buttons;
+  c.clearRetryButton =
+      AddTextButton(world, "ClearRetryButton", p.t, {-1.4f, row, 0}, 1.3f, kButtonHeight, Localized("clear_retry"));
+  c.clearHomeButton =
+      AddTextButton(world, "ClearHomeButton", p.t, {0, row, 0}, 1.3f, kButtonHeight, Localized("clear_home"));
+  c.clearShareButton =
+      AddTextButton(world, "ClearShareButton", p.t, {1.4f, row, 0}, 1.3f, kButtonHeight, Localized("clear_share"));
   OnClick(c.clearNextButton, [&c] { c.PushNext(); });
   OnClick(c.clearRetryButton, [&c] { c.PushClearRetry(); });
   OnClick(c.clearHomeButton, [&c] { c.PushHome(); });
@@ -172,18 +243,8 @@ void BuildClear(World& world, Transform* canvas, GameController& c) {
   OnBack(c, p.root, nullptr);
 }
 
-// The information, review and lucky dialogs: children "Title", "Message1" (and "Message2").
+// The review and lucky dialogs: children "Title", "Message1" (and "Message2").
 void BuildOverClear(World& world, Transform* canvas, GameController& c) {
-  {
-    Panel p = MakePanel(world, "InfoDialog", canvas, 3.3f);
-    c.infoDialog = p.root;
-    Title(world, p, "Title", 1.1f);
-    Message(world, p, "Message1", 0.2f, 3, "", kInk);
-    engine::Button* ok = Wide(world, p, "InfoOkButton", -1.1f, "dialog_ok", true);
-    GameObject* dialog = p.root;
-    OnClick(ok, [&c, dialog] { c.CloseDialog2(dialog); });
-    OnBack(c, dialog, [&c, dialog] { c.CloseDialog2(dialog); });
-  }
   {
     Panel p = MakePanel(world, "ReviewDialog", canvas, 4.3f);
     c.reviewDialog = p.root;

@@ -29,6 +29,13 @@ engine::Text* AddText(World& world, const std::string& name, Transform* parent, 
   return text;
 }
 
+GameObject* AddHollow(World& world, const std::string& name, Transform* parent, Vec3 at, const std::string& sprite,
+                      float size, float inner, Color hole) {
+  engine::Image* outer = AddImage(world, name, parent, at, sprite, size, size, presentation::palette::kMarkUnlit);
+  AddImage(world, name + "Hole", &outer->gameObject()->transform, {0, 0, 0}, sprite, size * inner, size * inner, hole);
+  return outer->gameObject();
+}
+
 engine::SpriteRenderer* AddSprite(World& world, const std::string& name, Transform* parent, Vec3 at,
                                   const std::string& sprite, float w, float h, Color color, int order) {
   auto* picture = Make(world, name, parent, at)->AddComponent<engine::SpriteRenderer>(sprite, w, h);

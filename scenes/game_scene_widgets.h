@@ -42,6 +42,10 @@ using scenes::Make;
 // A text box of the given width; its height fits `lines` lines with room for descenders.
 engine::Text* AddText(World& world, const std::string& name, Transform* parent, Vec3 at, float size, Color color,
                       const std::string& content = "", float width = 5.2f, int lines = 1);
+// A hollow shape, as an unlit mark: the sprite in the unlit marks' colour, and the same sprite,
+// `inner` times as large, in the colour under it (`hole`).
+GameObject* AddHollow(World& world, const std::string& name, Transform* parent, Vec3 at, const std::string& sprite,
+                      float size, float inner, Color hole);
 // A picture in the world (under every canvas).
 engine::SpriteRenderer* AddSprite(World& world, const std::string& name, Transform* parent, Vec3 at,
                                   const std::string& sprite, float w, float h, Color color, int order = 0);

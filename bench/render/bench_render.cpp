@@ -8,20 +8,28 @@
 // art, with painted art, and with cached art stepped (the world steps before
 // each frame, as the game draws it while the screen animates). Also the loop's
 // per-pass decision (demand/):
-//   build/default/bench/render/bench_render [--shots DIR] [benchmark flags]
-//   build/default/bench/render/bench_render --frames N SCREEN WIDTH HEIGHT
-// --shots DIR writes each settled screen at 540 x 960 as DIR/NAME.png, as
+//   build/default/bench/render/bench_render [--shots DIR [WIDTH HEIGHT]] [benchmark flags]
+//   build/default/bench/render/bench_render --frames N SCREEN WIDTH HEIGHT [stepped] [digests|times]
+// --shots DIR [WIDTH HEIGHT] writes each settled screen (at 540 x 960 unless
+// told) as DIR/NAME.png, as
 // the third frame drawn shows it (to compare the pictures before and after a
 // change of the renderer).
 // --frames draws one screen N times with cached art and no timing, for an
 // instruction count under valgrind (the difference of two counts over the
-// difference of their N is the cost of a frame).
+// difference of their N is the cost of a frame); with "stepped" the world
+// steps before each frame, as in the /stepped benchmarks; with "digests" each
+// frame's number, a digest of its pixels and its CPU time are printed (to
+// compare every frame of a moving screen before and after a change); with
+// "times" only each frame's CPU time (the digest's reading of every pixel
+// would slow the next frame).
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
+#include <cctype>
 #include <cstdlib>
+#include <ctime>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -174,8 +182,8 @@ void DecideFrame(benchmark::State& state, const Screen& screen) {
   world.reset();
 }
 
-// Every settled screen at 540 x 960, as folder/NAME.png; false on a failure.
-bool WriteShots(const std::string& folder) {
+// Every settled screen at width x height, as folder/NAME.png; false on a failure.
+bool WriteShots(const std::string& folder, int width, int height) {
   std::filesystem::create_directories(folder);
   bool ok = true;
   for (const Screen& screen : kScreens) {
@@ -186,7 +194,7 @@ bool WriteShots(const std::string& folder) {
       ok = false;
       continue;
     }
-    Picture picture(540, 960);
+    Picture picture(width, height);
     platform_sdl::SceneRenderer draw(picture.renderer);
     // The third frame: what the renderer keeps between frames is in use by then.
     for (int frame = 0; frame < 3; ++frame) draw.Render(*world);
@@ -201,7 +209,18 @@ bool WriteShots(const std::string& folder) {
 }
 
 // The screen named, drawn frames times at width x height; false when there is none.
-bool DrawFrames(int frames, const std::string& name, int width, int height) {
+// A digest of every pixel of a picture.
+unsigned long long PictureDigest(const SDL_Surface* s) {
+  unsigned long long d = 1469598103934665603ull;
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+    for (int x = 0; x < s->w * 4; ++x) d = (d ^ row[x]) * 1099511628211ull;
+  }
+  return d;
+}
+
+bool DrawFrames(int frames, const std::string& name, int width, int height, bool stepped, bool digests,
+                bool times) {
   for (const Screen& screen : kScreens) {
     if (name != screen.name) continue;
     std::string error;
@@ -213,8 +232,13 @@ bool DrawFrames(int frames, const std::string& name, int width, int height) {
     Picture picture(width, height);
     platform_sdl::SceneRenderer draw(picture.renderer);
     for (int frame = 0; frame < frames; ++frame) {
+      if (stepped && frame > 0) world->Step();
+      const std::clock_t start = std::clock();
       draw.Render(*world);
+      const double ms = 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
       SDL_RenderPresent(picture.renderer);
+      if (digests) std::cout << frame << " " << PictureDigest(picture.surface) << " " << ms << " ms\n";
+      if (times) std::cout << frame << " " << ms << " ms\n";
     }
     return true;
   }
@@ -232,12 +256,21 @@ int main(int argc, char** argv) {
   std::vector<char*> args(argv, argv + argc);
   for (std::size_t i = 1; i + 1 < args.size(); ++i)
     if (std::strcmp(args[i], "--shots") == 0) {
-      const bool ok = WriteShots(args[i + 1]);
+      const bool sized = i + 3 < args.size() && std::isdigit(static_cast<unsigned char>(args[i + 2][0]));
+      const bool ok = WriteShots(args[i + 1], sized ? std::atoi(args[i + 2]) : 540, sized ? std::atoi(args[i + 3]) : 960);
       TTF_Quit();
       return ok ? 0 : 1;
     }
-  if (args.size() == 6 && std::strcmp(args[1], "--frames") == 0) {
-    const bool ok = DrawFrames(std::atoi(args[2]), args[3], std::atoi(args[4]), std::atoi(args[5]));
+  if (args.size() >= 6 && std::strcmp(args[1], "--frames") == 0) {
+    bool stepped = false, digests = false, times = false;
+    for (std::size_t i = 6; i < args.size(); ++i) {
+      stepped = stepped || std::strcmp(args[i], "stepped") == 0;
+      digests = digests || std::strcmp(args[i], "digests") == 0;
+      times = times || std::strcmp(args[i], "times") == 0;
+    }
+    const bool ok =
+        DrawFrames(std::atoi(args[2]), args[3], std::atoi(args[4]), std::atoi(args[5]), stepped, digests,
+                   times);
     TTF_Quit();
     return ok ? 0 : 1;
   }

@@ -247,25 +247,6 @@ std::optional<Candidate> MakeEquationStage(Random& random, int level, int operat
 
 // ---- numbers ----
 
-// The number a row of a number stage shows, or -1 when it shows none: every drawn position a
-// digit, blanks only in front, no leading 0.
-int NumberValue(int digits, std::uint64_t row) {
-  int value = 0;
-  bool started = false;
-  for (int i = 3 - digits; i < 3; ++i) {
-    const std::uint8_t byte = ByteAt(row, 8 * i);
-    if (byte == 0) {
-      if (started) return -1;
-      continue;
-    }
-    const int digit = bit2int(row, 8 * i);
-    if (digit < 0 || (!started && digit == 0 && i < 2)) return -1;
-    started = true;
-    value = 10 * value + digit;
-  }
-  return started ? value : -1;
-}
-
 std::optional<Candidate> MakeNumberStage(Random& random, int level, int operation) {
   static constexpr std::array<std::array<int, 2>, kLevels> kDigits = {{{1, 2}, {1, 2}, {2, 3}, {2, 3}, {2, 3}, {3, 3}}};
   const int digits = random.Between(kDigits[level - 1][0], kDigits[level - 1][1]);
@@ -438,6 +419,32 @@ GeneratedStage ToGenerated(const Candidate& c, int level, int number) {
 }
 
 }  // namespace
+
+int NumberValue(int digits, std::uint64_t row) {
+  int value = 0;
+  bool started = false;
+  for (int i = 3 - digits; i < 3; ++i) {
+    const std::uint8_t byte = ByteAt(row, 8 * i);
+    if (byte == 0) {
+      if (started) return -1;
+      continue;
+    }
+    const int digit = bit2int(row, 8 * i);
+    if (digit < 0 || (!started && digit == 0 && i < 2)) return -1;
+    started = true;
+    value = 10 * value + digit;
+  }
+  return started ? value : -1;
+}
+
+std::string ExactNumberTitle(const Stage& stage, bool japanese) {
+  Candidate c;
+  c.stage = stage;
+  c.goal = NumberGoal::Exact;
+  c.goal_value = NumberValue(3, RowOrZero(stage.answer, 0));
+  const auto [title, line] = NumberTitles(c, japanese);
+  return title + "," + line;
+}
 
 std::string FormName(int form) {
   switch (form) {

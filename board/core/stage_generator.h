@@ -41,6 +41,14 @@ GeneratedContent GenerateContent(std::uint64_t seed, int levels = kContentLevels
 // checked as content; nothing when this try gave no acceptable stage. `number` stays 0.
 std::optional<GeneratedStage> MakeStageCandidate(StageRandom& random, int level, int form, int operation);
 
+// The number a number stage's row shows, or -1 when it shows none: every drawn position among the
+// last `digits` a digit, blanks only in front, no leading 0.
+int NumberValue(int digits, std::uint64_t row);
+
+// The title of a number stage whose goal is the number its answer shows, as the stage's title
+// resources hold it: "title,goal line" ("Move 1 match to make 86,Make the number 86").
+std::string ExactNumberTitle(const Stage& stage, bool japanese);
+
 // Return the word for a form in the generator's log: "squares", "triangles", "equation", "number".
 std::string FormName(int form);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <vector>
 
@@ -44,6 +45,80 @@ void Unpremultiply(SDL_Surface* s) {
 }
 
 }  // namespace
+
+void PaintMeshInBands(SDL_Renderer* painter, const Mesh& mesh, const engine::Affine2& toPixels,
+                      std::vector<SDL_Vertex>& vertices, std::vector<int>& run) {
+  constexpr int kBand = 16;  // pixels
+  constexpr long long kBandCost = 256;
+  vertices.clear();
+  for (const MeshVertex& v : mesh.vertices) {
+    const engine::Vec3 p = toPixels.Apply({v.x, v.y, 0});
+    vertices.push_back(
+        {{p.x, p.y}, {ColorByte(v.color.r), ColorByte(v.color.g), ColorByte(v.color.b), ColorByte(v.color.a)}, {0, 0}});
+  }
+  run.clear();
+  auto drawRun = [&] {
+    if (!run.empty())
+      SDL_RenderGeometry(painter, nullptr, vertices.data(), static_cast<int>(vertices.size()), run.data(),
+                         static_cast<int>(run.size()));
+    run.clear();
+  };
+  for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    const SDL_Vertex t[3] = {vertices[mesh.indices[i]], vertices[mesh.indices[i + 1]], vertices[mesh.indices[i + 2]]};
+    int ix[3], iy[3];
+    for (int k = 0; k < 3; ++k) {
+      ix[k] = static_cast<int>(t[k].position.x);
+      iy[k] = static_cast<int>(t[k].position.y);
+    }
+    const long long twiceArea = std::llabs(static_cast<long long>(ix[1] - ix[0]) * (iy[2] - iy[0]) -
+                                           static_cast<long long>(ix[2] - ix[0]) * (iy[1] - iy[0]));
+    const int x0 = std::min({ix[0], ix[1], ix[2]}), x1 = std::max({ix[0], ix[1], ix[2]});
+    const int y0 = std::min({iy[0], iy[1], iy[2]}), y1 = std::max({iy[0], iy[1], iy[2]});
+    // Bands pay where they leave out more of the box than what each costs
+    // (about the blending of kBandCost pixels); other triangles go as they are.
+    const bool wide = x1 - x0 > y1 - y0;
+    const int length = wide ? x1 - x0 : y1 - y0;
+    const long long box = static_cast<long long>(x1 - x0) * (y1 - y0);
+    if (twiceArea == 0 || length < 2 * kBand || box * 2 < twiceArea * 3 ||
+        box - twiceArea / 2 < static_cast<long long>(length / kBand + 1) * kBandCost) {
+      run.insert(run.end(), {mesh.indices[i], mesh.indices[i + 1], mesh.indices[i + 2]});
+      continue;
+    }
+    drawRun();
+    // Bands across the box's long side: u along it, v across.
+    const int* u = wide ? ix : iy;
+    const int* v = wide ? iy : ix;
+    const int u0 = wide ? x0 : y0, u1 = wide ? x1 : y1;
+    for (int at = u0; at < u1; at += kBand) {
+      // What the triangle spans across between the band's first and last
+      // lines of pixel centres, and two pixels more each side.
+      const float first = static_cast<float>(at) + 0.5f, last = static_cast<float>(std::min(at + kBand, u1)) - 0.5f;
+      float lo = std::numeric_limits<float>::max(), hi = std::numeric_limits<float>::lowest();
+      for (int k = 0; k < 3; ++k) {
+        const float au = static_cast<float>(u[k]), av = static_cast<float>(v[k]);
+        const float bu = static_cast<float>(u[(k + 1) % 3]), bv = static_cast<float>(v[(k + 1) % 3]);
+        if (au >= first && au <= last) {
+          lo = std::min(lo, av);
+          hi = std::max(hi, av);
+        }
+        for (float line : {first, last})
+          if ((au - line) * (bu - line) < 0) {
+            const float across = av + (bv - av) * (line - au) / (bu - au);
+            lo = std::min(lo, across);
+            hi = std::max(hi, across);
+          }
+      }
+      if (lo > hi) continue;
+      const int from = static_cast<int>(std::floor(lo)) - 2, to = static_cast<int>(std::ceil(hi)) + 2;
+      const int size = std::min(kBand, u1 - at);
+      const SDL_Rect band = wide ? SDL_Rect{at, from, size, to - from} : SDL_Rect{from, at, to - from, size};
+      SDL_RenderSetClipRect(painter, &band);
+      SDL_RenderGeometry(painter, nullptr, t, 3, nullptr, 0);
+    }
+    SDL_RenderSetClipRect(painter, nullptr);
+  }
+  drawRun();
+}
 
 void ArtCache::Plan(Entry& entry, const SDL_Surface* painting) {
   entry.plan = PlanCopy(painting, kMinInside);
@@ -102,6 +177,11 @@ void ArtCache::HeldStill(const void* identity) {
   if (auto it = seen_.find(identity); it != seen_.end()) it->second.frame = frame_;
 }
 
+bool ArtCache::DrewTurned(const void* identity) const {
+  const auto it = seen_.find(identity);
+  return it != seen_.end() && it->second.turned;
+}
+
 void ArtCache::EndFrame() {
   ++frame_;
   for (auto it = seen_.begin(); it != seen_.end();)
@@ -144,16 +224,17 @@ ArtCache::Entry* ArtCache::Paint(const Key& key, const std::string& sprite, floa
     toTexture.ty = cy;
     const float ppu = std::sqrt(std::hypot(shape.a, shape.b) * std::hypot(shape.c, shape.d));
     std::vector<SDL_Vertex> scratch;
+    std::vector<int> run;
     if (shadowOffset) {
       engine::Affine2 under = toTexture;
       under.tx += shadowOffset->x;
       under.ty += shadowOffset->y;
-      RenderMesh(painter, BuildMatchShadow(w, h, kShadowAlpha, ppu), under, 1, scratch);
+      PaintMeshInBands(painter, BuildMatchShadow(w, h, kShadowAlpha, ppu), under, scratch, run);
     }
     if (shadowOnly)
-      RenderMesh(painter, BuildMatchShadow(w, h, kShadowAlpha, ppu), toTexture, 1, scratch);
+      PaintMeshInBands(painter, BuildMatchShadow(w, h, kShadowAlpha, ppu), toTexture, scratch, run);
     else
-      RenderMesh(painter, BuildSprite(sprite, w, h, color, ppu), toTexture, 1, scratch);
+      PaintMeshInBands(painter, BuildSprite(sprite, w, h, color, ppu), toTexture, scratch, run);
     SDL_RenderPresent(painter);
     SDL_DestroyRenderer(painter);
   }
@@ -254,7 +335,7 @@ bool ArtCache::Draw(const std::string& sprite, float w, float h, engine::Color c
     // Turned differently last frame: still turning, so not worth painting.
     Seen& seen = seen_[identity];
     const bool turning = seen.frame == frame_ - 1 && seen.turn != steps && !textures_.count(key);
-    seen = {steps, frame_};
+    seen = {steps, frame_, turning};
     if (turning) return DrawTurning(key, sprite, w, h, color, toPixels, angle, mirrored, castsShadow, shadowOffset);
   }
 

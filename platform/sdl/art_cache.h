@@ -11,11 +11,26 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/math.h"
 #include "platform/sdl/copy_plan.h"
+#include "platform/sdl/mesh.h"
 
 namespace platform_sdl {
+
+// Paint mesh through toPixels (local units to pixels) with painter, a
+// software renderer, to the same pixels as handing SDL the whole mesh, but
+// faster. SDL blends each triangle through a picture the size of its box
+// (its vertices cut to whole pixels), so a long thin wedge of a fan is drawn
+// in bands across its box's long side, each clipped to what the triangle
+// spans there: the clip only leaves out pixels the triangle does not cover,
+// and SDL works out each pixel from its own place. The other triangles go to
+// SDL in runs as they come, so it still finds the pairs it fills as
+// rectangles (a wedge is never half a rectangle). vertices and run are
+// scratch, reused between calls.
+void PaintMeshInBands(SDL_Renderer* painter, const Mesh& mesh, const engine::Affine2& toPixels,
+                      std::vector<SDL_Vertex>& vertices, std::vector<int>& run);
 
 class ArtCache {
  public:
@@ -37,6 +52,10 @@ class ArtCache {
   // The picture of identity was not drawn this frame because it stands as it
   // was (kept in a picture of its own): it still counts as drawn unturned.
   void HeldStill(const void* identity);
+  // The picture of identity was last drawn as a turned copy of its upright
+  // painting: drawn again at the same turn it is painted at that turn, so it
+  // looks a little different though it has not moved.
+  bool DrewTurned(const void* identity) const;
   // Forget every texture (the pixel size changed or the renderer lost them).
   void Clear();
   // Give back textures not used for a while (call once per drawn frame).
@@ -87,6 +106,7 @@ class ArtCache {
   struct Seen {
     int turn = 0;
     long frame = -10;
+    bool turned = false;  // drawn as a turned copy
   };
   std::map<const void*, Seen> seen_;  // the turn each picture was drawn at, and when
   long frame_ = 0;

@@ -22,6 +22,15 @@ float AxisLength(float a, float b) { return std::hypot(a, b); }
 // above the table.
 constexpr float kShadowDx = 0.035f, kShadowDy = -0.055f, kShadowAlpha = 0.3f;
 
+// Frames before the whole picture is kept again after drawing it again where
+// it changed would not have paid.
+constexpr long kWholeKeptRetry = 30;
+// More changed rectangles than this are not worth merging and drawing one by one.
+constexpr std::size_t kMostChanges = 96;
+// When no more items than this change at the top, the kept picture shows
+// what lies under them, and they are drawn over its copy.
+constexpr std::size_t kFewOnTop = 8;
+
 // Rows in the band of a plain table's colour that is copied down the picture.
 constexpr int kTableBandRows = 32;
 
@@ -76,29 +85,57 @@ void SceneRenderer::Render(const engine::World& world) {
   // backdrop, a dialog's shade and panel, a still grid of tiles), is painted
   // once into a texture and copied while it stays as it is, instead of being
   // drawn and blended over again each frame; only what lies above it is drawn.
-  unsigned long long key = (static_cast<unsigned long long>(outW) << 32) ^ static_cast<unsigned long long>(outH);
-  key = key * 31 + (artCached_ ? 1 : 0);
+  unsigned long long base = (static_cast<unsigned long long>(outW) << 32) ^ static_cast<unsigned long long>(outH);
+  base = base * 31 + (artCached_ ? 1 : 0);
   if (table)
-    for (float v : {table->r, table->g, table->b, table->a}) key = key * 31 + std::bit_cast<std::uint32_t>(v);
+    for (float v : {table->r, table->g, table->b, table->a}) base = base * 31 + std::bit_cast<std::uint32_t>(v);
   // chain_[k]: the digest of the picture up to and with items[first + k].
   chain_.clear();
+  digests_.clear();
+  unsigned long long key = base;
   for (std::size_t i = first; i < items.size(); ++i) {
-    key = engine::DrawnFingerprint(ComponentOf(items[i]), key);
+    digests_.push_back(engine::DrawnFingerprint(ComponentOf(items[i]), 0));
+    key = (key ^ digests_.back()) * 0x100000001b3ull + (key >> 29);
     chain_.push_back(key);
   }
   std::size_t still = 0;  // items that are as they were last frame
   while (still < chain_.size() && still < lastChain_.size() && chain_[still] == lastChain_[still]) ++still;
+  // A picture last drawn as a turned copy is painted at its turn when drawn
+  // again, so a kept picture that shows one is out of date though nothing moved.
   const bool kept = under_.texture && under_.count > 0 && under_.count <= chain_.size() &&
-                    chain_[under_.count - 1] == under_.key;
+                    chain_[under_.count - 1] == under_.key &&
+                    std::none_of(shown_.begin(), shown_.end(), [&](const Shown& s) { return art_.DrewTurned(s.identity); });
   std::size_t copied = 0;  // items shown by the kept picture
-  if (kept && still <= under_.count) {
+  if (!pictureKept_) {
+    // Drawn whole below.
+  } else if (kept && still <= under_.count) {
     copied = under_.count;
+  } else if (const std::size_t target = still > 0 && chain_.size() - still <= kFewOnTop ? still : chain_.size();
+             target > 0 && artCached_ && frames_ >= noWholeKeptUntil_ &&
+             PatchUnder(items, first, target, frame, table, base)) {
+    // Only small parts changed, came or went: the kept picture is drawn again
+    // there. It shows every item, or, when only a few at the top change,
+    // those under them, which are then copied as they stay.
+    under_.count = target;
+    under_.key = chain_[target - 1];
+    copied = target;
   } else if (still > 0 && PaintUnder(items, first, first + still, frame, table)) {
     // A longer stretch has held still (or what was kept has changed).
     under_.count = still;
     under_.key = chain_[still - 1];
+    RecordUnder(items, first, first + still, frame, base);
     copied = still;
+  } else if (!chain_.empty() && artCached_ && frames_ >= noWholeKeptUntil_ &&
+             PaintUnder(items, first, items.size(), frame, table)) {
+    // Nothing has held still from the back up (what moves lies under the
+    // rest): the whole picture is kept, to be drawn again next frame only
+    // where it changes.
+    under_.count = chain_.size();
+    under_.key = chain_.back();
+    RecordUnder(items, first, items.size(), frame, base);
+    copied = under_.count;
   }
+  ++frames_;
   if (copied > 0) {
     // A picture that starts to turn after standing still in the kept picture
     // is told from one that keeps turning, as if it had been drawn.
@@ -187,6 +224,194 @@ void SceneRenderer::ReleaseUnder() {
   if (under_.texture) SDL_DestroyTexture(under_.texture);
   under_ = {};
   lastChain_.clear();
+  shown_.clear();
+}
+
+namespace {
+
+// What lies in either rectangle, as one.
+SDL_Rect Joined(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect r;
+  SDL_UnionRect(&a, &b, &r);
+  return r;
+}
+
+// The rectangles merged where they overlap or touch, so no pixel is drawn
+// over twice.
+void MergeOverlapping(std::vector<SDL_Rect>& rects) {
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (std::size_t i = 0; i < rects.size() && !merged; ++i)
+      for (std::size_t j = i + 1; j < rects.size(); ++j) {
+        const SDL_Rect& a = rects[i];
+        const SDL_Rect& b = rects[j];
+        if (a.x <= b.x + b.w && b.x <= a.x + a.w && a.y <= b.y + b.h && b.y <= a.y + a.h) {
+          rects[i] = Joined(a, b);
+          rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+          merged = true;
+          break;
+        }
+      }
+  }
+}
+
+// Pixels of slack around a cached picture's box: its soft edge, the turn of
+// its upright painting when it is copied turned, and rounding.
+constexpr float kPictureSlack = 8, kShadowSlack = 16;
+
+// The box of w x h local units through toPixels, grown by slack pixels.
+SDL_FRect BoxThrough(const engine::Affine2& toPixels, float w, float h, float slack) {
+  const float hw = (std::fabs(toPixels.a * w) + std::fabs(toPixels.c * h)) / 2 + slack;
+  const float hh = (std::fabs(toPixels.b * w) + std::fabs(toPixels.d * h)) / 2 + slack;
+  const engine::Vec3 centre = toPixels.Apply({0, 0, 0});
+  return {centre.x - hw, centre.y - hh, 2 * hw, 2 * hh};
+}
+
+SDL_Rect Enclosing(const SDL_FRect& r) {
+  const int x0 = static_cast<int>(std::floor(r.x)) - 1, y0 = static_cast<int>(std::floor(r.y)) - 1;
+  const int x1 = static_cast<int>(std::ceil(r.x + r.w)) + 1, y1 = static_cast<int>(std::ceil(r.y + r.h)) + 1;
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
+std::optional<SDL_Rect> SceneRenderer::BoundsOf(const DrawItem& item, const Frame& frame) {
+  auto picture = [&](const std::string& sprite, float w, float h, const engine::Affine2& world,
+                     bool castsShadow) -> SDL_Rect {
+    const engine::Affine2 toPixels = frame.worldToPixels * world;
+    if ((sprite.empty() || sprite == "rect") && toPixels.b == 0 && toPixels.c == 0)
+      return Enclosing(BoxThrough(toPixels, w, h, 0));
+    SDL_Rect r = Enclosing(BoxThrough(toPixels, w, h, kPictureSlack));
+    if (castsShadow) {
+      const engine::Affine2 shadow =
+          engine::Affine2{1, 0, 0, 1, kShadowDx * frame.pixelsPerUnit, -kShadowDy * frame.pixelsPerUnit} * toPixels;
+      r = Joined(r, Enclosing(BoxThrough(shadow, w, h, kShadowSlack)));
+    }
+    return r;
+  };
+  if (const auto* s = item.sprite) return picture(s->sprite, s->width, s->height, s->transform().WorldMatrix(),
+                                                 s->sprite == "match");
+  if (const auto* image = dynamic_cast<const engine::Image*>(item.graphic))
+    return picture(image->sprite, image->width, image->height, image->transform().WorldMatrix(), false);
+  if (const auto* raw = dynamic_cast<const engine::RawImage*>(item.graphic))
+    return picture("rect", raw->width, raw->height, raw->transform().WorldMatrix(), false);
+  if (const auto* text = dynamic_cast<const engine::Text*>(item.graphic)) {
+    // Laid out as the painter lays it out: the widest line and the lines'
+    // block, from the box's middle whatever the alignment, turned about it.
+    const engine::Vec3 centre = frame.worldToPixels.Apply(text->transform().position());
+    const engine::Vec3 scale = text->transform().lossyScale();
+    const float size = text->fontSize * std::fabs(scale.y) * frame.pixelsPerUnit;
+    const int pixelSize = static_cast<int>(std::lround(std::min(size, 512.0f)));
+    if (text->text.empty() || size < 1) return SDL_Rect{0, 0, 0, 0};
+    const float box = text->width * std::fabs(scale.x) * frame.pixelsPerUnit;
+    const int wrapWidth = box > 0 ? static_cast<int>(std::lround(box)) : 0;
+    const std::optional<TextLines> laid = texts_.Fit(text->text, pixelSize, text->bold, wrapWidth);
+    if (!laid) return SDL_Rect{0, 0, 0, 0};
+    const float halfW = wrapWidth / 2.0f + laid->widest + pixelSize;
+    const float halfH = std::max(1, laid->metrics.BlockHeight(static_cast<int>(laid->lines.size()))) / 2.0f + 2;
+    const float turn = text->transform().rotation() * 3.14159265f / 180;
+    const float c = std::fabs(std::cos(turn)), sn = std::fabs(std::sin(turn));
+    const float hw = halfW * c + halfH * sn + 3, hh = halfW * sn + halfH * c + 3;
+    return Enclosing({centre.x - hw, centre.y - hh, 2 * hw, 2 * hh});
+  }
+  return std::nullopt;
+}
+
+void SceneRenderer::RecordUnder(const std::vector<DrawItem>& items, std::size_t from, std::size_t to,
+                                const Frame& frame, unsigned long long base) {
+  under_.base = base;
+  shown_.clear();
+  for (std::size_t i = from; i < to; ++i) {
+    const std::size_t k = i - (items.size() - digests_.size());
+    // Bounds serve only to draw the kept picture again in parts, which
+    // painted art never is.
+    shown_.push_back({&ComponentOf(items[i]), digests_[k],
+                      artCached_ ? BoundsOf(items[i], frame) : std::optional<SDL_Rect>{}});
+  }
+}
+
+bool SceneRenderer::PatchUnder(const std::vector<DrawItem>& items, std::size_t first, std::size_t count,
+                               const Frame& frame, const std::optional<engine::Color>& table,
+                               unsigned long long base) {
+  if (!under_.texture || under_.w != outW_ || under_.h != outH_ || under_.base != base || shown_.empty()) return false;
+  // Which kept item each item is, by the component drawing it.
+  std::vector<char> matched(shown_.size(), 0);
+  dirty_.clear();
+  nextShown_.clear();
+  std::size_t nextKept = 0;  // items that stay must keep their order
+  std::size_t hint = 0;
+  auto changedAt = [&](const std::optional<SDL_Rect>& r) {
+    // Bounds not to be told, or so many changes that drawing over the
+    // picture costs less.
+    if (!r || dirty_.size() >= kMostChanges) {
+      noWholeKeptUntil_ = frames_ + kWholeKeptRetry;
+      return false;
+    }
+    if (r->w > 0 && r->h > 0) dirty_.push_back(*r);
+    return true;
+  };
+  for (std::size_t i = first; i < first + count; ++i) {
+    const engine::Component* identity = &ComponentOf(items[i]);
+    const unsigned long long digest = digests_[i - first];
+    // Looked for from where the last one was found: mostly the next.
+    std::size_t j = shown_.size();
+    for (std::size_t step = 0; step < shown_.size(); ++step) {
+      const std::size_t at = (hint + step) % shown_.size();
+      if (shown_[at].identity == identity) {
+        j = at;
+        hint = at + 1;
+        break;
+      }
+    }
+    if (j < shown_.size()) {
+      if (matched[j]) return false;  // drawn twice
+      matched[j] = 1;
+      if (shown_[j].digest == digest && !art_.DrewTurned(identity)) {
+        if (j < nextKept) return false;  // pictures that stayed have changed places
+        nextKept = j + 1;
+        nextShown_.push_back(shown_[j]);
+        continue;
+      }
+      if (!changedAt(shown_[j].bounds)) return false;
+    }
+    nextShown_.push_back({identity, digest, BoundsOf(items[i], frame)});
+    if (!changedAt(nextShown_.back().bounds)) return false;
+  }
+  for (std::size_t j = 0; j < shown_.size(); ++j)
+    if (!matched[j] && !changedAt(shown_[j].bounds)) return false;
+  // Within the picture, merged; drawing again more than half of it costs
+  // more than drawing over a kept part.
+  const SDL_Rect view{frame.view.x, frame.view.y, frame.view.w, frame.view.h};
+  for (SDL_Rect& r : dirty_)
+    if (!SDL_IntersectRect(&r, &view, &r)) r = {0, 0, 0, 0};
+  std::erase_if(dirty_, [](const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; });
+  MergeOverlapping(dirty_);
+  long long area = 0;
+  for (const SDL_Rect& r : dirty_) area += static_cast<long long>(r.w) * r.h;
+  if (area * 2 > static_cast<long long>(view.w) * view.h) {
+    noWholeKeptUntil_ = frames_ + kWholeKeptRetry;
+    return false;
+  }
+
+  SDL_Texture* drawingInto = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, under_.texture);
+  const SDL_Rect shifted{1, 0, outW_, outH_};
+  SDL_RenderSetViewport(renderer_, &shifted);
+  for (const SDL_Rect& r : dirty_) {
+    // From the backdrop up, everything that reaches into the rectangle.
+    SDL_RenderSetClipRect(renderer_, &r);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    DrawBackdrop(frame, table ? &*table : nullptr, &r);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    for (std::size_t i = first; i < first + count; ++i) {
+      const std::optional<SDL_Rect>& b = nextShown_[i - first].bounds;
+      if (!b || SDL_HasIntersection(&*b, &r)) DrawItems(items, i, i + 1, frame);
+    }
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderTarget(renderer_, drawingInto);
+  shown_.swap(nextShown_);
+  return true;
 }
 
 void SceneRenderer::DrawItems(const std::vector<DrawItem>& items, std::size_t from, std::size_t to,
@@ -226,7 +451,7 @@ bool SceneRenderer::CoversPicture(const PlainFill& fill, const Frame& frame) con
          centre.y - hh <= frame.view.y && centre.y + hh >= frame.view.y + frame.view.h;
 }
 
-void SceneRenderer::DrawBackdrop(const Frame& frame, const engine::Color* table) {
+void SceneRenderer::DrawBackdrop(const Frame& frame, const engine::Color* table, const SDL_Rect* only) {
   // The felt, or the scene's plain table, only changes with the picture's
   // size (and the table's colour), so it is painted once into a texture and
   // copied each frame from the texture's second column (see OffsetCopyWidth):
@@ -253,10 +478,13 @@ void SceneRenderer::DrawBackdrop(const Frame& frame, const engine::Color* table)
     b.h = rows;
     b.color = color;
     if (b.texture) {
+      // Drawn into another target for a moment: where the drawing goes
+      // (the kept picture's shifted viewport) and its clip come back after.
       SDL_Texture* drawingInto = SDL_GetRenderTarget(renderer_);
-      SDL_Rect clip;
+      SDL_Rect clip, viewport;
       const bool clipped = SDL_RenderIsClipEnabled(renderer_);
       SDL_RenderGetClipRect(renderer_, &clip);
+      SDL_RenderGetViewport(renderer_, &viewport);
       SDL_SetRenderTarget(renderer_, b.texture);
       SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
       if (table) {
@@ -266,11 +494,18 @@ void SceneRenderer::DrawBackdrop(const Frame& frame, const engine::Color* table)
         PaintFelt(frame.pixelsPerUnit, w, h, 1, 0);
       }
       SDL_SetRenderTarget(renderer_, drawingInto);
+      SDL_RenderSetViewport(renderer_, &viewport);
       if (clipped) SDL_RenderSetClipRect(renderer_, &clip);
     }
   }
   if (b.texture) {
-    for (int y = 0; y < h; y += rows) {
+    // Only the rows that reach the part being drawn.
+    int from = 0, to = h;
+    if (only) {
+      from = std::max(0, (only->y - frame.view.y) / rows * rows);
+      to = std::min(h, only->y + only->h - frame.view.y);
+    }
+    for (int y = from; y < to; y += rows) {
       const int n = std::min(rows, h - y);
       const SDL_Rect src{1, table ? 0 : y, w, n}, dst{frame.view.x, frame.view.y + y, w, n};
       SDL_RenderCopy(renderer_, b.texture, &src, &dst);
@@ -353,9 +588,10 @@ void SceneRenderer::DrawTranslucent(const Mesh& mesh, float w, float h, float al
     DrawMesh(mesh, toPixels, alpha);
     return;
   }
-  SDL_Rect clip;
+  SDL_Rect clip, viewport;
   const bool clipped = SDL_RenderIsClipEnabled(renderer_);
   SDL_RenderGetClipRect(renderer_, &clip);
+  SDL_RenderGetViewport(renderer_, &viewport);
   SDL_Texture* drawingInto = SDL_GetRenderTarget(renderer_);
   SDL_SetRenderTarget(renderer_, scratch_);
   const SDL_Rect area{0, 0, tw, th};
@@ -367,6 +603,7 @@ void SceneRenderer::DrawTranslucent(const Mesh& mesh, float w, float h, float al
   const bool mirrored = (toPixels.a * toPixels.d - toPixels.b * toPixels.c) > 0;  // pixels flip y once already
   DrawMesh(mesh, engine::Affine2{sx, 0, 0, -sy, tw / 2.0f, th / 2.0f}, 1);
   SDL_SetRenderTarget(renderer_, drawingInto);
+  SDL_RenderSetViewport(renderer_, &viewport);
   if (clipped) SDL_RenderSetClipRect(renderer_, &clip);
 
   const engine::Vec3 centre = toPixels.Apply({0, 0, 0});

@@ -43,6 +43,9 @@ class SceneRenderer {
   // Paint every picture's triangles each frame instead of copying cached
   // textures (the slow way, kept to check the cache against).
   void SetArtCached(bool cached) { artCached_ = cached; }
+  // Draw every frame whole instead of keeping what has held still between
+  // frames (the slow way, kept to check the kept picture against).
+  void SetPictureKept(bool kept) { pictureKept_ = kept; }
   // The colours outside and inside the picture.
   static constexpr engine::Color kBars = kBarsColour;
   static constexpr engine::Color kFelt = kFeltColour;
@@ -59,6 +62,18 @@ class SceneRenderer {
   static PlainFill PlainFillOf(const DrawItem& item);
   static const engine::Component& ComponentOf(const DrawItem& item);
   bool CoversPicture(const PlainFill& fill, const Frame& frame) const;
+  // The output pixels an item may touch with cached art, its shadow and soft
+  // edges included (nothing when they cannot be told).
+  std::optional<SDL_Rect> BoundsOf(const DrawItem& item, const Frame& frame);
+  // Bring the kept picture up to this frame's count items from first by
+  // drawing again only where something changed, came or went (false, and
+  // nothing drawn, when that cannot be told or would cost more than drawing
+  // over it).
+  bool PatchUnder(const std::vector<DrawItem>& items, std::size_t first, std::size_t count, const Frame& frame,
+                  const std::optional<engine::Color>& table, unsigned long long base);
+  // Remember what the kept picture shows: items[from..to).
+  void RecordUnder(const std::vector<DrawItem>& items, std::size_t from, std::size_t to, const Frame& frame,
+                   unsigned long long base);
   // The bars, the backdrop (the felt, or the table's colour), then items
   // from..to.
   void DrawUnder(const std::vector<DrawItem>& items, std::size_t from, std::size_t to, const Frame& frame,
@@ -71,7 +86,8 @@ class SceneRenderer {
   void ReleaseUnder();
   void DrawItems(const std::vector<DrawItem>& items, std::size_t from, std::size_t to, const Frame& frame);
   // The felt, or the scene's own opaque table (in its colour) when it has one.
-  void DrawBackdrop(const Frame& frame, const engine::Color* table);
+  // only: the part of the output being drawn (all of it when null).
+  void DrawBackdrop(const Frame& frame, const engine::Color* table, const SDL_Rect* only = nullptr);
   void PaintFelt(float pixelsPerUnit, int w, int h, int x = 0, int y = 0);
   void DrawMesh(const Mesh& mesh, const engine::Affine2& toPixels, float alpha);
   // identity: the component drawing it (tells a picture that keeps turning).
@@ -86,6 +102,7 @@ class SceneRenderer {
   TextPainter texts_;
   ArtCache art_;
   bool artCached_ = true;
+  bool pictureKept_ = true;
   int outW_ = 0, outH_ = 0;  // the output size the cached art was painted for
   struct Backdrop {
     SDL_Texture* texture = nullptr;  // the picture's width (see OffsetCopyWidth); its height or a band
@@ -99,8 +116,20 @@ class SceneRenderer {
     int w = 0, h = 0;
     std::size_t count = 0;       // the items it shows, from the backdrop up
     unsigned long long key = 0;  // digest of what it shows
+    unsigned long long base = 0;  // digest of the output size, art mode and backdrop
   };
   Under under_;
+  // Each item the kept picture shows, in drawing order.
+  struct Shown {
+    const void* identity = nullptr;
+    unsigned long long digest = 0;
+    std::optional<SDL_Rect> bounds;
+  };
+  std::vector<Shown> shown_, nextShown_;
+  std::vector<unsigned long long> digests_;  // of this frame's items from the first drawn
+  std::vector<SDL_Rect> dirty_;
+  long frames_ = 0;            // frames drawn
+  long noWholeKeptUntil_ = 0;  // the frame from which the whole picture may be kept
   // Digests of the picture up to each drawn item, this frame and the last.
   std::vector<unsigned long long> chain_, lastChain_;
   SDL_Texture* scratch_ = nullptr;  // offscreen space for translucent layered pictures

@@ -57,15 +57,55 @@ bool EndsAPhrase(char32_t c) {
 // The breaks between phrases: every break of text written with spaces, and in Japanese the
 // ones after punctuation and where kana endings give way to the next word's kanji or
 // katakana ("いちばん|大きい"). Japanese has no spaces, so these stand in for them.
-std::vector<size_t> PhraseBreaks(std::string_view line, const std::vector<size_t>& breaks) {
+bool BetweenPhrases(char32_t before, char32_t after) {
+  return EndsAPhrase(before) || (IsHiragana(before) && !IsHiragana(after));
+}
+
+// Where a run of kana may break when no phrase break fits, short of the middle of a word:
+// after a particle that follows a word of kanji, katakana or digits ("マッチは|どの",
+// "ランキングは|ありません"), and after the て or で that joins a verb to the one that helps it
+// ("入って|いません", "楽しんで|いますか"; not "で|した").
+bool BetweenWords(char32_t beforeParticle, char32_t before, char32_t after) {
+  const bool particle = std::u32string_view(U"はがをにでともへのや").find(before) != std::u32string_view::npos;
+  if (particle && !IsHiragana(beforeParticle)) return true;
+  return (before == U'て' || before == U'で') && std::u32string_view(U"いおくみあ").find(after) != std::u32string_view::npos;
+}
+
+// The endings of verbs and of polite sentences, and the kana words of the game's texts that
+// have no kanji to stand by, read as whole: a line that must break inside a run of kana breaks
+// elsewhere first ("ありませ / ん", "しば / らく" are avoided).
+constexpr std::u32string_view kEndings[] = {U"ません", U"ました", U"ましょう", U"でした", U"ください", U"ます",
+                                            U"です", U"ている", U"ていま", U"られる", U"られ", U"できる",
+                                            U"すぎて", U"しばらく", U"して", U"てから"};
+
+bool InsideAnEnding(const std::vector<BreakChar>& chars, size_t i) {
+  for (std::u32string_view ending : kEndings)
+    for (size_t k = 1; k < ending.size(); ++k) {  // k letters of the ending before the break
+      if (i + 1 < k || i + 1 + ending.size() - k > chars.size()) continue;
+      bool match = true;
+      for (size_t j = 0; j < ending.size() && match; ++j) match = chars[i + 1 - k + j].code == ending[j];
+      if (match) return true;
+    }
+  return false;
+}
+
+// How far a line may go to find a break, from the most to the least natural.
+enum class Reach { Phrases, Words, OutsideEndings };
+
+// The breaks of `breaks` that the reach allows.
+std::vector<size_t> PhraseBreaks(std::string_view line, const std::vector<size_t>& breaks, Reach reach) {
   const std::vector<BreakChar> chars = LineBreaksOf(line);
   std::vector<size_t> out;
   size_t i = 0;  // chars[i] is the character in front of break b
   for (size_t b : breaks) {
     while (chars[i].end < b) ++i;
     const char32_t before = chars[i].code, after = chars[i + 1].code;
+    const char32_t beforeThat = i > 0 ? chars[i - 1].code : 0;
     const bool japanese = IsJapanese(before) || IsJapanese(after);
-    if (!japanese || EndsAPhrase(before) || (IsHiragana(before) && !IsHiragana(after))) out.push_back(b);
+    const bool allowed = !japanese || BetweenPhrases(before, after) ||
+                         (reach != Reach::Phrases && BetweenWords(beforeThat, before, after)) ||
+                         (reach == Reach::OutsideEndings && !InsideAnEnding(chars, i));
+    if (allowed) out.push_back(b);
   }
   return out;
 }
@@ -78,13 +118,18 @@ int Widest(const std::vector<std::string>& lines, const MeasureText& measure) {
 
 void WrapLine(std::string_view line, int maxWidth, const MeasureText& measure, std::vector<std::string>& out) {
   std::vector<size_t> breaks = BreakOpportunities(line);
-  // Whole phrases where they fit; where one does not, any break the rules allow.
-  const std::vector<size_t> phrases = PhraseBreaks(line, breaks);
-  std::vector<std::string> lines = Fill(line, phrases, maxWidth, measure);
-  if (Widest(lines, measure) <= maxWidth)
-    breaks = phrases;
-  else
-    lines = Fill(line, breaks, maxWidth, measure);
+  // Whole phrases where they fit; where one does not, whole words; where a word does not
+  // either, no break inside a verb's ending; and last any break the rules allow.
+  std::vector<std::string> lines;
+  for (Reach reach : {Reach::Phrases, Reach::Words, Reach::OutsideEndings}) {
+    std::vector<size_t> tier = PhraseBreaks(line, breaks, reach);
+    lines = Fill(line, tier, maxWidth, measure);
+    if (Widest(lines, measure) <= maxWidth) {
+      breaks = tier;
+      break;
+    }
+  }
+  if (Widest(lines, measure) > maxWidth) lines = Fill(line, breaks, maxWidth, measure);
   // Balance: the narrowest width that still takes no more lines.
   if (lines.size() > 1) {
     int lo = 1, hi = maxWidth;

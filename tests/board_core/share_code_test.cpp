@@ -15,24 +15,13 @@
 #include "board/core/stage.h"
 #include "board/core/stage_solver.h"
 #include "tests/board_core/board_builders.h"
+#include "tests/board_core/shipped_stages.h"
 
 namespace board {
 namespace {
 
 using testing::FullSquareGrid;
-
-std::vector<std::pair<std::string, Stage>> ShippedStages() {
-  std::vector<std::pair<std::string, Stage>> stages;
-  const std::regex name("[0-9]+_[0-9]+");
-  for (const auto& entry : std::filesystem::directory_iterator(SHIPPED_STAGES_DIR)) {
-    const std::string file = entry.path().filename().string();
-    if (!std::regex_match(file, name)) continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    stages.emplace_back(file, *DecodeStage(bytes).stage);
-  }
-  return stages;
-}
+using testing::ShippedStages;
 
 std::string CodeOf(const Stage& stage) {
   const EncodedShareCode encoded = EncodeShareCode(stage);

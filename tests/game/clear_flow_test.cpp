@@ -124,7 +124,7 @@ TEST_F(ClearFlow, TheEndOfALevelIsOneDialogThatSaysTheLevelTheHintAndTheClear) {
     EXPECT_EQ(Text("clearText"), "Level complete!");
     EXPECT_EQ(Text("clearNewsText"), c.news);
     EXPECT_EQ(Text("hintNum"), std::to_string(c.hintsAfter));
-    for (const char* other : {"ReviewDialog", "InfoDialog", "HintDialog0", "LuckyDialog"}) EXPECT_FALSE(Shown(other)) << other;
+    for (const char* other : {"ReviewDialog", "HintDialog0", "LuckyDialog"}) EXPECT_FALSE(Shown(other)) << other;
     EXPECT_EQ(controller->dialogs->Top(), driver.Find("ClearDialog"));
   }
   // The next plain clear's dialog has its star and title back, and no news.

@@ -2,13 +2,12 @@
 // celebration, so a game closed or killed while they play keeps the clear.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
+#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "board/core/digits.h"
+#include "board/core/puzzle_maker.h"
 #include "board/core/share_code.h"
 #include "engine/application.h"
 #include "game/received_puzzle.h"
@@ -49,6 +48,7 @@ class FreshDataFolder {
     engine::Application::SetPersistentDataPath(folder_.path().string());
     SaveData::DiscardStore();
   }
+  const std::filesystem::path& path() const { return folder_.path(); }
   ~FreshDataFolder() {
     SaveData::UseFileSystem(nullptr);
     engine::Application::SetPersistentDataPath(previous_);
@@ -161,32 +161,22 @@ TEST_F(GameScreenTest, AGameKilledDuringTheCelebrationKeepsTheClear) {
   Launch(1, 4);
   driver.StepSeconds(kOpening);
 
-  int ready[2];
-  ASSERT_EQ(::pipe(ready), 0);
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    ::close(ready[0]);
-    TapSlot(0, 59);
-    driver.StepSeconds(0.3);
-    TapSlot(0, 57);
-    driver.StepSeconds(0.8);  // the flight has landed; the goal banner slides in
-    const bool banner = board->CelebrationUnderWay();
-    driver.StepSeconds(2.0);  // the banner has gone, the shapes hop
-    const char state = banner && board->CelebrationUnderWay() && !Shown("ClearDialog") ? 'c' : 'x';
-    if (::write(ready[1], &state, 1) != 1) ::_exit(3);
-    for (;;) ::pause();  // the kill comes while the celebration is on the screen
-  }
-  ::close(ready[1]);
-  char state = 0;
-  ASSERT_EQ(::read(ready[0], &state, 1), 1);
-  ::close(ready[0]);
-  ::kill(child, SIGKILL);
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-  ASSERT_EQ(state, 'c') << "the child was not in the celebration when it was killed";
+  TapSlot(0, 59);
+  driver.StepSeconds(0.3);
+  TapSlot(0, 57);
+  driver.StepSeconds(0.8);  // the flight has landed; the goal banner slides in
+  const bool banner = board->CelebrationUnderWay();
+  driver.StepSeconds(2.0);  // the banner has gone, the shapes hop
+  ASSERT_TRUE(banner && board->CelebrationUnderWay() && !Shown("ClearDialog"))
+      << "the celebration is not on the screen";
 
+  // A kill now runs no more of the game: what the next start finds is the data folder as it
+  // stands. It is copied while the celebration plays, and the next start reads the copy. (A
+  // forked child killed here would do the same, but a fork while the services' threads hold
+  // their locks can leave the child waiting on one for ever.)
+  TempFolder killedAt{"clear_save_killed"};
+  std::filesystem::copy(data.path(), killedAt.path(), std::filesystem::copy_options::recursive);
+  engine::Application::SetPersistentDataPath(killedAt.path().string());
   const progress::Player relaunched = PlayerOnDisk();
   for (int s = 0; s < 4; ++s) EXPECT_EQ(relaunched.stars[s], 1) << "stage 1-" << s + 1;
   EXPECT_EQ(relaunched.clearCount, 1);
@@ -227,6 +217,58 @@ TEST_F(GameScreenTest, ASharedPuzzlesClearLandsOnTheShelfAndNotInTheStars) {
   EXPECT_TRUE(Shown("ClearDialog"));
   EXPECT_FALSE(Shown("LuckyDialog"));
   EXPECT_FALSE(Shown(controller->clearNextButton->gameObject()->name)) << "a shared puzzle has no next stage";
+  EXPECT_EQ(Text("clearDailyText"), "");
+}
+
+// The game screen opened on a shared puzzle.
+class SharedPuzzleScreen : public GameScreenTest {
+ protected:
+  void OpenShared(std::shared_ptr<const game::ReceivedPuzzle> puzzle) {
+    Session().received = std::move(puzzle);
+    driver.world().LoadScene("Game");
+    driver.Step(2);
+    board = driver.world().FindObjectOfType<board::DragController>();
+    controller = driver.world().FindObjectOfType<game::GameController>();
+  }
+};
+
+// A shelf that is full could not take the shared puzzle in: it is played all the same, and its
+// clear dialog says the clear is not kept (the shelf keeps what the player chose to keep).
+TEST_F(SharedPuzzleScreen, ASharedPuzzlesClearOnAFullShelfSaysItIsNotKept) {
+  FreshDataFolder data;
+  progress::PuzzleShelf full;
+  for (std::size_t i = 0; i < progress::PuzzleShelf::kMaxPuzzles; ++i)
+    full.Add({.code = "CODE" + std::to_string(i), .name = "", .form = 1, .operation = 3, .count = 1});
+  progress::StorePuzzleShelf(full);
+  game::ReadCode read = game::ReadShareCode(*board::EncodeShareCode(board_test::SquaresMove()).code);
+  ASSERT_TRUE(read.puzzle);
+  game::KeepOnShelf(*read.puzzle);
+  OpenShared(read.puzzle);
+  ASSERT_NE(controller, nullptr);
+  driver.StepSeconds(kOpening);
+  SolveSquaresMove();
+  driver.StepSeconds(kSolvedToClearDialog);
+  ASSERT_TRUE(Shown("ClearDialog"));
+  EXPECT_EQ(Text("clearDailyText"), "My puzzles is full, so this clear is not kept there. Delete a puzzle to make room.");
+  SaveData::DiscardStore();
+  const progress::PuzzleShelf shelf = progress::LoadPuzzleShelf();
+  EXPECT_EQ(shelf.Puzzles().size(), progress::PuzzleShelf::kMaxPuzzles);
+  EXPECT_FALSE(game::ShelfHolds(read.puzzle->code));
+}
+
+// A number made in the maker plays with the title a shipped number stage has: the number to make.
+TEST_F(SharedPuzzleScreen, ASharedNumberPuzzleIsTitledWithTheNumberToMake) {
+  FreshDataFolder data;
+  auto row = [](int tens, int units) {
+    return std::uint64_t{board::DigitPattern(tens)} << 48 | std::uint64_t{board::DigitPattern(units)} << 40;
+  };
+  board::Stage made = board::MadeStage({.form = board::kFormSimpleDigit, .digits = 2}, {row(8, 6)});
+  made.answer = {row(9, 8)};
+  game::ReadCode read = game::ReadShareCode(*board::EncodeShareCode(made).code);
+  ASSERT_TRUE(read.puzzle) << read.detail;
+  OpenShared(read.puzzle);
+  ASSERT_NE(controller, nullptr);
+  EXPECT_EQ(Text("stageTitle"), "Move 1 match to make 98");
 }
 
 }  // namespace

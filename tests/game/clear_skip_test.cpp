@@ -21,7 +21,7 @@ using game::GameController;
 using progress::SaveController;
 
 // The dialogs a clear can bring.
-const char* const kClearDialogs[] = {"ClearDialog", "HintDialog0", "ReviewDialog", "InfoDialog", "LuckyDialog"};
+const char* const kClearDialogs[] = {"ClearDialog", "HintDialog0", "ReviewDialog", "LuckyDialog"};
 
 struct Stage {
   const char* what;

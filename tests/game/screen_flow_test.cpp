@@ -281,7 +281,7 @@ TEST_F(ScreenFlow, ClosingAHiddenDialogWithTheSecondLayersOperationsDoesNothing)
   resources.Write(1, 2, board_test::NumberDelete());
   Launch(1, 2);
   GameController::dialogDepth = 1;
-  controller->CloseDialog2(controller->infoDialog);
+  controller->CloseDialog2(controller->reviewDialog);
   controller->CloseDialog4(controller->luckyDialog);
   driver.Step();
   EXPECT_EQ(GameController::dialogDepth, 1);

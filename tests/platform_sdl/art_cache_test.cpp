@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +17,8 @@
 #include "engine/world.h"
 #include "picture.h"
 #include "platform/sdl/game_session.h"
+#include "platform/sdl/mesh_drawing.h"
+#include "platform/sdl/sprite_art.h"
 #include "../support/temp_folder.h"
 
 namespace platform_sdl {
@@ -118,6 +122,56 @@ TEST_F(CachedArt, GivesThePictureOfPaintingEachTimeOnEveryForm) {
       EXPECT_LT(d.offShare, 0.02) << c.form << " at " << w << "x" << h;
     }
   }
+}
+
+// Painting a mesh in bands of rows gives the very pixels of handing SDL the
+// whole mesh: every picture, at the sizes the game paints, turned or not,
+// and the soft shadow.
+TEST(MeshInBands, PaintsThePixelsOfTheWholeMesh) {
+  const char* sprites[] = {"rect", "match", "match_outline", "rounded", "circle", "star", "check",
+                           "hand", "arrow", "undo", "speaker", "speaker_off", "shadow"};
+  struct Size {
+    float w, h;
+  };
+  const Size sizes[] = {{3, 1.2f}, {0.5f, 0.5f}, {0.18f, 1.8f}, {5, 0.19f}};
+  std::vector<SDL_Vertex> scratch, vertices;
+  std::vector<int> run;
+  for (const char* sprite : sprites)
+    for (float ppu : {48.0f, 192.0f})
+      for (float turn : {0.0f, 7.3f, 90.0f, 131.5f})
+        for (const Size& size : sizes) {
+          const Mesh mesh = std::string(sprite) == "shadow"
+                                ? BuildMatchShadow(size.w, size.h, 0.3f, ppu)
+                                : BuildSprite(sprite, size.w, size.h, {0.9f, 0.5f, 0.2f, 1}, ppu);
+          const float a = turn * 3.14159265f / 180, c = std::cos(a), s = std::sin(a);
+          const float hw = (std::fabs(c) * size.w + std::fabs(s) * size.h) * ppu / 2 + 4;
+          const float hh = (std::fabs(s) * size.w + std::fabs(c) * size.h) * ppu / 2 + 4;
+          // Off whole pixels, as a picture's centre mostly is.
+          const engine::Affine2 toPixels{ppu * c, ppu * s, ppu * s, -ppu * c, std::ceil(hw) + 0.37f,
+                                         std::ceil(hh) + 0.61f};
+          const int w = static_cast<int>(std::ceil(2 * hw)) + 1, h = static_cast<int>(std::ceil(2 * hh)) + 1;
+          SDL_Surface* pictures[2];
+          for (int banded = 0; banded < 2; ++banded) {
+            pictures[banded] = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+            SDL_FillRect(pictures[banded], nullptr, 0);
+            SDL_Renderer* painter = SDL_CreateSoftwareRenderer(pictures[banded]);
+            SDL_SetRenderDrawBlendMode(painter, SDL_BLENDMODE_BLEND);
+            if (banded)
+              PaintMeshInBands(painter, mesh, toPixels, vertices, run);
+            else
+              RenderMesh(painter, mesh, toPixels, 1, scratch);
+            SDL_RenderPresent(painter);
+            SDL_DestroyRenderer(painter);
+          }
+          int rows = 0;
+          for (int y = 0; y < h; ++y)
+            rows += std::memcmp(static_cast<const Uint8*>(pictures[0]->pixels) + y * pictures[0]->pitch,
+                                static_cast<const Uint8*>(pictures[1]->pixels) + y * pictures[1]->pitch, w * 4) != 0;
+          EXPECT_EQ(rows, 0) << sprite << " " << size.w << "x" << size.h << " at " << ppu << " pixels a unit, turned "
+                             << turn;
+          SDL_FreeSurface(pictures[0]);
+          SDL_FreeSurface(pictures[1]);
+        }
 }
 
 // A picture is copied in parts: bands cut to what they hold, and a large

@@ -32,6 +32,7 @@ using engine::SystemLanguage;
 struct Box {
   float fontSize = 0, width = 0;
   bool bold = false;
+  float height = 0;  // a screen text's own box; 0 for the table's texts, whose lines may grow
   auto operator<=>(const Box&) const = default;
 };
 
@@ -83,15 +84,19 @@ class EveryText : public BuiltSceneTest {
  protected:
   EveryText() : BuiltSceneTest("every_text") {}
 
-  // Every text of the home screen (with its panels) and of a squares and a
-  // number stage, with the box it has there.
-  static std::vector<std::pair<std::string, Box>> ScreenTexts() {
+  // Every text of the home screen (with its panels) and of a squares, a
+  // triangles and a number stage with their rule dialogs, with the box it has
+  // there.
+  static std::vector<std::pair<std::string, Box>> ScreenTexts(const char* table) {
     std::vector<std::pair<std::string, Box>> out;
-    auto collect = [&](engine::HeadlessDriver& d) {
+    // The game screen's texts also keep to their boxes' heights. The home screen's title and
+    // video button take a second line in a box of one (they have the room around them).
+    auto collect = [&](engine::HeadlessDriver& d, bool keepHeight) {
       for (engine::GameObject* go : d.world().DrawOrder())
         if (auto* t = go->GetComponent<engine::Text>()) {
           const engine::Vec3 scale = t->transform().lossyScale();
-          out.push_back({t->text, {t->fontSize * std::fabs(scale.y), t->width * std::fabs(scale.x), t->bold}});
+          out.push_back({t->text, {t->fontSize * std::fabs(scale.y), t->width * std::fabs(scale.x), t->bold,
+                                   keepHeight ? t->height * std::fabs(scale.y) : 0.0f}});
         }
     };
     {
@@ -99,13 +104,38 @@ class EveryText : public BuiltSceneTest {
       d.LoadScene("Index");
       d.TapObject(d.Find("PlayButton"));
       d.Step(3);
-      collect(d);
+      collect(d, false);
     }
-    for (auto [level, stage] : {std::pair{1, 14}, {6, 26}}) {
+    // The first stage with its tutorial, then a squares, a triangles and a number stage, each
+    // with its rule dialog open over it.
+    for (auto [level, stage] : {std::pair{1, 1}, {1, 14}, {1, 12}, {6, 26}}) {
       engine::HeadlessDriver d;
       game::LaunchStage(d.world(), level, stage);
-      d.Step(3);
-      collect(d);
+      d.StepSeconds(3);  // past the opening, when the buttons take presses
+      if (level == 1 && stage == 1) {
+        // The tutorial's captions, the one that sends the player to Undo among them, in their box.
+        const auto* caption = d.world().FindIncludingInactive("imgTutor1Text")->GetComponent<engine::Text>();
+        const Box box{caption->fontSize, caption->width, caption->bold, caption->height};
+        for (const char* key : {"tutor_lift", "tutor_place", "tutor_spare", "tutor_remove", "tutor_tray", "tutor_undo"})
+          out.push_back({TableTexts(table).at(key), box});
+      }
+      if (level == 1 && stage == 14) {
+        // The clear dialog's news and solution lines at their longest, in their boxes.
+        const std::map<std::string, std::string> t = TableTexts(table);
+        const std::string gap = std::string(table) == "ja" ? "" : " ";
+        auto boxOf = [&](const char* name) {
+          const auto* text = d.world().FindIncludingInactive(name)->GetComponent<engine::Text>();
+          return Box{text->fontSize, text->width, text->bold, text->height};
+        };
+        for (const std::string& news : {t.at("review_msg1") + gap + t.at("review_msg5"), t.at("all_stages_cleared"),
+                                        t.at("last_stage_next")})
+          out.push_back({news, boxOf("clearNewsText")});
+        for (const char* found : {"clear_found_stored", "clear_found_other", "clear_solved_with_hints"})
+          out.push_back({t.at(found) + "\n" + t.at("clear_solution_of"), boxOf("clearSolutionText")});
+      }
+      d.TapObject(d.Find("RuleButton"));
+      d.StepSeconds(1.5);
+      collect(d, true);
     }
     return out;
   }
@@ -116,12 +146,17 @@ TEST_F(EveryText, FitsItsBoxAndBreaksOnlyWhereAReaderExpects) {
   int laidOut = 0;
   for (const Language& language : kLanguages) {
     Application::SetLanguageOverride(language.language);
-    const std::vector<std::pair<std::string, Box>> screen = ScreenTexts();
+    const std::vector<std::pair<std::string, Box>> screen = ScreenTexts(language.table);
+    // The rule dialogs of squares and triangles are open: their stray-match lines are here.
+    const std::string stray = TableTexts(language.table).at("rule_stray");
+    const std::string strayStart = stray.substr(0, stray.find("11"));
+    EXPECT_EQ(std::count_if(screen.begin(), screen.end(), [&](const auto& t) { return t.first.starts_with(strayStart); }), 2)
+        << language.table;
     // The table's texts go into every kind of box the screens have for a
     // sentence (the narrow ones are for a word or a number).
     std::set<Box> boxes;
     for (const auto& [text, box] : screen)
-      if (box.width >= kSentenceBox) boxes.insert(box);
+      if (box.width >= kSentenceBox) boxes.insert({box.fontSize, box.width, box.bold});
     std::vector<std::pair<std::string, Box>> cases = screen;
     for (const auto& [key, text] : TableTexts(language.table))
       if (key != "month_names")  // a list the game takes apart, never shown whole
@@ -143,6 +178,11 @@ TEST_F(EveryText, FitsItsBoxAndBreaksOnlyWhereAReaderExpects) {
         const LineMetrics& m = laid.metrics;
         const int height = m.BlockHeight(static_cast<int>(laid.lines.size()));
         ++laidOut;
+        // A screen text's lines stay in the height its box keeps for them (a pixel for rounding).
+        if (box.height > 0) {
+          EXPECT_LE(height, std::lround(box.height * pixelsPerUnit) + 1)
+              << laid.lines.size() << " lines overflow the box's height in " << where;
+        }
         for (size_t i = 0; i < laid.lines.size(); ++i) {
           const std::string& line = laid.lines[i];
           if (line.empty()) continue;

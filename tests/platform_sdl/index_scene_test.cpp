@@ -6,6 +6,8 @@
 
 #include "built_scene_test.h"
 #include "engine/application.h"
+#include "engine/focus.h"
+#include "engine/keyboard_focus.h"
 #include "engine/headless_driver.h"
 #include "engine/log.h"
 #include "engine/resources.h"
@@ -65,6 +67,46 @@ TEST_F(IndexScene, EveryButtonFitsTheScreenAndIsAtLeastFortyFourPixelsTall) {
     EXPECT_LE(std::fabs(r.cx) + r.w / 2, 2.81f) << go->name << " reaches past the side of a 9:16 screen";
   }
   EXPECT_GE(buttons, 6 + 8 + 2);
+}
+
+// The maker's faint slots take the keyboard's ring (they share one group with the maker's
+// buttons, so the arrows go to the nearest that way, into the board and out of it); Enter on
+// a slot lays a match there and a second Enter takes it away, as a tap does.
+TEST_F(IndexScene, TheMakersSlotsAreReachedByTheArrowsAndToggledByEnter) {
+  engine::HeadlessDriver d;
+  d.LoadScene("Index");
+  d.Step(3);
+  d.TapObject(d.Find("MakeButton"));
+  d.Step(2);
+  d.TapObject(d.Find("MakerForm1"));  // squares, 3 x 3
+  d.Step(2);
+  auto* ring = d.world().FindIncludingInactive("KeyboardFocus")->GetComponent<engine::KeyboardFocus>();
+  ASSERT_NE(ring, nullptr);
+  auto key = [&](const char* name) {
+    d.world().input.PressKey(name);
+    d.Step();
+  };
+  int slots = 0;
+  for (const engine::FocusCandidate& c : engine::FocusCandidates(d.world())) slots += c.object->name.starts_with("MakerSlot");
+  EXPECT_EQ(slots, 24);
+  key("right");  // the ring shows, on the first thing in reading order
+  for (int i = 0; i < 12 && !(ring->focused() && ring->focused()->name.starts_with("MakerSlot")); ++i) key("down");
+  engine::GameObject* slot = ring->focused();
+  ASSERT_TRUE(slot && slot->name.starts_with("MakerSlot")) << (slot ? slot->name : "nothing");
+  auto match = [slot] {
+    for (engine::Transform* c : slot->transform.children())
+      if (c->gameObject()->name == "Match") return c->gameObject()->activeSelf();
+    return false;
+  };
+  EXPECT_FALSE(match());
+  key("return");
+  d.Step(2);
+  EXPECT_TRUE(match()) << slot->name;
+  key("return");
+  d.Step(2);
+  EXPECT_FALSE(match());
+  key("right");
+  EXPECT_NE(ring->focused(), slot) << "the arrows move over the slots";
 }
 
 }  // namespace

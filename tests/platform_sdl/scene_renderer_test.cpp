@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include "engine/sprite.h"
 #include "engine/ui.h"
@@ -131,21 +132,33 @@ struct Change {
 };
 
 // Each change in turn, then a frame by one renderer that keeps what it can
-// between frames, against the same frame drawn by a new renderer: to the level.
+// between frames, against the same frame by reference (in a picture of the
+// same size): to the level.
 template <std::size_t N>
-void ExpectEachFrameAsDrawnAfresh(World& w, const Change (&changes)[N]) {
-  Picture kept(90, 160);
+void ExpectEachFrameAs(World& w, const Change (&changes)[N], int width, int height, const char* how,
+                       const std::function<const Picture&()>& reference) {
+  Picture kept(width, height);
   for (const Change& c : changes) {
     c.apply();
     kept.Render(w);
-    Picture fresh(90, 160);
-    fresh.Render(w);
-    for (int y = 0; y < 160; ++y)
-      for (int x = 0; x < 90; ++x)
-        ASSERT_TRUE(Near(kept.At(x, y), fresh.At(x, y), 0))
-            << c.what << ": at " << x << "," << y << " " << Show(kept.At(x, y)) << " drawn afresh "
-            << Show(fresh.At(x, y));
+    const Picture& other = reference();
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x)
+        ASSERT_TRUE(Near(kept.At(x, y), other.At(x, y), 0))
+            << c.what << ": at " << x << "," << y << " " << Show(kept.At(x, y)) << " " << how << " "
+            << Show(other.At(x, y));
   }
+}
+
+// ... against the same frame drawn by a new renderer.
+template <std::size_t N>
+void ExpectEachFrameAsDrawnAfresh(World& w, const Change (&changes)[N]) {
+  std::unique_ptr<Picture> fresh;
+  ExpectEachFrameAs(w, changes, 90, 160, "drawn afresh", [&]() -> const Picture& {
+    fresh = std::make_unique<Picture>(90, 160);
+    fresh->Render(w);
+    return *fresh;
+  });
 }
 
 // Behind a dialog, the picture under a full shade is kept from one frame to
@@ -214,6 +227,76 @@ TEST(SceneRenderer, WhatHeldStillIsKeptAndEachChangeShows) {
       {"only the back picture is left", [&] { stick->enabled = false; middle->enabled = false; }},
   };
   ExpectEachFrameAsDrawnAfresh(w, changes);
+}
+
+// ... against the same frame by one renderer that draws every frame whole
+// (the same frames before it, so a picture that turned is copied turned by
+// both), at a size where a match's soft edge and shadow are some pixels wide.
+template <std::size_t N>
+void ExpectEachFrameAsDrawnWhole(World& w, const Change (&changes)[N]) {
+  Picture whole(270, 480);
+  whole.scene().SetPictureKept(false);
+  ExpectEachFrameAs(w, changes, 270, 480, "drawn whole", [&]() -> const Picture& {
+    whole.Render(w);
+    return whole;
+  });
+}
+
+// Matches that move, turn, come and go under a still title are drawn again
+// only where they were and are; every frame is the one drawn whole, their
+// shadows and the title's turns and texts included.
+TEST(SceneRenderer, WhatMovesUnderTheRestShowsExactlyWhereverItGoes) {
+  World w;
+  auto match = [&](const char* name, Vec3 at, float turn, int order) {
+    GameObject* go = w.CreateObject(name);
+    go->AddComponent<SpriteRenderer>("match", 0.18f, 1.8f)->sortingOrder = order;
+    go->transform.localPosition = at;
+    go->transform.localRotation = turn;
+    go->transform.localScale = {0.5f, 0.5f, 1};
+    return go;
+  };
+  GameObject* falling = match("falling", {-0.6f, 2.5f}, 20, 1);
+  GameObject* near = match("near", {0.7f, 1.8f}, -40, 2);
+  GameObject* title = w.CreateObject("title");
+  title->AddComponent<Canvas>(1);
+  title->transform.localPosition = {0, 2};
+  title->AddComponent<Image>("rounded", 3, 1)->color = {0.9f, 0.6f, 0.2f, 1};
+  GameObject* label = w.CreateObject("label", &title->transform);
+  Text* text = label->AddComponent<Text>("Matches", 0.5f);
+  text->width = 2.5f;
+  GameObject* button = w.CreateObject("button");
+  button->AddComponent<Canvas>(2);
+  button->transform.localPosition = {0, -2};
+  button->AddComponent<Image>("rounded", 2, 0.8f)->color = {0.2f, 0.5f, 0.9f, 1};
+  GameObject* late = nullptr;
+
+  const Change changes[] = {
+      {"the first frame (kept whole: what moves lies at the back)", [] {}},
+      {"nothing", [] {}},
+      {"a match fell a little under the title", [&] { falling->transform.localPosition.y -= 0.05f; }},
+      {"it fell and turned", [&] {
+         falling->transform.localPosition.y -= 0.05f;
+         falling->transform.localRotation += 3;
+       }},
+      {"it turned again (a turned copy)", [&] { falling->transform.localRotation += 3; }},
+      {"it stopped: painted at its turn, though nothing moved", [] {}},
+      {"nothing again", [] {}},
+      {"the other one fell out from under the title", [&] { near->transform.localPosition.y -= 0.8f; }},
+      {"a new match came", [&] { late = match("late", {1.2f, -1.9f}, 75, 3); }},
+      {"it moved across the picture", [&] { late->transform.localPosition = {-1.5f, 4}; }},
+      {"the title's text changed", [&] { text->text = "Sticks"; }},
+      {"the title turned a little", [&] { title->transform.localRotation = 8; }},
+      {"and again", [&] { title->transform.localRotation = -5; }},
+      {"the button came over the title", [&] { button->transform.localPosition = {0, 1.8f}; }},
+      {"the button's canvas went under the title's: only their places changed, where they overlap",
+       [&] { button->GetComponent<Canvas>()->sortingOrder = 0; }},
+      {"a match went away", [&] { falling->SetActive(false); }},
+      {"a whole-picture table came", [&] { Box(w, "table", {0, 0}, 20, 20, {0.3f, 0.2f, 0.1f, 1})->sortingOrder = 0; }},
+      {"a match fell on it", [&] { near->transform.localPosition.y -= 0.3f; }},
+      {"the title grew, most of the picture", [&] { title->transform.localScale = {1.9f, 6, 1}; }},
+      {"a match fell under it", [&] { near->transform.localPosition.y -= 0.3f; }},
+  };
+  ExpectEachFrameAsDrawnWhole(w, changes);
 }
 
 // An opaque panel background over the whole picture hides what lies under

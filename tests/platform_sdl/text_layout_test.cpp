@@ -63,6 +63,15 @@ TEST(TextLayout, JapaneseBreaksBetweenCharactersButNotBeforeClosingMarks) {
       // A number stays with its counter, and Latin words inside Japanese stay whole.
       {"残りは11回です", 60, {"残りは", "11回です"}},
       {"ステージ10をクリア", 60, {"ステージ10", "をクリア"}},
+      // A run of kana with no phrase break that fits breaks between words: after a particle
+      // that follows a word, or between a verb's て and the verb that helps it, not inside
+      // "あり / ません" or "楽し / んで".
+      {"ランキングはありません", 70, {"ランキングは", "ありません"}},
+      {"楽しんでいますか？", 50, {"楽しんで", "いますか？"}},
+      {"光っているマッチはどの正方形にも入っていません", 100, {"光っている", "マッチはどの", "正方形にも", "入っていません"}},
+      // Where no word break fits either, a verb's ending and a kana word stay whole: not
+      // "ありませ / ん" nor "しば / らく".
+      {"動画がありません。しばらくしてから", 60, {"動画があり", "ません。", "しばらく", "してから"}},
   };
   for (const Case& c : cases) EXPECT_EQ(Wrap(c.text, c.width), c.lines) << c.text << " @" << c.width;
 }

@@ -156,6 +156,116 @@ TEST_F(ScriptedPlay, AnEquationMadeInTheMakerIsCopiedPastedAndPlayedToItsClear) 
   EXPECT_EQ(Saved().stars, Player{}.stars);
 }
 
+// The maker for squares, whole: the form and its size chosen, the start laid by tapping four
+// faint slots of the 3 x 3 grid (a cell with its right side one column astray; goal one square,
+// move one), an answer laid by hand told at once (a match added: not one move, no save), mended
+// into the one solution, saved; then played from "My puzzles" to its clear with a hint toward
+// the answer, and Home comes back to "My puzzles".
+TEST_F(ScriptedPlay, ASquaresPuzzleLaidOnSlotsIsProvenSavedAndPlayedFromTheShelf) {
+  const Run run = Play("wait 3\n"
+                       "press MakeButton\n"
+                       "wait 1\n"
+                       "press MakerForm1\n"
+                       "press MakerWidthMore\n"
+                       "press MakerWidthLess\n"
+                       "press MakerSlot0_62\n"
+                       "press MakerSlot0_61\n"
+                       "press MakerSlot1_61\n"
+                       "press MakerSlot0_58\n"
+                       "await MakerPick0\n"
+                       "press MakerLayAnswer\n"
+                       "press MakerSlot0_60\n"
+                       "buttons\n"
+                       "press MakerSlot0_58\n"
+                       "buttons\n"
+                       "press MakerSave\n"
+                       "press MakerBackButton\n"
+                       "wait 1\n"
+                       "press ShelfButton\n"
+                       "wait 1\n"
+                       "press ShelfPlay0\n"
+                       "await PauseButton\n"
+                       "wait 3.5\n"
+                       "key h\n"
+                       "wait 8\n"
+                       "press ClearHomeButton\n"
+                       "wait 3\n"
+                       "expect-scene Index\n"
+                       "buttons\n",
+                       "");
+  ASSERT_EQ(run.status, 0) << run.err;
+  // Each list of buttons starts with the home view's Play.
+  std::vector<std::string> lists;
+  for (std::size_t at = run.out.find("PlayButton "); at != std::string::npos;) {
+    const std::size_t next = run.out.find("PlayButton ", at + 1);
+    lists.push_back(run.out.substr(at, next == std::string::npos ? std::string::npos : next - at));
+    at = next;
+  }
+  ASSERT_EQ(lists.size(), 3u) << run.out;
+  EXPECT_EQ(lists[0].find("MakerSave "), std::string::npos) << "saved with an answer out of reach\n" << lists[0];
+  EXPECT_NE(lists[1].find("MakerSave "), std::string::npos) << "the laid answer is the solution\n" << lists[1];
+  EXPECT_NE(lists[2].find("ShelfPlay0 "), std::string::npos) << "home is back on My puzzles\n" << lists[2];
+  progress::PuzzleShelf shelf;
+  WithStore([&] { shelf = progress::LoadPuzzleShelf(); });
+  ASSERT_EQ(shelf.Puzzles().size(), 1u);
+  const progress::ShelfPuzzle& made = shelf.Puzzles()[0];
+  EXPECT_FALSE(made.received);
+  EXPECT_TRUE(made.solved);
+  EXPECT_EQ(made.form, 1);  // squares
+  EXPECT_EQ(made.count, 1);
+  EXPECT_EQ(made.code.size(), 13u) << made.code;
+  EXPECT_EQ(Saved().stars, Player{}.stars);
+}
+
+// A number made in the maker: 89 laid on the faint slots of two digits (every stroke but the
+// lower left of the units), move one; the answers are the numbers one figure shows, 98 picked
+// by its caption's place; its code pasted into "Play a code" and played to its clear.
+TEST_F(ScriptedPlay, ANumberLaidInTheMakerIsPlayedFromItsCodeToItsClear) {
+  const Run run = Play("wait 3\n"
+                       "press MakeButton\n"
+                       "wait 1\n"
+                       "press MakerForm3\n"
+                       "press MakerSlot0_49\n"
+                       "press MakerSlot0_50\n"
+                       "press MakerSlot0_51\n"
+                       "press MakerSlot0_52\n"
+                       "press MakerSlot0_53\n"
+                       "press MakerSlot0_54\n"
+                       "press MakerSlot0_55\n"
+                       "press MakerSlot0_41\n"
+                       "press MakerSlot0_42\n"
+                       "press MakerSlot0_43\n"
+                       "press MakerSlot0_45\n"
+                       "press MakerSlot0_46\n"
+                       "press MakerSlot0_47\n"
+                       "await MakerPick3\n"
+                       "buttons\n"
+                       "press MakerPick3\n"
+                       "await MakerSave\n"
+                       "press MakerSave\n"
+                       "press MakerBackButton\n"
+                       "wait 1\n"
+                       "press PlayCodeButton\n"
+                       "wait 1\n"
+                       "press PlayCodePaste\n"
+                       "press PlayCodePlay\n"
+                       "await PauseButton\n"
+                       "wait 3.5\n"
+                       "key h\n"
+                       "wait 8\n"
+                       "buttons\n",
+                       "");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("MakerPick3 "), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("\"98\""), std::string::npos) << "the fourth answer is 98\n" << run.out;
+  EXPECT_NE(run.out.find("ClearHomeButton "), std::string::npos) << run.out;
+  progress::PuzzleShelf shelf;
+  WithStore([&] { shelf = progress::LoadPuzzleShelf(); });
+  ASSERT_EQ(shelf.Puzzles().size(), 1u);
+  EXPECT_EQ(shelf.Puzzles()[0].form, 4);  // a number
+  EXPECT_TRUE(shelf.Puzzles()[0].solved);
+}
+
 // "My puzzles": a name typed in is kept, the delete question's Keep keeps the puzzle and its
 // Delete takes it off; play opens the game screen on the puzzle.
 TEST_F(ScriptedPlay, MyPuzzlesRenamesAsksBeforeDeletingAndPlays) {
