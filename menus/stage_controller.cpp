@@ -28,7 +28,8 @@ int NumberOfName(const engine::GameObject* obj) {
 }
 
 // Testers see each stage's figure kind as the tint of its button.
-void TintByStageKind(engine::GameObject* button, int level, int n) {
+// (Release builds do not call it.)
+[[maybe_unused]] void TintByStageKind(engine::GameObject* button, int level, int n) {
   const auto bytes = engine::Resources::LoadBytes("stages/" + std::to_string(level + 1) + "_" + std::to_string(n));
   if (!bytes) return;
   const board::StageDecodeResult decoded = board::DecodeStage(*bytes);
