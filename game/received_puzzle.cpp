@@ -1,6 +1,5 @@
 #include "game/received_puzzle.h"
 
-#include <cctype>
 #include <utility>
 
 #include "board/core/stage_difficulty.h"
@@ -14,22 +13,6 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kSchemePrefix = "matchstick:";
-constexpr std::string_view kLinkMark = "#p=";
-
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
-  return text;
-}
-
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-  if (text.size() < prefix.size()) return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
-  return true;
-}
-
 std::string& BrowserAddress() {
   static std::string address = build_settings::kBrowserAddress;
   return address;
@@ -37,35 +20,12 @@ std::string& BrowserAddress() {
 
 }  // namespace
 
-std::string_view ShareCodeInText(std::string_view text) {
-  text = Trimmed(text);
-  if (const std::size_t mark = text.rfind(kLinkMark); mark != std::string_view::npos) {
-    text = text.substr(mark + kLinkMark.size());
-  } else if (StartsWithNoCase(text, kSchemePrefix)) {
-    text.remove_prefix(kSchemePrefix.size());
-    while (text.starts_with('/')) text.remove_prefix(1);  // matchstick://CODE from some launchers
-  }
-  return Trimmed(text);
-}
-
 const std::string& BrowserGameAddress() { return BrowserAddress(); }
 
 void SetBrowserGameAddress(std::string address) { BrowserAddress() = std::move(address); }
 
 std::string ShareLink(std::string_view code) {
-  return BrowserGameAddress() + std::string(kLinkMark) + std::string(code);
-}
-
-ReadCode ReadShareCode(std::string_view text) {
-  board::DecodedShareCode decoded = board::DecodeShareCode(ShareCodeInText(text));
-  if (!decoded.stage) return {nullptr, decoded.problem, decoded.detail};
-  board::EncodedShareCode again = board::EncodeShareCode(*decoded.stage);
-  if (!again.code) return {nullptr, board::ShareCodeProblem::kOverLimits, again.error};
-  auto puzzle = std::make_shared<ReceivedPuzzle>();
-  puzzle->stage = std::move(*decoded.stage);
-  puzzle->code = std::move(*again.code);
-  puzzle->solutions = decoded.solutions;
-  return {std::move(puzzle), board::ShareCodeProblem::kNone, ""};
+  return BrowserGameAddress() + std::string(kShareLinkMark) + std::string(code);
 }
 
 std::string ShareCodeProblemText(board::ShareCodeProblem problem) {

@@ -2,37 +2,19 @@
 // home screen, opened from a link or the command line, or played from the player's shelf.
 #pragma once
 
-#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "board/core/share_code.h"
-#include "board/core/stage.h"
+#include "game/share_code_proof.h"
 
 namespace engine {
 class World;
 }
 
 namespace game {
-
-struct ReceivedPuzzle {
-  board::Stage stage;  // proven: the solver reaches its stored answer
-  std::string code;    // as the shelf keeps it, written again from the stage
-  std::size_t solutions = 0;
-};
-
-// A code read for play: the puzzle, or why there is none.
-struct ReadCode {
-  std::shared_ptr<const ReceivedPuzzle> puzzle;
-  board::ShareCodeProblem problem = board::ShareCodeProblem::kNone;
-  std::string detail;  // why, in English, for the log
-};
-
-// Return the code inside text: a bare code, a "matchstick:CODE" link or a browser link ending in
-// "#p=CODE" (spaces round it dropped).
-std::string_view ShareCodeInText(std::string_view text);
 
 // Where the browser build of the game is played (the build's MATCHSTICK_BROWSER_ADDRESS, or
 // the page's own in the browser build); a link to a puzzle adds "#p=CODE".
@@ -45,10 +27,6 @@ std::string ShareLink(std::string_view code);
 // How often a screen that waits for a code's proof on a worker thread looks for it, in real
 // seconds (the loop would otherwise sleep: nothing moves meanwhile).
 inline constexpr double kProofPollSeconds = 0.05;
-
-// Read and prove the code inside text (see ShareCodeInText). Runs the solver: up to a third of a
-// second at worst; touches nothing else, so a worker thread may call it.
-ReadCode ReadShareCode(std::string_view text);
 
 // Return the player's text telling why a code cannot be played, in the game's language (also
 // before any scene has made the text table: at start-up).

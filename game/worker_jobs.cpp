@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "board/core/equation_text.h"
+
 namespace game {
 namespace {
 
@@ -28,6 +30,23 @@ board::Stage StageFrom(const json& j) {
   j.at("initial").get_to(s.initial);
   j.at("answer").get_to(s.answer);
   return s;
+}
+
+json HeaderJson(const board::MadeHeader& h) {
+  return {{"form", h.form},   {"operation", h.operation}, {"count", h.count}, {"width", h.width},
+          {"height", h.height}, {"shapes", h.shapes},     {"digits", h.digits}};
+}
+
+board::MadeHeader HeaderFrom(const json& j) {
+  board::MadeHeader h;
+  j.at("form").get_to(h.form);
+  j.at("operation").get_to(h.operation);
+  j.at("count").get_to(h.count);
+  j.at("width").get_to(h.width);
+  j.at("height").get_to(h.height);
+  j.at("shapes").get_to(h.shapes);
+  j.at("digits").get_to(h.digits);
+  return h;
 }
 
 template <class Job>
@@ -105,9 +124,88 @@ DailyPuzzleJob::Result DailyPuzzleJob::ReadResult(std::string_view text) {
   return puzzle;
 }
 
+ProofJob::Result ProofJob::Run(const Input& text, const std::atomic<bool>*) { return ReadShareCode(text); }
+
+std::string ProofJob::WriteInput(const Input& text) { return json(text).dump(); }
+
+ProofJob::Input ProofJob::ReadInput(std::string_view text) { return json::parse(text).get<std::string>(); }
+
+std::string ProofJob::WriteResult(const Result& result) {
+  json j{{"problem", static_cast<int>(result.problem)}, {"detail", result.detail}, {"puzzle", nullptr}};
+  if (const ReceivedPuzzle* p = result.puzzle.get())
+    j["puzzle"] = {{"stage", StageJson(p->stage)}, {"code", p->code}, {"solutions", p->solutions}};
+  return j.dump();
+}
+
+ProofJob::Result ProofJob::ReadResult(std::string_view text) {
+  const json j = json::parse(text);
+  Result result;
+  result.problem = static_cast<board::ShareCodeProblem>(j.at("problem").get<int>());
+  j.at("detail").get_to(result.detail);
+  if (const json& p = j.at("puzzle"); !p.is_null()) {
+    auto puzzle = std::make_shared<ReceivedPuzzle>();
+    puzzle->stage = StageFrom(p.at("stage"));
+    p.at("code").get_to(puzzle->code);
+    p.at("solutions").get_to(puzzle->solutions);
+    result.puzzle = std::move(puzzle);
+  }
+  return result;
+}
+
+MadeCheckJob::Result MadeCheckJob::Run(const Input& input, const std::atomic<bool>* stop) {
+  Result out;
+  if (input.header.form == board::kFormDigit) {
+    board::ParsedEquation parsed = board::ParseEquation(input.equation, input.header.operation, input.header.count);
+    if (!parsed.stage) {
+      out.parseError = parsed.error;
+      return out;
+    }
+    out.start = std::move(parsed.stage);
+  } else {
+    out.start = board::MadeStage(input.header, input.start);
+  }
+  out.check = board::CheckMadeFigure(*out.start, board::kDefaultSolveWorkLimit, stop);
+  return out;
+}
+
+std::string MadeCheckJob::WriteInput(const Input& input) {
+  return json{{"header", HeaderJson(input.header)}, {"equation", input.equation}, {"start", input.start}}.dump();
+}
+
+MadeCheckJob::Input MadeCheckJob::ReadInput(std::string_view text) {
+  const json j = json::parse(text);
+  Input input;
+  input.header = HeaderFrom(j.at("header"));
+  j.at("equation").get_to(input.equation);
+  j.at("start").get_to(input.start);
+  return input;
+}
+
+std::string MadeCheckJob::WriteResult(const Result& result) {
+  return json{{"start", result.start ? StageJson(*result.start) : json(nullptr)},
+              {"parseError", result.parseError},
+              {"problem", static_cast<int>(result.check.problem)},
+              {"solutions", result.check.solutions},
+              {"detail", result.check.detail}}
+      .dump();
+}
+
+MadeCheckJob::Result MadeCheckJob::ReadResult(std::string_view text) {
+  const json j = json::parse(text);
+  Result result;
+  if (const json& start = j.at("start"); !start.is_null()) result.start = StageFrom(start);
+  j.at("parseError").get_to(result.parseError);
+  result.check.problem = static_cast<board::MadeFigureProblem>(j.at("problem").get<int>());
+  j.at("solutions").get_to(result.check.solutions);
+  j.at("detail").get_to(result.check.detail);
+  return result;
+}
+
 std::optional<std::string> RunWrittenJob(std::string_view kind, std::string_view input) {
   if (kind == SolveJob::kKind) return RunWritten<SolveJob>(input);
   if (kind == DailyPuzzleJob::kKind) return RunWritten<DailyPuzzleJob>(input);
+  if (kind == ProofJob::kKind) return RunWritten<ProofJob>(input);
+  if (kind == MadeCheckJob::kKind) return RunWritten<MadeCheckJob>(input);
   return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/log.h"
 #include "engine/world.h"
+#include "game/worker_jobs.h"
 #include "menus/scene_change.h"
 #include "presentation/sound_controller.h"
 
@@ -31,7 +32,7 @@ void HomeDialog::WakeWhile(bool running) {
 }
 
 void HomeDialog::StartProof(std::string code) {
-  proof_.Start([code = std::move(code)](const std::atomic<bool>&) { return game::ReadShareCode(code); });
+  proof_.Start<game::ProofJob>(std::move(code));
 }
 
 HomeDialog::Proof HomeDialog::TakeProof(engine::Text* said, bool keep, bool backToShelf) {

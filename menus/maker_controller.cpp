@@ -187,23 +187,8 @@ bool MakerController::NothingToCheck() const {
 void MakerController::StartCheck() {
   checked_.reset();
   job_.Cancel();
-  const bool equation = IsEquation(choice_.header);
   if (NothingToCheck()) return;
-  job_.Start([c = choice_, equation](const std::atomic<bool>& stop) {
-    Checked out;
-    if (equation) {
-      board::ParsedEquation parsed = board::ParseEquation(c.equation, c.header.operation, c.header.count);
-      if (!parsed.stage) {
-        out.parseError = parsed.error;
-        return out;
-      }
-      out.start = std::move(parsed.stage);
-    } else {
-      out.start = board::MadeStage(c.header, c.start);
-    }
-    out.check = board::CheckMadeFigure(*out.start, board::kDefaultSolveWorkLimit, &stop);
-    return out;
-  });
+  job_.Start<game::MadeCheckJob>({choice_.header, choice_.equation, choice_.start});
 }
 
 void MakerController::Update() {

@@ -10,6 +10,7 @@
 #include "engine/background_job.h"
 #include "engine/game_object.h"
 #include "engine/ui.h"
+#include "game/worker_jobs.h"
 #include "menus/home_dialog.h"
 #include "menus/maker_board.h"
 
@@ -95,11 +96,7 @@ class MakerController : public HomeDialog {
   const Choice& choice() const { return choice_; }
 
  private:
-  struct Checked {
-    std::optional<board::Stage> start;  // the figure as a stage
-    std::string parseError;
-    board::MadeFigureCheck check;
-  };
+  using Checked = game::CheckedFigure;
   static bool IsEquation(const board::MadeHeader& h) { return h.form == board::kFormDigit; }
   static bool IsShapes(const board::MadeHeader& h) {
     return h.form == board::kFormSquare || h.form == board::kFormTriangle;
