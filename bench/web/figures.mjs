@@ -5,7 +5,9 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
-import { launch, openGame, pageFolder, phone, run, serve, touchLogical } from '../../tests/web/harness.mjs';
+import { execFileSync } from 'node:child_process';
+import { launch, openGame, pageFolder, phone, playPastedCode, root, run, serve, stagetool, touchLogical }
+  from '../../tests/web/harness.mjs';
 
 // The files of a first load (the page's, its Web Worker's, and the offline copy's icons),
 // compressed as a static host would send them.
@@ -97,6 +99,21 @@ async function cpuPerFrame(page, seconds, during = async () => {}) {
   const daily = await home.evaluate(() => Module.workerJobs.find(j => j.kind === 'daily').ms);
   console.log(`in the Web Worker, not in a frame: the solve after loading ${jobs.join(', ')}; ` +
               `the puzzle of the day ${daily.toFixed(1)} ms`);
+  await context.close();
+}
+
+// A share code pasted into "Play a code": its proof (read, solved again) in the Web Worker.
+{
+  const context = await browser.newContext(phone);
+  const proofs = [];
+  for (const stage of ['1_1', '5_35', '6_43', '6_47']) {
+    const code = execFileSync(stagetool, ['code', path.join(root, 'resources/stages', stage)], { encoding: 'utf8' }).trim();
+    const page = await openGame(context, server.url);
+    await playPastedCode(page, code);
+    proofs.push(`${stage.replace('_', '-')} ${(await page.evaluate(() => Module.workerJobs.find(j => j.kind === 'proof').ms)).toFixed(1)} ms`);
+    await page.close();
+  }
+  console.log(`in the Web Worker, not in a frame: the proof of a pasted code of ${proofs.join(', ')}`);
   await context.close();
 }
 

@@ -7,7 +7,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
-import { buttons, desktopGame, launch, openGame, parseButtons, phone, root, run, savedPlayer, serve,
+import { buttons, desktopGame, launch, openGame, parseButtons, phone, playPastedCode, root, run, savedPlayer, serve,
          stagetool, touchButton, touchLogical, waitForButton, waitInPage } from './harness.mjs';
 
 let server, browser;
@@ -113,6 +113,20 @@ function savedShelf(page) {
     return at < 0 ? [] : JSON.parse(save.values[at]).puzzles;
   });
 }
+
+// "Play a code" proves what is pasted in the Web Worker, so the page never waits on the solver.
+test('"Play a code" proves a pasted code in the Web Worker and plays it', async () => {
+  const code = shareCode('2_35');
+  const context = await browser.newContext(phone);
+  const page = await openGame(context, server.url);
+  await playPastedCode(page, code);
+  assert.equal(await run(page, 'scene'), 'Game\n');
+  const jobs = await page.evaluate(() => Module.workerJobs.map(j => `${j.kind} ${j.ok}`));
+  assert.ok(jobs.includes('proof true'), jobs.join(', '));
+  assert.deepEqual((await savedShelf(page)).map(p => [p.code, p.received]), [[code, true]]);
+  assert.deepEqual(page.errors, []);
+  await context.close();
+});
 
 test('a link #p=CODE opens its puzzle; its clear goes to the shelf, not the stars; the shelf shares the link', async () => {
   const code = shareCode('2_35');  // 6 / 9 = 1: one match moves

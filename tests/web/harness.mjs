@@ -108,6 +108,20 @@ export async function touchButton(page, name, pick) {
   await touchLogical(page, b.x, b.y);
 }
 
+// "Play a code" on the home screen: the code pasted into its field (as the browser hands a
+// paste to the page), then Play, and the game screen waited for.
+export async function playPastedCode(page, code) {
+  await touchButton(page, 'PlayCodeButton');
+  await page.evaluate(c => {
+    const data = new DataTransfer();
+    data.setData('text/plain', c);
+    document.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data }));
+  }, code);
+  await touchButton(page, 'PlayCodePaste');
+  await touchButton(page, 'PlayCodePlay');
+  await waitForButton(page, 'HintButton');
+}
+
 // The player's record in the save file, as the game last wrote it.
 export function savedPlayer(page) {
   return page.evaluate(() => {
