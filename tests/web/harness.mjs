@@ -112,6 +112,7 @@ export async function touchButton(page, name, pick) {
 // paste to the page), then Play, and the game screen waited for.
 export async function playPastedCode(page, code) {
   await touchButton(page, 'PlayCodeButton');
+  await run(page, 'wait 0.5');  // the dialog's opening: taps before it ends are not its own
   await page.evaluate(c => {
     const data = new DataTransfer();
     data.setData('text/plain', c);
