@@ -1,7 +1,7 @@
 // The page's Web Worker: a small program of its own (the board's core, the solver and the jobs
 // of game/worker_jobs.h), so the solve after each load, the puzzle of the day, the proof of a
-// share code and the maker's check never hold up
-// the page's frames. worker_glue.js feeds it the page's messages one after another.
+// share code and the maker's check never hold up the page's frames. worker_glue.js feeds it
+// the page's messages one after another.
 #include <emscripten.h>
 
 #include <exception>
