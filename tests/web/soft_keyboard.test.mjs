@@ -5,24 +5,16 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
-import { launch, openGame, phone, root, run, serve, stagetool, touchButton, waitInPage } from './harness.mjs';
+import { openGame, phone, root, run, servedInChromium, stagetool, touchButton, waitInPage } from './harness.mjs';
 
-let server, browser;
-before(async () => {
-  server = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+const held = servedInChromium({ before, after });
 
 const focusedId = page => page.evaluate(() => document.activeElement && document.activeElement.id);
 
 test('a code typed on the phone keyboard opens its puzzle; the keyboard goes with the field', async () => {
   const code = execFileSync(stagetool, ['code', path.join(root, 'resources/stages/2_35')], { encoding: 'utf8' }).trim();
-  const context = await browser.newContext(phone);
-  const page = await openGame(context, server.url);
+  const context = await held.browser.newContext(phone);
+  const page = await openGame(context, held.server.url);
   assert.equal(page.state, 'playing');
   assert.notEqual(await focusedId(page), 'typing', 'the home screen wants no keyboard');
   // What has the focus when the tap's own event is over: a phone shows its keyboard for a focus
@@ -54,8 +46,8 @@ test('a code typed on the phone keyboard opens its puzzle; the keyboard goes wit
 });
 
 test('cancelling the code dialog puts the keyboard away', async () => {
-  const context = await browser.newContext(phone);
-  const page = await openGame(context, server.url);
+  const context = await held.browser.newContext(phone);
+  const page = await openGame(context, held.server.url);
   await touchButton(page, 'PlayCodeButton');
   assert.equal(await focusedId(page), 'typing');
   await run(page, 'wait 0.5');  // the dialog has come in
