@@ -30,19 +30,7 @@ bool StillOver(const GameObject* go, const Vec3& p) {
 
 }  // namespace
 
-void Input::NoteInput() {
-  inputThisFrame_ = true;
-  world_.activity.NoteInput();
-}
-
-void Input::EndFrame() {
-  keysDown_.clear();
-  typed_.clear();
-  textEntryWanted_ = std::exchange(wantsTextEntry_, false);
-  // What came in may close the field after it took typing (a dialog closes at the end of the
-  // step): one more step tells whether a field still wants the keyboard.
-  if (std::exchange(inputThisFrame_, false) && textEntryWanted_) world_.activity.NoteInput();
-}
+void Input::NoteInput() { world_.activity.NoteInput(); }
 
 GameObject* Input::HitTestUi(Vec3 p) const {
   GameObject* best = nullptr;

@@ -85,7 +85,11 @@ class Input {
   void WantTextEntry() { wantsTextEntry_ = true; }
   // A field took typing in the last frame: the platform shows its keyboard while this holds.
   bool TextEntryWanted() const { return textEntryWanted_; }
-  void EndFrame();
+  void EndFrame() {
+    keysDown_.clear();
+    typed_.clear();
+    textEntryWanted_ = std::exchange(wantsTextEntry_, false);
+  }
 
  private:
   // Wake the loop: input is handled in the next step.
@@ -100,7 +104,6 @@ class Input {
   std::string typed_;
   bool wantsTextEntry_ = false;   // this frame so far
   bool textEntryWanted_ = false;  // the last whole frame
-  bool inputThisFrame_ = false;
 };
 
 }  // namespace engine

@@ -31,7 +31,7 @@ TEST(TextEntry, WantedWhileTheCodeDialogIsOpenOnly) {
 }
 
 // The dialog closes at the end of the tap's step, after the field took that step's typing: the
-// game must not fall asleep still asking for the keyboard.
+// game must not fall asleep still asking for the keyboard (its closing moves it on a step more).
 TEST(TextEntry, ALoopThatSleepsHearsTheFieldClose) {
   MenuRig rig;
   rig.Launch();
