@@ -81,9 +81,14 @@ class Input {
     NoteInput();
   }
   std::string TakeTypedText() { return std::exchange(typed_, {}); }
+  // A text field takes typing this frame: it says so every frame it is being edited.
+  void WantTextEntry() { wantsTextEntry_ = true; }
+  // A field took typing in the last frame: the platform shows its keyboard while this holds.
+  bool TextEntryWanted() const { return textEntryWanted_; }
   void EndFrame() {
     keysDown_.clear();
     typed_.clear();
+    textEntryWanted_ = std::exchange(wantsTextEntry_, false);
   }
 
  private:
@@ -97,6 +102,8 @@ class Input {
   bool exited_ = false;
   std::set<std::string> keysDown_;
   std::string typed_;
+  bool wantsTextEntry_ = false;   // this frame so far
+  bool textEntryWanted_ = false;  // the last whole frame
 };
 
 }  // namespace engine

@@ -27,6 +27,7 @@ std::string FieldText(std::string text, std::size_t maxBytes) {
 }
 
 bool EditField(engine::Input& input, std::string& text, std::size_t maxBytes) {
+  input.WantTextEntry();
   const std::string typed = input.TakeTypedText();
   bool changed = !typed.empty();
   if (changed) text = FieldText(text + typed, maxBytes);

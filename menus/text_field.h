@@ -14,7 +14,8 @@ namespace menus {
 // Return text as a field of at most maxBytes keeps it: line breaks and tabs become spaces.
 std::string FieldText(std::string text, std::size_t maxBytes);
 
-// Take this frame's typing and Backspace into text; true when it changed.
+// Take this frame's typing and Backspace into text; true when it changed. Called each frame
+// the field is being edited, it also asks the platform for a keyboard (a phone's on screen).
 bool EditField(engine::Input& input, std::string& text, std::size_t maxBytes);
 
 }  // namespace menus

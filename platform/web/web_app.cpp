@@ -33,6 +33,11 @@ constexpr const char* kCanvas = "#game";
 class WebApp;
 WebApp* g_app = nullptr;  // the page's one game
 
+// clang-format off
+// The page's hidden text box (shell.js) takes the focus, and a phone shows its keyboard.
+EM_JS(void, JsShowKeyboard, (int shown), { if (Module.showKeyboard) Module.showKeyboard(!!shown); });
+// clang-format on
+
 class WebApp {
  public:
   explicit WebApp(engine::World& world) : world_(world) {}
@@ -45,6 +50,10 @@ class WebApp {
     world_.input.PressKey(name);
     RequestFrame();
   }
+  void TypeText(const std::string& text) {
+    world_.input.TypeText(text);
+    RequestFrame();
+  }
 
  private:
   static EM_BOOL OnAnimationFrame(double ms, void* self);
@@ -54,6 +63,9 @@ class WebApp {
   void Pass(double nowSeconds, bool drawing);
   void Draw();
   void SetHidden(bool hidden);
+  void StepForGesture();
+  // Keyboard up while a field of the game is being edited, down once none is.
+  void FollowTextEntry();
   engine::Vec3 CanvasPointToWorld(float x, float y) const;
   void Settle();
   // One step of the game outside the page's frames (play scripts).
@@ -75,6 +87,8 @@ class WebApp {
   bool asleep_ = true;
   bool hidden_ = false;
   bool mouseDown_ = false;
+  bool keyboardShown_ = false;
+  int stepsAhead_ = 0;  // run early for a tap, taken from the next frames' due
   long timer_ = 0;
   long draws_ = 0;
   double frameMs_ = 0, longestMs_ = 0;
@@ -155,12 +169,17 @@ void WebApp::Pass(double now, bool drawing) {
     world_.SkipIdle(now - last_);
     world_.clock.DropPending();
     asleep_ = false;
+    stepsAhead_ = 0;
     world_.Step();
   } else {
-    const int steps = world_.clock.Accumulate(now - last_);
+    int steps = world_.clock.Accumulate(now - last_);
+    const int early = std::min(steps, stepsAhead_);
+    steps -= early;
+    stepsAhead_ -= early;
     for (int i = 0; i < steps && !engine::Application::QuitRequested(); ++i) world_.Step();
   }
   last_ = now;
+  FollowTextEntry();
   const engine::FrameDemand demand = world_.Demand();
   if (demand.draw && drawing) Draw();
   storage_.KeepUp();
@@ -203,6 +222,27 @@ void WebApp::SetHidden(bool hidden) {
   RequestFrame();
 }
 
+// The step a tap is due runs at once, inside the touch handler: a field the tap opened asks for
+// the keyboard while the browser still counts this as the player's gesture (a phone's browser
+// shows its keyboard only for a focus given then). Awake, the step is taken from the next
+// frame's due, so the game's time keeps to the clock's.
+void WebApp::StepForGesture() {
+  if (asleep_) {
+    Pass(NowSeconds(), false);  // the waking step, as the next frame would run it
+    return;
+  }
+  world_.Step();
+  ++stepsAhead_;
+  FollowTextEntry();
+}
+
+void WebApp::FollowTextEntry() {
+  const bool wanted = world_.input.TextEntryWanted();
+  if (wanted == keyboardShown_) return;
+  keyboardShown_ = wanted;
+  JsShowKeyboard(wanted);
+}
+
 engine::Vec3 WebApp::CanvasPointToWorld(float x, float y) const {
   platform_sdl::WindowSize s;
   s.windowW = std::max(1, static_cast<int>(std::lround(size_.cssW)));
@@ -228,6 +268,9 @@ EM_BOOL WebApp::OnTouch(int type, const EmscriptenTouchEvent* e, void* self) {
       } else {
         app->finger_.reset();
         app->world_.input.PointerUp(kTouchPointer, at);
+        app->StepForGesture();
+        // A tap while a field is open brings back a keyboard the player put away.
+        if (app->keyboardShown_) JsShowKeyboard(1);
       }
     }
   }
@@ -402,4 +445,10 @@ std::string RunScriptLine(const std::string& line) {
 extern "C" EMSCRIPTEN_KEEPALIVE void matchstick_key(const char* name) {
   if (!platform_web::g_app || !name) return;
   platform_web::g_app->PressKey(name);
+}
+
+// Text typed into the page's hidden text box (a phone's keyboard, a composition, a paste).
+extern "C" EMSCRIPTEN_KEEPALIVE void matchstick_type(const char* text) {
+  if (!platform_web::g_app || !text) return;
+  platform_web::g_app->TypeText(text);
 }

@@ -131,3 +131,18 @@ export function savedPlayer(page) {
     return JSON.parse(save.values[save.keys.indexOf('player')]);
   });
 }
+
+// For a test file: the page served and Chromium open before its tests, both closed after them.
+// Returns { server, browser }, filled once the tests start.
+export function servedInChromium({ before, after }) {
+  const held = { server: null, browser: null };
+  before(async () => {
+    held.server = await serve();
+    held.browser = await launch();
+  });
+  after(async () => {
+    await held.browser?.close();
+    held.server?.stop();
+  });
+  return held;
+}

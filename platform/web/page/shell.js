@@ -1,7 +1,7 @@
 // The page around the game: one tab at a time, the data folder from
-// IndexedDB, links to shared puzzles, messages, the back gesture, sound
-// after the first touch, the offline copy, and window.matchstick for
-// scripted play.
+// IndexedDB, links to shared puzzles, messages, a phone's keyboard, the back
+// gesture, sound after the first touch, the offline copy, and
+// window.matchstick for scripted play.
 'use strict';
 (function () {
   const canvas = document.getElementById('game');
@@ -76,6 +76,25 @@
     // 'playing', 'refused' (another tab has the game) or 'failed'.
     onSettled: state => ready(state),
   };
+
+  // Typing on a phone: while a field of the game is being edited, the page's hidden text box has
+  // the focus, so the phone shows its keyboard. What lands in the box (a keyboard's characters, a
+  // finished composition, a paste) goes to the game and leaves the box empty. Keys the game reads
+  // itself (a desktop's characters, Backspace, Enter) come through the window's key events, which
+  // keep them out of the box.
+  const typing = document.getElementById('typing');
+  Module.showKeyboard = shown => {
+    if (shown && document.activeElement !== typing) typing.focus({preventScroll: true});
+    else if (!shown && document.activeElement === typing) typing.blur();
+  };
+  const sendTyped = () => {
+    const text = typing.value;
+    if (!text) return;
+    typing.value = '';
+    Module.ccall('matchstick_type', null, ['string'], [text]);
+  };
+  typing.addEventListener('input', e => { if (!e.isComposing) sendTyped(); });
+  typing.addEventListener('compositionend', sendTyped);
 
   // The browser's back gesture or button is the game's back key.
   history.replaceState({matchstick: 'out'}, '');
