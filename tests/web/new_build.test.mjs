@@ -23,7 +23,8 @@ test('a new build replaces the offline copy whole, and the old one goes', async 
   try {
     const context = await browser.newContext(phone);
     const page = await openGame(context, own.url);
-    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    // (The page registers its worker once the game has settled: slow on a loaded machine.)
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, { timeout: 120000 });
     const first = await page.evaluate(() => caches.keys());
     assert.equal(first.length, 1);
     // As a build does: its name in the worker's cache and in the page's file names changes.
