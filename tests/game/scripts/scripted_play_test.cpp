@@ -111,6 +111,20 @@ TEST_F(ScriptedPlay, ACodeTypedOnTheHomeScreenIsPlayedToItsClearAndLandsOnTheShe
   EXPECT_TRUE(shelf.Puzzles()[0].solved);
 }
 
+// From the maker, just saved (its code on the clipboard): home, "Play a code", paste, play, and
+// a hint that finishes the puzzle; then the buttons on the screen are listed.
+const std::string kPasteTheCopiedCodeAndPlayItWithAHint = "press MakerBackButton\n"
+                                                          "wait 1\n"
+                                                          "press PlayCodeButton\n"
+                                                          "wait 1\n"
+                                                          "press PlayCodePaste\n"
+                                                          "press PlayCodePlay\n"
+                                                          "await PauseButton\n"
+                                                          "wait 3.5\n"
+                                                          "key h\n"
+                                                          "wait 8\n"
+                                                          "buttons\n";
+
 // The maker, whole: a one-move equation typed in, its answer picked among the proven ones, a
 // change that leaves it unproven (no save) taken back by undo, saved with its code copied; then
 // the code pasted into "Play a code" and played to its clear with a hint toward the answer.
@@ -126,18 +140,8 @@ TEST_F(ScriptedPlay, AnEquationMadeInTheMakerIsCopiedPastedAndPlayedToItsClear) 
                        "buttons\n"
                        "press MakerUndo\n"
                        "await MakerSave\n"
-                       "press MakerSave\n"
-                       "press MakerBackButton\n"
-                       "wait 1\n"
-                       "press PlayCodeButton\n"
-                       "wait 1\n"
-                       "press PlayCodePaste\n"
-                       "press PlayCodePlay\n"
-                       "await PauseButton\n"
-                       "wait 3.5\n"
-                       "key h\n"
-                       "wait 8\n"
-                       "buttons\n",
+                       "press MakerSave\n" +
+                       kPasteTheCopiedCodeAndPlayItWithAHint,
                        "");
   ASSERT_EQ(run.status, 0) << run.err;
   const std::size_t game = run.out.find("PauseButton ");
@@ -242,18 +246,8 @@ TEST_F(ScriptedPlay, ANumberLaidInTheMakerIsPlayedFromItsCodeToItsClear) {
                        "buttons\n"
                        "press MakerPick3\n"
                        "await MakerSave\n"
-                       "press MakerSave\n"
-                       "press MakerBackButton\n"
-                       "wait 1\n"
-                       "press PlayCodeButton\n"
-                       "wait 1\n"
-                       "press PlayCodePaste\n"
-                       "press PlayCodePlay\n"
-                       "await PauseButton\n"
-                       "wait 3.5\n"
-                       "key h\n"
-                       "wait 8\n"
-                       "buttons\n",
+                       "press MakerSave\n" +
+                       kPasteTheCopiedCodeAndPlayItWithAHint,
                        "");
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find("MakerPick3 "), std::string::npos) << run.out;
