@@ -4,50 +4,18 @@
 
 #include "board/core/equation_text.h"
 
+// How a stage and a maker's choice travel between the page and its Web Worker: member by member,
+// under the members' own names.
+namespace board {
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Stage, level, stage, form, operation, ope_num, place_num, result_num, width,
+                                   height, initial, answer)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(MadeHeader, form, operation, count, width, height, shapes, digits)
+}  // namespace board
+
 namespace game {
 namespace {
 
 using nlohmann::json;
-
-json StageJson(const board::Stage& s) {
-  return {{"level", s.level},       {"stage", s.stage},           {"form", s.form},
-          {"operation", s.operation}, {"ope_num", s.ope_num},     {"place_num", s.place_num},
-          {"result_num", s.result_num}, {"width", s.width},       {"height", s.height},
-          {"initial", s.initial},   {"answer", s.answer}};
-}
-
-board::Stage StageFrom(const json& j) {
-  board::Stage s;
-  j.at("level").get_to(s.level);
-  j.at("stage").get_to(s.stage);
-  j.at("form").get_to(s.form);
-  j.at("operation").get_to(s.operation);
-  j.at("ope_num").get_to(s.ope_num);
-  j.at("place_num").get_to(s.place_num);
-  j.at("result_num").get_to(s.result_num);
-  j.at("width").get_to(s.width);
-  j.at("height").get_to(s.height);
-  j.at("initial").get_to(s.initial);
-  j.at("answer").get_to(s.answer);
-  return s;
-}
-
-json HeaderJson(const board::MadeHeader& h) {
-  return {{"form", h.form},   {"operation", h.operation}, {"count", h.count}, {"width", h.width},
-          {"height", h.height}, {"shapes", h.shapes},     {"digits", h.digits}};
-}
-
-board::MadeHeader HeaderFrom(const json& j) {
-  board::MadeHeader h;
-  j.at("form").get_to(h.form);
-  j.at("operation").get_to(h.operation);
-  j.at("count").get_to(h.count);
-  j.at("width").get_to(h.width);
-  j.at("height").get_to(h.height);
-  j.at("shapes").get_to(h.shapes);
-  j.at("digits").get_to(h.digits);
-  return h;
-}
 
 template <class Job>
 std::string RunWritten(std::string_view input) {
@@ -61,12 +29,12 @@ SolveJob::Result SolveJob::Run(const Input& input, const std::atomic<bool>* stop
 }
 
 std::string SolveJob::WriteInput(const Input& input) {
-  return json{{"stage", StageJson(input.stage)}, {"workLimit", input.workLimit}}.dump();
+  return json{{"stage", json(input.stage)}, {"workLimit", input.workLimit}}.dump();
 }
 
 SolveJob::Input SolveJob::ReadInput(std::string_view text) {
   const json j = json::parse(text);
-  return {StageFrom(j.at("stage")), j.at("workLimit").get<std::uint64_t>()};
+  return {j.at("stage").get<board::Stage>(), j.at("workLimit").get<std::uint64_t>()};
 }
 
 std::string SolveJob::WriteResult(const Result& result) {
@@ -99,7 +67,7 @@ std::string DailyPuzzleJob::WriteResult(const Result& result) {
               {"stage",
                {{"level", g.level},
                 {"number", g.number},
-                {"stage", StageJson(g.stage)},
+                {"stage", json(g.stage)},
                 {"title_en", g.title_en},
                 {"title_jp", g.title_jp},
                 {"solutions", g.solutions},
@@ -116,7 +84,7 @@ DailyPuzzleJob::Result DailyPuzzleJob::ReadResult(std::string_view text) {
   const json& g = j.at("stage");
   g.at("level").get_to(puzzle.stage.level);
   g.at("number").get_to(puzzle.stage.number);
-  puzzle.stage.stage = StageFrom(g.at("stage"));
+  puzzle.stage.stage = g.at("stage").get<board::Stage>();
   g.at("title_en").get_to(puzzle.stage.title_en);
   g.at("title_jp").get_to(puzzle.stage.title_jp);
   g.at("solutions").get_to(puzzle.stage.solutions);
@@ -133,7 +101,7 @@ ProofJob::Input ProofJob::ReadInput(std::string_view text) { return json::parse(
 std::string ProofJob::WriteResult(const Result& result) {
   json j{{"problem", static_cast<int>(result.problem)}, {"detail", result.detail}, {"puzzle", nullptr}};
   if (const ReceivedPuzzle* p = result.puzzle.get())
-    j["puzzle"] = {{"stage", StageJson(p->stage)}, {"code", p->code}, {"solutions", p->solutions}};
+    j["puzzle"] = {{"stage", json(p->stage)}, {"code", p->code}, {"solutions", p->solutions}};
   return j.dump();
 }
 
@@ -144,7 +112,7 @@ ProofJob::Result ProofJob::ReadResult(std::string_view text) {
   j.at("detail").get_to(result.detail);
   if (const json& p = j.at("puzzle"); !p.is_null()) {
     auto puzzle = std::make_shared<ReceivedPuzzle>();
-    puzzle->stage = StageFrom(p.at("stage"));
+    puzzle->stage = p.at("stage").get<board::Stage>();
     p.at("code").get_to(puzzle->code);
     p.at("solutions").get_to(puzzle->solutions);
     result.puzzle = std::move(puzzle);
@@ -169,20 +137,20 @@ MadeCheckJob::Result MadeCheckJob::Run(const Input& input, const std::atomic<boo
 }
 
 std::string MadeCheckJob::WriteInput(const Input& input) {
-  return json{{"header", HeaderJson(input.header)}, {"equation", input.equation}, {"start", input.start}}.dump();
+  return json{{"header", json(input.header)}, {"equation", input.equation}, {"start", input.start}}.dump();
 }
 
 MadeCheckJob::Input MadeCheckJob::ReadInput(std::string_view text) {
   const json j = json::parse(text);
   Input input;
-  input.header = HeaderFrom(j.at("header"));
+  input.header = j.at("header").get<board::MadeHeader>();
   j.at("equation").get_to(input.equation);
   j.at("start").get_to(input.start);
   return input;
 }
 
 std::string MadeCheckJob::WriteResult(const Result& result) {
-  return json{{"start", result.start ? StageJson(*result.start) : json(nullptr)},
+  return json{{"start", result.start ? json(*result.start) : json(nullptr)},
               {"parseError", result.parseError},
               {"problem", static_cast<int>(result.check.problem)},
               {"solutions", result.check.solutions},
@@ -193,7 +161,7 @@ std::string MadeCheckJob::WriteResult(const Result& result) {
 MadeCheckJob::Result MadeCheckJob::ReadResult(std::string_view text) {
   const json j = json::parse(text);
   Result result;
-  if (const json& start = j.at("start"); !start.is_null()) result.start = StageFrom(start);
+  if (const json& start = j.at("start"); !start.is_null()) result.start = start.get<board::Stage>();
   j.at("parseError").get_to(result.parseError);
   result.check.problem = static_cast<board::MadeFigureProblem>(j.at("problem").get<int>());
   j.at("solutions").get_to(result.check.solutions);
