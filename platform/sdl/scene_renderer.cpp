@@ -43,7 +43,11 @@ struct SceneRenderer::Frame {
 };
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Uint32 outputFormat)
-    : renderer_(renderer), outputFormat_(outputFormat), texts_(renderer), art_(renderer) {}
+    : renderer_(renderer), outputFormat_(outputFormat), texts_(renderer), art_(renderer) {
+  // A GPU renderer's output is a swap chain's buffer that need not survive a present.
+  SDL_RendererInfo info{};
+  outputHolds_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 SceneRenderer::~SceneRenderer() { ForgetTargets(); }
 
@@ -100,17 +104,25 @@ void SceneRenderer::Render(const engine::World& world) {
   }
   std::size_t still = 0;  // items that are as they were last frame
   while (still < chain_.size() && still < lastChain_.size() && chain_[still] == lastChain_[still]) ++still;
+  // The output itself can keep the whole picture when it holds its pixels
+  // and is what the caller draws into.
+  const bool intoOutput = outputHolds_ && SDL_GetRenderTarget(renderer_) == nullptr;
+  if (under_.inOutput && !intoOutput) ReleaseUnder();
   // A picture last drawn as a turned copy is painted at its turn when drawn
   // again, so a kept picture that shows one is out of date though nothing moved.
-  const bool kept = under_.texture && under_.count > 0 && under_.count <= chain_.size() &&
+  // Kept in the output, the picture is of use only while it shows every item:
+  // whatever is drawn over it stays there.
+  const bool kept = (under_.texture || under_.inOutput) && under_.count > 0 && under_.count <= chain_.size() &&
                     chain_[under_.count - 1] == under_.key &&
+                    (!under_.inOutput || under_.count == chain_.size()) &&
                     std::none_of(shown_.begin(), shown_.end(), [&](const Shown& s) { return art_.DrewTurned(s.identity); });
   std::size_t copied = 0;  // items shown by the kept picture
   if (!pictureKept_) {
     // Drawn whole below.
   } else if (kept && still <= under_.count) {
     copied = under_.count;
-  } else if (const std::size_t target = still > 0 && chain_.size() - still <= kFewOnTop ? still : chain_.size();
+  } else if (const std::size_t target =
+                 !under_.inOutput && still > 0 && chain_.size() - still <= kFewOnTop ? still : chain_.size();
              target > 0 && artCached_ && frames_ >= noWholeKeptUntil_ &&
              PatchUnder(items, first, target, frame, table, base)) {
     // Only small parts changed, came or went: the kept picture is drawn again
@@ -119,14 +131,14 @@ void SceneRenderer::Render(const engine::World& world) {
     under_.count = target;
     under_.key = chain_[target - 1];
     copied = target;
-  } else if (still > 0 && PaintUnder(items, first, first + still, frame, table)) {
+  } else if (still > 0 && PaintUnder(items, first, first + still, frame, table, false)) {
     // A longer stretch has held still (or what was kept has changed).
     under_.count = still;
     under_.key = chain_[still - 1];
     RecordUnder(items, first, first + still, frame, base);
     copied = still;
   } else if (!chain_.empty() && artCached_ && frames_ >= noWholeKeptUntil_ &&
-             PaintUnder(items, first, items.size(), frame, table)) {
+             PaintUnder(items, first, items.size(), frame, table, intoOutput)) {
     // Nothing has held still from the back up (what moves lies under the
     // rest): the whole picture is kept, to be drawn again next frame only
     // where it changes.
@@ -146,9 +158,14 @@ void SceneRenderer::Render(const engine::World& world) {
       else if (const auto* image = dynamic_cast<const engine::Image*>(item.graphic))
         art_.HeldStill(image);
     }
-    CopyUnder(frame);
-    DrawItems(items, first + copied, items.size(), frame);
+    // Kept in the output, the picture is already this frame, whole.
+    if (!under_.inOutput) {
+      CopyUnder(frame);
+      DrawItems(items, first + copied, items.size(), frame);
+    }
   } else {
+    // Drawn over, the output no longer keeps what it kept.
+    if (under_.inOutput) ReleaseUnder();
     DrawUnder(items, first, items.size(), frame, table);
   }
   lastChain_.swap(chain_);
@@ -190,7 +207,16 @@ void SceneRenderer::DrawUnder(const std::vector<DrawItem>& items, std::size_t fr
 }
 
 bool SceneRenderer::PaintUnder(const std::vector<DrawItem>& items, std::size_t from, std::size_t to, const Frame& frame,
-                               const std::optional<engine::Color>& table) {
+                               const std::optional<engine::Color>& table, bool intoOutput) {
+  if (intoOutput) {
+    // No texture to hold it: the output is the kept picture.
+    ReleaseUnder();
+    DrawUnder(items, from, to, frame, table);
+    under_.inOutput = true;
+    under_.w = outW_;
+    under_.h = outH_;
+    return true;
+  }
   if (!under_.texture || under_.w != outW_ || under_.h != outH_) {
     ReleaseUnder();
     // Held from its second column on (see OffsetCopyWidth); opaque, copied unblended.
@@ -218,6 +244,10 @@ void SceneRenderer::CopyUnder(const Frame& frame) {
   const SDL_Rect clip{frame.view.x, frame.view.y, frame.view.w, frame.view.h};
   SDL_RenderSetClipRect(renderer_, &clip);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SceneRenderer::ForgetOutput() {
+  if (under_.inOutput) ReleaseUnder();
 }
 
 void SceneRenderer::ReleaseUnder() {
@@ -333,7 +363,9 @@ void SceneRenderer::RecordUnder(const std::vector<DrawItem>& items, std::size_t 
 bool SceneRenderer::PatchUnder(const std::vector<DrawItem>& items, std::size_t first, std::size_t count,
                                const Frame& frame, const std::optional<engine::Color>& table,
                                unsigned long long base) {
-  if (!under_.texture || under_.w != outW_ || under_.h != outH_ || under_.base != base || shown_.empty()) return false;
+  if (!(under_.texture || under_.inOutput) || under_.w != outW_ || under_.h != outH_ || under_.base != base ||
+      shown_.empty())
+    return false;
   // Which kept item each item is, by the component drawing it.
   std::vector<char> matched(shown_.size(), 0);
   dirty_.clear();
@@ -394,9 +426,11 @@ bool SceneRenderer::PatchUnder(const std::vector<DrawItem>& items, std::size_t f
   }
 
   SDL_Texture* drawingInto = SDL_GetRenderTarget(renderer_);
-  SDL_SetRenderTarget(renderer_, under_.texture);
-  const SDL_Rect shifted{1, 0, outW_, outH_};
-  SDL_RenderSetViewport(renderer_, &shifted);
+  if (!under_.inOutput) {
+    SDL_SetRenderTarget(renderer_, under_.texture);
+    const SDL_Rect shifted{1, 0, outW_, outH_};
+    SDL_RenderSetViewport(renderer_, &shifted);
+  }
   for (const SDL_Rect& r : dirty_) {
     // From the backdrop up, everything that reaches into the rectangle.
     SDL_RenderSetClipRect(renderer_, &r);
@@ -409,7 +443,7 @@ bool SceneRenderer::PatchUnder(const std::vector<DrawItem>& items, std::size_t f
     }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderTarget(renderer_, drawingInto);
+  if (!under_.inOutput) SDL_SetRenderTarget(renderer_, drawingInto);
   shown_.swap(nextShown_);
   return true;
 }

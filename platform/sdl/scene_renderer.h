@@ -46,6 +46,16 @@ class SceneRenderer {
   // Draw every frame whole instead of keeping what has held still between
   // frames (the slow way, kept to check the kept picture against).
   void SetPictureKept(bool kept) { pictureKept_ = kept; }
+  // Whether what is drawn into the output stays there until the next frame
+  // (told from the renderer: a software one's does); without, a picture kept
+  // whole is kept in a texture of its own and copied out each frame.
+  void SetOutputHolds(bool holds) {
+    if (!holds) ForgetOutput();
+    outputHolds_ = holds;
+  }
+  // The output's pixels may no longer be what the last frame drew (a
+  // window's surface made again): the next frame draws it whole.
+  void ForgetOutput();
   // The colours outside and inside the picture.
   static constexpr engine::Color kBars = kBarsColour;
   static constexpr engine::Color kFelt = kFeltColour;
@@ -78,10 +88,10 @@ class SceneRenderer {
   // from..to.
   void DrawUnder(const std::vector<DrawItem>& items, std::size_t from, std::size_t to, const Frame& frame,
                  const std::optional<engine::Color>& table);
-  // DrawUnder into under_'s texture (false when there is none to be had), and
-  // its copy over the output.
+  // DrawUnder into under_'s texture (false when there is none to be had), or
+  // straight into the output, which then keeps it (intoOutput).
   bool PaintUnder(const std::vector<DrawItem>& items, std::size_t from, std::size_t to, const Frame& frame,
-                  const std::optional<engine::Color>& table);
+                  const std::optional<engine::Color>& table, bool intoOutput);
   void CopyUnder(const Frame& frame);
   void ReleaseUnder();
   void DrawItems(const std::vector<DrawItem>& items, std::size_t from, std::size_t to, const Frame& frame);
@@ -103,6 +113,10 @@ class SceneRenderer {
   ArtCache art_;
   bool artCached_ = true;
   bool pictureKept_ = true;
+  // The renderer draws into memory that holds its pixels from frame to frame
+  // (the software renderer's surface or window): a picture kept whole is
+  // drawn again where it changed right there, with no copy of it to make.
+  bool outputHolds_ = false;
   int outW_ = 0, outH_ = 0;  // the output size the cached art was painted for
   struct Backdrop {
     SDL_Texture* texture = nullptr;  // the picture's width (see OffsetCopyWidth); its height or a band
@@ -113,6 +127,7 @@ class SceneRenderer {
   // The picture up to an item that has held still, painted (see Render).
   struct Under {
     SDL_Texture* texture = nullptr;  // the output's size, from its second column on
+    bool inOutput = false;           // kept in the output itself instead (see outputHolds_)
     int w = 0, h = 0;
     std::size_t count = 0;       // the items it shows, from the backdrop up
     unsigned long long key = 0;  // digest of what it shows

@@ -155,6 +155,8 @@ void WindowApp::Handle(const SDL_Event& e) {
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_EXPOSED ||
           e.window.event == SDL_WINDOWEVENT_SHOWN)
         world_.activity.MarkDirty();
+      // A new size is a new window surface, whatever its pixels.
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) scene_.ForgetOutput();
       break;
     case SDL_KEYDOWN:
       HandleKey(e.key);

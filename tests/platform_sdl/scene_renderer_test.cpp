@@ -135,9 +135,10 @@ struct Change {
 // between frames, against the same frame by reference (in a picture of the
 // same size): to the level.
 template <std::size_t N>
-void ExpectEachFrameAs(World& w, const Change (&changes)[N], int width, int height, const char* how,
-                       const std::function<const Picture&()>& reference) {
+void ExpectEachFrameAs(World& w, const Change (&changes)[N], int width, int height, bool outputHolds,
+                       const char* how, const std::function<const Picture&()>& reference) {
   Picture kept(width, height);
+  kept.scene().SetOutputHolds(outputHolds);
   for (const Change& c : changes) {
     c.apply();
     kept.Render(w);
@@ -145,16 +146,16 @@ void ExpectEachFrameAs(World& w, const Change (&changes)[N], int width, int heig
     for (int y = 0; y < height; ++y)
       for (int x = 0; x < width; ++x)
         ASSERT_TRUE(Near(kept.At(x, y), other.At(x, y), 0))
-            << c.what << ": at " << x << "," << y << " " << Show(kept.At(x, y)) << " " << how << " "
+            << (outputHolds ? "kept in the output, " : "kept in a texture, ") << c.what << ": at " << x << "," << y << " " << Show(kept.At(x, y)) << " " << how << " "
             << Show(other.At(x, y));
   }
 }
 
 // ... against the same frame drawn by a new renderer.
 template <std::size_t N>
-void ExpectEachFrameAsDrawnAfresh(World& w, const Change (&changes)[N]) {
+void ExpectEachFrameAsDrawnAfresh(World& w, const Change (&changes)[N], bool outputHolds) {
   std::unique_ptr<Picture> fresh;
-  ExpectEachFrameAs(w, changes, 90, 160, "drawn afresh", [&]() -> const Picture& {
+  ExpectEachFrameAs(w, changes, 90, 160, outputHolds, "drawn afresh", [&]() -> const Picture& {
     fresh = std::make_unique<Picture>(90, 160);
     fresh->Render(w);
     return *fresh;
@@ -165,78 +166,84 @@ void ExpectEachFrameAsDrawnAfresh(World& w, const Change (&changes)[N]) {
 // the next while it stays as it is; whatever changes under it, or the shade
 // itself, shows in the next frame all the same, exactly as drawn afresh.
 TEST(SceneRenderer, WhatLiesUnderAFullShadeShowsEachChangeOfIt) {
-  World w;
-  SpriteRenderer* red = Box(w, "red", {-1, 0}, 1, 1, {1, 0, 0, 1});
-  // A match is copied from a cached picture, blended: the way that depends on the output's format.
-  GameObject* match = w.CreateObject("match");
-  match->AddComponent<SpriteRenderer>("match", 0.2f, 1.8f)->sortingOrder = 1;
-  match->transform.localRotation = 30;
-  GameObject* shades = w.CreateObject("shades");
-  shades->AddComponent<Canvas>(1);
-  auto* shade = w.CreateObject("shade", &shades->transform)->AddComponent<Image>("rect", 12, 12);
-  shade->color = {0, 0, 0, 0.5f};
-  GameObject* dialogs = w.CreateObject("dialogs");
-  dialogs->AddComponent<Canvas>(2);
-  GameObject* panel = w.CreateObject("panel", &dialogs->transform);
-  panel->AddComponent<Image>("rect", 1, 1)->color = {0, 0, 1, 1};
-  panel->transform.localPosition = {1, 0};
+  // Kept in the output (a software renderer's) and in a texture (a GPU's).
+  for (bool outputHolds : {true, false}) {
+    World w;
+    SpriteRenderer* red = Box(w, "red", {-1, 0}, 1, 1, {1, 0, 0, 1});
+    // A match is copied from a cached picture, blended: the way that depends on the output's format.
+    GameObject* match = w.CreateObject("match");
+    match->AddComponent<SpriteRenderer>("match", 0.2f, 1.8f)->sortingOrder = 1;
+    match->transform.localRotation = 30;
+    GameObject* shades = w.CreateObject("shades");
+    shades->AddComponent<Canvas>(1);
+    auto* shade = w.CreateObject("shade", &shades->transform)->AddComponent<Image>("rect", 12, 12);
+    shade->color = {0, 0, 0, 0.5f};
+    GameObject* dialogs = w.CreateObject("dialogs");
+    dialogs->AddComponent<Canvas>(2);
+    GameObject* panel = w.CreateObject("panel", &dialogs->transform);
+    panel->AddComponent<Image>("rect", 1, 1)->color = {0, 0, 1, 1};
+    panel->transform.localPosition = {1, 0};
 
-  const Change changes[] = {
-      {"nothing (the kept picture is copied)", [] {}},
-      {"nothing again", [] {}},
-      {"the picture under the shade moved", [&] { red->transform().localPosition = {-1, 2}; }},
-      {"the same for a second frame", [] {}},
-      {"the shade darkened", [&] { shade->color.a = 0.9f; }},
-      {"the dialog moved over it", [&] { panel->transform.localPosition = {1, -2}; }},
-      {"the picture under it changed colour", [&] { red->color = {0, 1, 0, 1}; }},
-      {"the shade went away", [&] { shade->color.a = 0; }},
-  };
-  ExpectEachFrameAsDrawnAfresh(w, changes);
+    const Change changes[] = {
+        {"nothing (the kept picture is copied)", [] {}},
+        {"nothing again", [] {}},
+        {"the picture under the shade moved", [&] { red->transform().localPosition = {-1, 2}; }},
+        {"the same for a second frame", [] {}},
+        {"the shade darkened", [&] { shade->color.a = 0.9f; }},
+        {"the dialog moved over it", [&] { panel->transform.localPosition = {1, -2}; }},
+        {"the picture under it changed colour", [&] { red->color = {0, 1, 0, 1}; }},
+        {"the shade went away", [&] { shade->color.a = 0; }},
+    };
+    ExpectEachFrameAsDrawnAfresh(w, changes, outputHolds);
+  }
 }
 
 // With no shade at all, what has held still from the back up is kept between
 // frames; a change anywhere in it, above it, or in how many pictures there
 // are shows in the next frame, exactly as drawn afresh.
 TEST(SceneRenderer, WhatHeldStillIsKeptAndEachChangeShows) {
-  World w;
-  SpriteRenderer* back = Box(w, "back", {0, 1}, 2, 2, {1, 0, 0, 1});
-  SpriteRenderer* middle = Box(w, "middle", {0.5f, 0}, 1, 1, {0, 1, 0, 0.5f});
-  middle->sortingOrder = 1;
-  GameObject* match = w.CreateObject("match");
-  auto* stick = match->AddComponent<SpriteRenderer>("match", 0.2f, 1.8f);
-  stick->sortingOrder = 2;
-  match->transform.localRotation = 30;
-  GameObject* canvas = w.CreateObject("canvas");
-  canvas->AddComponent<Canvas>(1);
-  GameObject* top = w.CreateObject("top", &canvas->transform);
-  top->AddComponent<Image>("rect", 1, 1)->color = {0, 0, 1, 0.7f};
+  // Kept in the output (a software renderer's) and in a texture (a GPU's).
+  for (bool outputHolds : {true, false}) {
+    World w;
+    SpriteRenderer* back = Box(w, "back", {0, 1}, 2, 2, {1, 0, 0, 1});
+    SpriteRenderer* middle = Box(w, "middle", {0.5f, 0}, 1, 1, {0, 1, 0, 0.5f});
+    middle->sortingOrder = 1;
+    GameObject* match = w.CreateObject("match");
+    auto* stick = match->AddComponent<SpriteRenderer>("match", 0.2f, 1.8f);
+    stick->sortingOrder = 2;
+    match->transform.localRotation = 30;
+    GameObject* canvas = w.CreateObject("canvas");
+    canvas->AddComponent<Canvas>(1);
+    GameObject* top = w.CreateObject("top", &canvas->transform);
+    top->AddComponent<Image>("rect", 1, 1)->color = {0, 0, 1, 0.7f};
 
-  const Change changes[] = {
-      {"nothing (kept on the second frame)", [] {}},
-      {"nothing again (copied)", [] {}},
-      {"the top picture moved", [&] { top->transform.localPosition = {-1, -1}; }},
-      {"it moved again", [&] { top->transform.localPosition = {-1, 1}; }},
-      {"the match under it moved", [&] { match->transform.localPosition = {0.3f, -0.5f}; }},
-      {"the same for a second frame", [] {}},
-      {"the back picture changed colour", [&] { back->color = {1, 1, 0, 1}; }},
-      {"the middle picture went away", [&] { middle->enabled = false; }},
-      {"the same for a second frame", [] {}},
-      {"it came back", [&] { middle->enabled = true; }},
-      {"the top picture went away", [&] { top->SetActive(false); }},
-      {"the same for a second frame", [] {}},
-      {"only the back picture is left", [&] { stick->enabled = false; middle->enabled = false; }},
-  };
-  ExpectEachFrameAsDrawnAfresh(w, changes);
+    const Change changes[] = {
+        {"nothing (kept on the second frame)", [] {}},
+        {"nothing again (copied)", [] {}},
+        {"the top picture moved", [&] { top->transform.localPosition = {-1, -1}; }},
+        {"it moved again", [&] { top->transform.localPosition = {-1, 1}; }},
+        {"the match under it moved", [&] { match->transform.localPosition = {0.3f, -0.5f}; }},
+        {"the same for a second frame", [] {}},
+        {"the back picture changed colour", [&] { back->color = {1, 1, 0, 1}; }},
+        {"the middle picture went away", [&] { middle->enabled = false; }},
+        {"the same for a second frame", [] {}},
+        {"it came back", [&] { middle->enabled = true; }},
+        {"the top picture went away", [&] { top->SetActive(false); }},
+        {"the same for a second frame", [] {}},
+        {"only the back picture is left", [&] { stick->enabled = false; middle->enabled = false; }},
+    };
+    ExpectEachFrameAsDrawnAfresh(w, changes, outputHolds);
+  }
 }
 
 // ... against the same frame by one renderer that draws every frame whole
 // (the same frames before it, so a picture that turned is copied turned by
 // both), at a size where a match's soft edge and shadow are some pixels wide.
 template <std::size_t N>
-void ExpectEachFrameAsDrawnWhole(World& w, const Change (&changes)[N]) {
+void ExpectEachFrameAsDrawnWhole(World& w, const Change (&changes)[N], bool outputHolds) {
   Picture whole(270, 480);
   whole.scene().SetPictureKept(false);
-  ExpectEachFrameAs(w, changes, 270, 480, "drawn whole", [&]() -> const Picture& {
+  ExpectEachFrameAs(w, changes, 270, 480, outputHolds, "drawn whole", [&]() -> const Picture& {
     whole.Render(w);
     return whole;
   });
@@ -246,57 +253,60 @@ void ExpectEachFrameAsDrawnWhole(World& w, const Change (&changes)[N]) {
 // only where they were and are; every frame is the one drawn whole, their
 // shadows and the title's turns and texts included.
 TEST(SceneRenderer, WhatMovesUnderTheRestShowsExactlyWhereverItGoes) {
-  World w;
-  auto match = [&](const char* name, Vec3 at, float turn, int order) {
-    GameObject* go = w.CreateObject(name);
-    go->AddComponent<SpriteRenderer>("match", 0.18f, 1.8f)->sortingOrder = order;
-    go->transform.localPosition = at;
-    go->transform.localRotation = turn;
-    go->transform.localScale = {0.5f, 0.5f, 1};
-    return go;
-  };
-  GameObject* falling = match("falling", {-0.6f, 2.5f}, 20, 1);
-  GameObject* near = match("near", {0.7f, 1.8f}, -40, 2);
-  GameObject* title = w.CreateObject("title");
-  title->AddComponent<Canvas>(1);
-  title->transform.localPosition = {0, 2};
-  title->AddComponent<Image>("rounded", 3, 1)->color = {0.9f, 0.6f, 0.2f, 1};
-  GameObject* label = w.CreateObject("label", &title->transform);
-  Text* text = label->AddComponent<Text>("Matches", 0.5f);
-  text->width = 2.5f;
-  GameObject* button = w.CreateObject("button");
-  button->AddComponent<Canvas>(2);
-  button->transform.localPosition = {0, -2};
-  button->AddComponent<Image>("rounded", 2, 0.8f)->color = {0.2f, 0.5f, 0.9f, 1};
-  GameObject* late = nullptr;
+  // Kept in the output (a software renderer's) and in a texture (a GPU's).
+  for (bool outputHolds : {true, false}) {
+    World w;
+    auto match = [&](const char* name, Vec3 at, float turn, int order) {
+      GameObject* go = w.CreateObject(name);
+      go->AddComponent<SpriteRenderer>("match", 0.18f, 1.8f)->sortingOrder = order;
+      go->transform.localPosition = at;
+      go->transform.localRotation = turn;
+      go->transform.localScale = {0.5f, 0.5f, 1};
+      return go;
+    };
+    GameObject* falling = match("falling", {-0.6f, 2.5f}, 20, 1);
+    GameObject* near = match("near", {0.7f, 1.8f}, -40, 2);
+    GameObject* title = w.CreateObject("title");
+    title->AddComponent<Canvas>(1);
+    title->transform.localPosition = {0, 2};
+    title->AddComponent<Image>("rounded", 3, 1)->color = {0.9f, 0.6f, 0.2f, 1};
+    GameObject* label = w.CreateObject("label", &title->transform);
+    Text* text = label->AddComponent<Text>("Matches", 0.5f);
+    text->width = 2.5f;
+    GameObject* button = w.CreateObject("button");
+    button->AddComponent<Canvas>(2);
+    button->transform.localPosition = {0, -2};
+    button->AddComponent<Image>("rounded", 2, 0.8f)->color = {0.2f, 0.5f, 0.9f, 1};
+    GameObject* late = nullptr;
 
-  const Change changes[] = {
-      {"the first frame (kept whole: what moves lies at the back)", [] {}},
-      {"nothing", [] {}},
-      {"a match fell a little under the title", [&] { falling->transform.localPosition.y -= 0.05f; }},
-      {"it fell and turned", [&] {
-         falling->transform.localPosition.y -= 0.05f;
-         falling->transform.localRotation += 3;
-       }},
-      {"it turned again (a turned copy)", [&] { falling->transform.localRotation += 3; }},
-      {"it stopped: painted at its turn, though nothing moved", [] {}},
-      {"nothing again", [] {}},
-      {"the other one fell out from under the title", [&] { near->transform.localPosition.y -= 0.8f; }},
-      {"a new match came", [&] { late = match("late", {1.2f, -1.9f}, 75, 3); }},
-      {"it moved across the picture", [&] { late->transform.localPosition = {-1.5f, 4}; }},
-      {"the title's text changed", [&] { text->text = "Sticks"; }},
-      {"the title turned a little", [&] { title->transform.localRotation = 8; }},
-      {"and again", [&] { title->transform.localRotation = -5; }},
-      {"the button came over the title", [&] { button->transform.localPosition = {0, 1.8f}; }},
-      {"the button's canvas went under the title's: only their places changed, where they overlap",
-       [&] { button->GetComponent<Canvas>()->sortingOrder = 0; }},
-      {"a match went away", [&] { falling->SetActive(false); }},
-      {"a whole-picture table came", [&] { Box(w, "table", {0, 0}, 20, 20, {0.3f, 0.2f, 0.1f, 1})->sortingOrder = 0; }},
-      {"a match fell on it", [&] { near->transform.localPosition.y -= 0.3f; }},
-      {"the title grew, most of the picture", [&] { title->transform.localScale = {1.9f, 6, 1}; }},
-      {"a match fell under it", [&] { near->transform.localPosition.y -= 0.3f; }},
-  };
-  ExpectEachFrameAsDrawnWhole(w, changes);
+    const Change changes[] = {
+        {"the first frame (kept whole: what moves lies at the back)", [] {}},
+        {"nothing", [] {}},
+        {"a match fell a little under the title", [&] { falling->transform.localPosition.y -= 0.05f; }},
+        {"it fell and turned", [&] {
+           falling->transform.localPosition.y -= 0.05f;
+           falling->transform.localRotation += 3;
+         }},
+        {"it turned again (a turned copy)", [&] { falling->transform.localRotation += 3; }},
+        {"it stopped: painted at its turn, though nothing moved", [] {}},
+        {"nothing again", [] {}},
+        {"the other one fell out from under the title", [&] { near->transform.localPosition.y -= 0.8f; }},
+        {"a new match came", [&] { late = match("late", {1.2f, -1.9f}, 75, 3); }},
+        {"it moved across the picture", [&] { late->transform.localPosition = {-1.5f, 4}; }},
+        {"the title's text changed", [&] { text->text = "Sticks"; }},
+        {"the title turned a little", [&] { title->transform.localRotation = 8; }},
+        {"and again", [&] { title->transform.localRotation = -5; }},
+        {"the button came over the title", [&] { button->transform.localPosition = {0, 1.8f}; }},
+        {"the button's canvas went under the title's: only their places changed, where they overlap",
+         [&] { button->GetComponent<Canvas>()->sortingOrder = 0; }},
+        {"a match went away", [&] { falling->SetActive(false); }},
+        {"a whole-picture table came", [&] { Box(w, "table", {0, 0}, 20, 20, {0.3f, 0.2f, 0.1f, 1})->sortingOrder = 0; }},
+        {"a match fell on it", [&] { near->transform.localPosition.y -= 0.3f; }},
+        {"the title grew, most of the picture", [&] { title->transform.localScale = {1.9f, 6, 1}; }},
+        {"a match fell under it", [&] { near->transform.localPosition.y -= 0.3f; }},
+    };
+    ExpectEachFrameAsDrawnWhole(w, changes, outputHolds);
+  }
 }
 
 // An opaque panel background over the whole picture hides what lies under
@@ -423,6 +433,36 @@ TEST(SceneRenderer, InactiveAndHiddenThingsAreNotDrawn) {
   pic.Render(w);
   const SDL_Color c = pic.AtWorld(0, 0);
   EXPECT_GT(c.g, c.r) << Show(c);
+}
+
+// A picture kept whole in the output holds only while it shows every item:
+// one that comes on top of a still picture is drawn, and a frame drawn whole
+// over it (the change too large to draw again in parts) is not taken for the
+// kept picture when the world goes back to what that showed.
+TEST(SceneRenderer, AWholePictureKeptInTheOutputTakesNewItemsAndLargeChanges) {
+  for (bool outputHolds : {true, false}) {
+    World w;
+    GameObject* low = w.CreateObject("low match");
+    low->AddComponent<SpriteRenderer>("match", 0.18f, 1.8f);
+    low->transform.localPosition = {-0.5f, 1};
+    low->transform.localScale = {0.5f, 0.5f, 1};
+    GameObject* title = w.CreateObject("title");
+    title->AddComponent<Canvas>(1);
+    title->AddComponent<Image>("rounded", 3, 1)->color = {0.9f, 0.6f, 0.2f, 1};
+    const Change changes[] = {
+        {"the first frame", [] {}},
+        {"nothing", [] {}},
+        {"a badge came over everything, and nothing else changed", [&] {
+           GameObject* badge = w.CreateObject("badge");
+           badge->AddComponent<Canvas>(5);
+           badge->AddComponent<Image>("rounded", 0.6f, 0.6f)->color = {0.9f, 0.1f, 0.1f, 1};
+         }},
+        {"nothing again", [] {}},
+        {"the lowest match grew over most of the picture", [&] { low->transform.localScale = {30, 6, 1}; }},
+        {"and went back as it was", [&] { low->transform.localScale = {0.5f, 0.5f, 1}; }},
+    };
+    ExpectEachFrameAsDrawnWhole(w, changes, outputHolds);
+  }
 }
 
 }  // namespace
