@@ -161,6 +161,11 @@ bool ArtCache::Copy(const Entry& entry, float x, float y) {
   return ok;
 }
 
+bool ArtCache::CopyScaled(const Entry& entry, engine::Vec3 centre, float fx, float fy) {
+  const SDL_FRect dst{centre.x - entry.cx * fx, centre.y - entry.cy * fy, entry.w * fx, entry.h * fy};
+  return SDL_RenderCopyF(renderer_, entry.texture, nullptr, &dst) == 0;
+}
+
 void ArtCache::Release(Entry& entry) {
   SDL_DestroyTexture(entry.texture);
   if (entry.inside) SDL_DestroyTexture(entry.inside);
@@ -177,9 +182,9 @@ void ArtCache::HeldStill(const void* identity) {
   if (auto it = seen_.find(identity); it != seen_.end()) it->second.frame = frame_;
 }
 
-bool ArtCache::DrewTurned(const void* identity) const {
+bool ArtCache::DrewCopied(const void* identity) const {
   const auto it = seen_.find(identity);
-  return it != seen_.end() && it->second.turned;
+  return it != seen_.end() && it->second.copied;
 }
 
 void ArtCache::EndFrame() {
@@ -331,12 +336,37 @@ bool ArtCache::Draw(const std::string& sprite, float w, float h, engine::Color c
   Key opaqueKey = key;
   std::get<kOpacity>(opaqueKey) = 255;
 
+  Seen* seen = nullptr;
   if (identity) {
     // Turned differently last frame: still turning, so not worth painting.
-    Seen& seen = seen_[identity];
-    const bool turning = seen.frame == frame_ - 1 && seen.turn != steps && !textures_.count(key);
-    seen = {steps, frame_, turning};
+    seen = &seen_[identity];
+    const bool recent = seen->frame == frame_ - 1 && !textures_.count(key);
+    const bool turning = recent && seen->turn != steps;
+    // Scaled differently at the same turn: still growing or shrinking, so
+    // copied scaled from the painting it grows from, up to twice or half
+    // its size.
+    const Entry* from = nullptr;
+    float fx = 1, fy = 1;
+    if (recent && !turning && (seen->scaleX != std::get<3>(key) || seen->scaleY != std::get<4>(key)))
+      if (auto it = textures_.find(seen->from); it != textures_.end() && std::get<3>(seen->from) > 0 &&
+                                                std::get<4>(seen->from) > 0) {
+        Key scaled = key;
+        std::get<3>(scaled) = std::get<3>(seen->from);
+        std::get<4>(scaled) = std::get<4>(seen->from);
+        fx = static_cast<float>(std::get<3>(key)) / static_cast<float>(std::get<3>(seen->from));
+        fy = static_cast<float>(std::get<4>(key)) / static_cast<float>(std::get<4>(seen->from));
+        if (scaled == seen->from && std::max(fx, fy) <= 2 && std::min(fx, fy) >= 0.5f) from = &it->second;
+      }
+    seen->turn = steps;
+    seen->scaleX = std::get<3>(key);
+    seen->scaleY = std::get<4>(key);
+    seen->frame = frame_;
+    seen->copied = turning || from;
     if (turning) return DrawTurning(key, sprite, w, h, color, toPixels, angle, mirrored, castsShadow, shadowOffset);
+    if (from) {
+      textures_[seen->from].lastUsed = frame_;
+      return CopyScaled(*from, toPixels.Apply({0, 0, 0}), fx, fy);
+    }
   }
 
   Entry* entry = nullptr;
@@ -363,6 +393,7 @@ bool ArtCache::Draw(const std::string& sprite, float w, float h, engine::Color c
     if (!entry) return false;
   }
   entry->lastUsed = frame_;
+  if (seen) seen->from = key;
 
   const engine::Vec3 centre = toPixels.Apply({0, 0, 0});
   // Whole pixels, rounded rather than cut, keep the copy where the shape is.

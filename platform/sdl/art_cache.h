@@ -46,16 +46,18 @@ class ArtCache {
   // same texture (a match on the table). identity (the drawing component)
   // tells a picture that keeps turning from frame to frame: it is copied
   // turned from an upright painting until it holds still, rather than
-  // painted anew at every angle. False when it could not be painted.
+  // painted anew at every angle. Likewise one that keeps growing or
+  // shrinking at one turn (a pulse, a pop) is copied scaled from the
+  // painting it was last drawn from. False when it could not be painted.
   bool Draw(const std::string& sprite, float w, float h, engine::Color color, const engine::Affine2& toPixels,
             bool castsShadow = false, engine::Vec3 shadowOffset = {}, const void* identity = nullptr);
   // The picture of identity was not drawn this frame because it stands as it
   // was (kept in a picture of its own): it still counts as drawn unturned.
   void HeldStill(const void* identity);
-  // The picture of identity was last drawn as a turned copy of its upright
-  // painting: drawn again at the same turn it is painted at that turn, so it
-  // looks a little different though it has not moved.
-  bool DrewTurned(const void* identity) const;
+  // The picture of identity was last drawn as a copy of another painting,
+  // turned or scaled (see Draw): drawn again as it stands it is painted so,
+  // and looks a little different though it has not moved.
+  bool DrewCopied(const void* identity) const;
   // Forget every texture (the pixel size changed or the renderer lost them).
   void Clear();
   // Give back textures not used for a while (call once per drawn frame).
@@ -93,6 +95,8 @@ class ArtCache {
   bool DrawTurning(const Key& key, const std::string& sprite, float w, float h, engine::Color color,
                    const engine::Affine2& toPixels, double angle, bool mirrored, bool castsShadow,
                    engine::Vec3 shadowOffset);
+  // Copy entry scaled by (fx, fy) about its centre, placed at centre.
+  bool CopyScaled(const Entry& entry, engine::Vec3 centre, float fx, float fy);
   // The faded copy of an unfaded painting.
   Entry* Fade(const Key& key, const Entry& opaque);
   void Release(Entry& entry);
@@ -105,8 +109,10 @@ class ArtCache {
   std::map<Key, Entry> textures_;
   struct Seen {
     int turn = 0;
+    int scaleX = 0, scaleY = 0;  // as in the key
     long frame = -10;
-    bool turned = false;  // drawn as a turned copy
+    bool copied = false;  // drawn as a turned or scaled copy
+    Key from;             // the painting last copied as it is, to scale
   };
   std::map<const void*, Seen> seen_;  // the turn each picture was drawn at, and when
   long frame_ = 0;

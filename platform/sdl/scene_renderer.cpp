@@ -108,14 +108,15 @@ void SceneRenderer::Render(const engine::World& world) {
   // and is what the caller draws into.
   const bool intoOutput = outputHolds_ && SDL_GetRenderTarget(renderer_) == nullptr;
   if (under_.inOutput && !intoOutput) ReleaseUnder();
-  // A picture last drawn as a turned copy is painted at its turn when drawn
-  // again, so a kept picture that shows one is out of date though nothing moved.
+  // A picture last drawn as a turned or scaled copy is painted as it stands
+  // when drawn again, so a kept picture that shows one is out of date though
+  // nothing moved.
   // Kept in the output, the picture is of use only while it shows every item:
   // whatever is drawn over it stays there.
   const bool kept = (under_.texture || under_.inOutput) && under_.count > 0 && under_.count <= chain_.size() &&
                     chain_[under_.count - 1] == under_.key &&
                     (!under_.inOutput || under_.count == chain_.size()) &&
-                    std::none_of(shown_.begin(), shown_.end(), [&](const Shown& s) { return art_.DrewTurned(s.identity); });
+                    std::none_of(shown_.begin(), shown_.end(), [&](const Shown& s) { return art_.DrewCopied(s.identity); });
   std::size_t copied = 0;  // items shown by the kept picture
   if (!pictureKept_) {
     // Drawn whole below.
@@ -398,7 +399,7 @@ bool SceneRenderer::PatchUnder(const std::vector<DrawItem>& items, std::size_t f
     if (j < shown_.size()) {
       if (matched[j]) return false;  // drawn twice
       matched[j] = 1;
-      if (shown_[j].digest == digest && !art_.DrewTurned(identity)) {
+      if (shown_[j].digest == digest && !art_.DrewCopied(identity)) {
         if (j < nextKept) return false;  // pictures that stayed have changed places
         nextKept = j + 1;
         nextShown_.push_back(shown_[j]);

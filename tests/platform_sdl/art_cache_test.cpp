@@ -294,5 +294,33 @@ TEST(TurningArt, StartsTurningFromStandingStillAsIfDrawnEachFrame) {
   EXPECT_EQ(paintsOnTurning[0], paintsOnTurning[1]);
 }
 
+// A panel that grows and shrinks at one turn (the gift button's pulse) is
+// copied scaled from the painting it rested in, so a pulse paints and keeps
+// no picture per size; once it holds still at a new size it is painted there.
+TEST(ScalingArt, IsCopiedScaledFromItsRestingPaintingAndPaintedOnceItHoldsStill) {
+  engine::World world;
+  engine::GameObject* go = world.CreateObject("button");
+  go->AddComponent<engine::SpriteRenderer>("rounded", 2.4f, 0.8f)->color = {0.95f, 0.93f, 0.86f, 1};
+  Picture cached(540, 960), painted(540, 960);
+  painted.scene().SetArtCached(false);
+  cached.Render(world);
+  const long rest = cached.scene().art().paintCount();
+  const std::size_t textures = cached.scene().art().size();
+  for (float scale : {1.1f, 1.2f, 1.3f, 1.25f, 1.15f, 1.05f, 0.97f, 1.02f}) {
+    go->transform.localScale = {scale, scale, 1};
+    cached.Render(world);
+    painted.Render(world);
+    const Difference d = Compare(cached.surface(), painted.surface());
+    EXPECT_LT(d.farShare, 0.002) << scale;
+    EXPECT_LT(d.offShare, 0.02) << scale;
+  }
+  EXPECT_EQ(cached.scene().art().paintCount(), rest) << "every size a copy of the resting painting";
+  EXPECT_EQ(cached.scene().art().size(), textures);
+  cached.Render(world);
+  EXPECT_EQ(cached.scene().art().paintCount(), rest + 1) << "held still: painted at its size";
+  painted.Render(world);
+  EXPECT_LT(Compare(cached.surface(), painted.surface()).mean, 0.5);
+}
+
 }  // namespace
 }  // namespace platform_sdl
