@@ -9,6 +9,7 @@
 #include "platform/sdl/copy_plan.h"
 #include "platform/sdl/mesh_drawing.h"
 #include "platform/sdl/sprite_art.h"
+#include "platform/sdl/turned_copy.h"
 
 namespace platform_sdl {
 namespace {
@@ -161,6 +162,37 @@ bool ArtCache::Copy(const Entry& entry, float x, float y) {
   return ok;
 }
 
+bool ArtCache::CopyTurned(const Entry& entry, double degrees, bool mirrored, engine::Vec3 centre, Uint8 opacity) {
+  const Turn turn{entry.cx, entry.cy, centre.x, centre.y, degrees, mirrored};
+  SDL_Rect box = TurnedBox(entry.w, entry.h, turn);
+  if (SDL_RenderIsClipEnabled(renderer_)) {
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer_, &clip);
+    if (!SDL_IntersectRect(&box, &clip, &box)) return true;
+  }
+  if (box.w <= 0 || box.h <= 0) return true;
+  if (!turned_ || box.w > turnedW_ || box.h > turnedH_) {
+    if (turned_) SDL_DestroyTexture(turned_);
+    turnedW_ = std::max(turnedW_, box.w);
+    turnedH_ = std::max(turnedH_, box.h);
+    turned_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, turnedW_, turnedH_);
+    if (!turned_) {
+      turnedW_ = turnedH_ = 0;
+      return false;
+    }
+    SDL_SetTextureBlendMode(turned_, SDL_BLENDMODE_BLEND);
+  }
+  // Locking waits for the copies already asked of it to be made.
+  const SDL_Rect area{0, 0, box.w, box.h};
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(turned_, &area, &pixels, &pitch) != 0) return false;
+  TurnPixels(entry.pixels, turn, box, static_cast<Uint32*>(pixels), pitch);
+  SDL_UnlockTexture(turned_);
+  SDL_SetTextureAlphaMod(turned_, opacity);
+  return SDL_RenderCopy(renderer_, turned_, &area, &box) == 0;
+}
+
 bool ArtCache::CopyScaled(const Entry& entry, engine::Vec3 centre, float fx, float fy) {
   const SDL_FRect dst{centre.x - entry.cx * fx, centre.y - entry.cy * fy, entry.w * fx, entry.h * fy};
   return SDL_RenderCopyF(renderer_, entry.texture, nullptr, &dst) == 0;
@@ -176,6 +208,9 @@ void ArtCache::Release(Entry& entry) {
 void ArtCache::Clear() {
   for (auto& [key, entry] : textures_) Release(entry);
   textures_.clear();
+  if (turned_) SDL_DestroyTexture(turned_);
+  turned_ = nullptr;
+  turnedW_ = turnedH_ = 0;
 }
 
 void ArtCache::HeldStill(const void* identity) {
@@ -294,6 +329,7 @@ bool ArtCache::DrawTurning(const Key& key, const std::string& sprite, float w, f
       entry = Paint(k, sprite, w, h, {color.r, color.g, color.b, 1}, upright, nullptr, shadowOnly);
     if (!entry) return false;
     entry->lastUsed = frame_;
+    if (entry->pixels) return CopyTurned(*entry, angle, mirrored, at, static_cast<Uint8>(opacity));
     SDL_SetTextureAlphaMod(entry->texture, static_cast<Uint8>(opacity));
     const SDL_FRect dst{at.x - entry->cx, at.y - entry->cy, static_cast<float>(entry->w), static_cast<float>(entry->h)};
     const SDL_FPoint pivot{entry->cx, entry->cy};

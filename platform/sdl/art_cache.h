@@ -95,6 +95,9 @@ class ArtCache {
   bool DrawTurning(const Key& key, const std::string& sprite, float w, float h, engine::Color color,
                    const engine::Affine2& toPixels, double angle, bool mirrored, bool castsShadow,
                    engine::Vec3 shadowOffset);
+  // Copy entry (which holds its pixels) turned by degrees about its centre,
+  // placed at centre, at opacity; only what the clip lets through is turned.
+  bool CopyTurned(const Entry& entry, double degrees, bool mirrored, engine::Vec3 centre, Uint8 opacity);
   // Copy entry scaled by (fx, fy) about its centre, placed at centre.
   bool CopyScaled(const Entry& entry, engine::Vec3 centre, float fx, float fy);
   // The faded copy of an unfaded painting.
@@ -107,6 +110,9 @@ class ArtCache {
 
   SDL_Renderer* renderer_;
   std::map<Key, Entry> textures_;
+  // Where a turned copy is made before it is copied out (grows as needed).
+  SDL_Texture* turned_ = nullptr;
+  int turnedW_ = 0, turnedH_ = 0;
   struct Seen {
     int turn = 0;
     int scaleX = 0, scaleY = 0;  // as in the key
