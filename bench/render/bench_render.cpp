@@ -153,6 +153,7 @@ void DrawScreen(benchmark::State& state, const Screen& screen, int width, int he
   Picture picture(width, height);
   {
     platform_sdl::SceneRenderer draw(picture.renderer);
+    draw.SetOutputSurface(picture.surface);
     draw.SetArtCached(cached);
     draw.Render(*world);  // the first frame paints the cache
     for (auto _ : state) {
@@ -196,6 +197,7 @@ bool WriteShots(const std::string& folder, int width, int height) {
     }
     Picture picture(width, height);
     platform_sdl::SceneRenderer draw(picture.renderer);
+    draw.SetOutputSurface(picture.surface);
     // The third frame: what the renderer keeps between frames is in use by then.
     for (int frame = 0; frame < 3; ++frame) draw.Render(*world);
     SDL_RenderPresent(picture.renderer);
@@ -231,6 +233,7 @@ bool DrawFrames(int frames, const std::string& name, int width, int height, bool
     }
     Picture picture(width, height);
     platform_sdl::SceneRenderer draw(picture.renderer);
+    draw.SetOutputSurface(picture.surface);
     for (int frame = 0; frame < frames; ++frame) {
       if (stepped && frame > 0) world->Step();
       const std::clock_t start = std::clock();

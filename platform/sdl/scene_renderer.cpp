@@ -10,6 +10,7 @@
 #include "platform/sdl/draw_list.h"
 #include "platform/sdl/felt_art.h"
 #include "platform/sdl/mesh_drawing.h"
+#include "platform/sdl/shade_fill.h"
 #include "platform/sdl/sprite_art.h"
 
 namespace platform_sdl {
@@ -30,6 +31,10 @@ constexpr std::size_t kMostChanges = 96;
 // When no more items than this change at the top, the kept picture shows
 // what lies under them, and they are drawn over its copy.
 constexpr std::size_t kFewOnTop = 8;
+
+// Translucent plain fills of this many pixels or more are blended into the
+// output by hand (see BlendIntoOutput).
+constexpr long long kLeastBlendedByHand = 64 * 64;
 
 // Rows in the band of a plain table's colour that is copied down the picture.
 constexpr int kTableBandRows = 32;
@@ -587,9 +592,11 @@ void SceneRenderer::DrawPicture(const std::string& sprite, float w, float h, eng
     const engine::Vec3 centre = toPixels.Apply({0, 0, 0});
     const float pw = std::fabs(w * toPixels.a), ph = std::fabs(h * toPixels.d);
     const SDL_FRect r{centre.x - pw / 2, centre.y - ph / 2, pw, ph};
-    SDL_SetRenderDrawColor(renderer_, ColorByte(color.r), ColorByte(color.g), ColorByte(color.b), ColorByte(color.a));
     // An opaque fill needs no blending (far cheaper in software).
     const bool opaque = ColorByte(color.a) == 255;
+    if (!opaque && BlendIntoOutput(r, {ColorByte(color.r), ColorByte(color.g), ColorByte(color.b), ColorByte(color.a)}))
+      return;
+    SDL_SetRenderDrawColor(renderer_, ColorByte(color.r), ColorByte(color.g), ColorByte(color.b), ColorByte(color.a));
     if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRectF(renderer_, &r);
     if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -603,6 +610,33 @@ void SceneRenderer::DrawPicture(const std::string& sprite, float w, float h, eng
     DrawTranslucent(mesh, w, h, color.a, toPixels);
   else
     DrawMesh(mesh, toPixels, color.a);
+}
+
+bool SceneRenderer::BlendIntoOutput(const SDL_FRect& r, SDL_Color color) {
+  if (!outputSurface_ || !outputHolds_ || SDL_GetRenderTarget(renderer_)) return false;
+  // The rectangle and the clip as SDL's software fill takes them: cut to
+  // whole pixels, moved by the viewport, the clip within the viewport.
+  SDL_Rect rect{static_cast<int>(r.x), static_cast<int>(r.y), std::max(static_cast<int>(r.w), 1),
+                std::max(static_cast<int>(r.h), 1)};
+  // Small fills are not worth waiting for SDL's queue.
+  if (static_cast<long long>(rect.w) * rect.h < kLeastBlendedByHand) return false;
+  SDL_Rect view;
+  SDL_RenderGetViewport(renderer_, &view);
+  rect.x += view.x;
+  rect.y += view.y;
+  SDL_Rect clip = view;
+  if (SDL_RenderIsClipEnabled(renderer_)) {
+    SDL_Rect c;
+    SDL_RenderGetClipRect(renderer_, &c);
+    c.x += view.x;
+    c.y += view.y;
+    if (!SDL_IntersectRect(&view, &c, &clip)) return true;
+  }
+  const SDL_Rect whole{0, 0, outputSurface_->w, outputSurface_->h};
+  if (!SDL_IntersectRect(&clip, &whole, &clip) || !SDL_IntersectRect(&rect, &clip, &rect)) return true;
+  // What SDL has been asked to draw lands first.
+  SDL_RenderFlush(renderer_);
+  return BlendFill(outputSurface_, rect, color.r, color.g, color.b, color.a);
 }
 
 void SceneRenderer::DrawTranslucent(const Mesh& mesh, float w, float h, float alpha, const engine::Affine2& toPixels) {

@@ -53,6 +53,10 @@ class SceneRenderer {
     if (!holds) ForgetOutput();
     outputHolds_ = holds;
   }
+  // The surface a software renderer draws the output into (its window's, or
+  // a picture in memory): a large translucent plain fill (a dialog's shade)
+  // is blended straight into it, to the pixels SDL's own fill gives.
+  void SetOutputSurface(SDL_Surface* surface) { outputSurface_ = surface; }
   // The output's pixels may no longer be what the last frame drew (a
   // window's surface made again): the next frame draws it whole.
   void ForgetOutput();
@@ -103,6 +107,9 @@ class SceneRenderer {
   // identity: the component drawing it (tells a picture that keeps turning).
   void DrawPicture(const std::string& sprite, float w, float h, engine::Color color, const engine::Affine2& world,
                    const Frame& frame, const void* identity = nullptr);
+  // Blend a plain fill of rect (output pixels) into the output surface by
+  // hand; false when it is for SDL to fill.
+  bool BlendIntoOutput(const SDL_FRect& rect, SDL_Color color);
   void DrawTranslucent(const Mesh& mesh, float w, float h, float alpha, const engine::Affine2& toPixels);
   void DrawText(const engine::Text& text, const Frame& frame);
   void WarnUnknown(const std::string& what);
@@ -117,6 +124,7 @@ class SceneRenderer {
   // (the software renderer's surface or window): a picture kept whole is
   // drawn again where it changed right there, with no copy of it to make.
   bool outputHolds_ = false;
+  SDL_Surface* outputSurface_ = nullptr;
   int outW_ = 0, outH_ = 0;  // the output size the cached art was painted for
   struct Backdrop {
     SDL_Texture* texture = nullptr;  // the picture's width (see OffsetCopyWidth); its height or a band
