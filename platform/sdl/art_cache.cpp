@@ -381,7 +381,7 @@ bool ArtCache::Draw(const std::string& sprite, float w, float h, engine::Color c
     // Scaled differently at the same turn: still growing or shrinking, so
     // copied scaled from the painting it grows from, up to twice or half
     // its size.
-    const Entry* from = nullptr;
+    Entry* from = nullptr;
     float fx = 1, fy = 1;
     if (recent && !turning && (seen->scaleX != std::get<3>(key) || seen->scaleY != std::get<4>(key)))
       if (auto it = textures_.find(seen->from); it != textures_.end() && std::get<3>(seen->from) > 0 &&
@@ -400,7 +400,7 @@ bool ArtCache::Draw(const std::string& sprite, float w, float h, engine::Color c
     seen->copied = turning || from;
     if (turning) return DrawTurning(key, sprite, w, h, color, toPixels, angle, mirrored, castsShadow, shadowOffset);
     if (from) {
-      textures_[seen->from].lastUsed = frame_;
+      from->lastUsed = frame_;
       return CopyScaled(*from, toPixels.Apply({0, 0, 0}), fx, fy);
     }
   }
