@@ -613,7 +613,7 @@ void SceneRenderer::DrawPicture(const std::string& sprite, float w, float h, eng
 }
 
 bool SceneRenderer::BlendIntoOutput(const SDL_FRect& r, SDL_Color color) {
-  if (!outputSurface_ || !outputHolds_ || SDL_GetRenderTarget(renderer_)) return false;
+  if (!outputSurface_ || SDL_MUSTLOCK(outputSurface_) || !outputHolds_ || SDL_GetRenderTarget(renderer_)) return false;
   // The rectangle and the clip as SDL's software fill takes them: cut to
   // whole pixels, moved by the viewport, the clip within the viewport.
   SDL_Rect rect{static_cast<int>(r.x), static_cast<int>(r.y), std::max(static_cast<int>(r.w), 1),
