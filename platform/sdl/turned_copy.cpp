@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace platform_sdl {
 namespace {
 
@@ -15,6 +19,26 @@ inline Uint32 MixTexels(Uint32 a, Uint32 b, Uint32 t) {
   const Uint32 rb = (((a & 0x00FF00FFu) * u + (b & 0x00FF00FFu) * t) >> 8) & 0x00FF00FFu;
   const Uint32 ag = (((a >> 8) & 0x00FF00FFu) * u + ((b >> 8) & 0x00FF00FFu) * t) & 0xFF00FF00u;
   return rb | ag;
+}
+
+// The four pixels p[0], p[1] over q[0], q[1] mixed, tx of 256 parts of the
+// right and ty of the lower: MixTexels across, then down.
+inline Uint32 MixFour(const Uint32* p, const Uint32* q, Uint32 tx, Uint32 ty) {
+#if defined(__SSE2__)
+  // The same sums, all four bytes of two pixels at once.
+  const __m128i zero = _mm_setzero_si128();
+  const auto across = static_cast<short>(tx), left = static_cast<short>(256 - tx);
+  const auto down = static_cast<short>(ty), up = static_cast<short>(256 - ty);
+  const __m128i wx = _mm_set_epi16(across, across, across, across, left, left, left, left);
+  const __m128i wy = _mm_set_epi16(down, down, down, down, up, up, up, up);
+  auto halves = [](__m128i m) { return _mm_srli_epi16(_mm_add_epi16(m, _mm_srli_si128(m, 8)), 8); };
+  const __m128i top = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)), zero);
+  const __m128i bottom = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(q)), zero);
+  const __m128i rows = _mm_unpacklo_epi64(halves(_mm_mullo_epi16(top, wx)), halves(_mm_mullo_epi16(bottom, wx)));
+  return static_cast<Uint32>(_mm_cvtsi128_si32(_mm_packus_epi16(halves(_mm_mullo_epi16(rows, wy)), zero)));
+#else
+  return MixTexels(MixTexels(p[0], p[1], tx), MixTexels(q[0], q[1], tx), ty);
+#endif
 }
 
 // The whole X with lo <= f0 + f1 * X < hi: [first, last], empty when first > last.
@@ -77,7 +101,7 @@ void TurnPixels(const SDL_Surface* picture, const Turn& turn, const SDL_Rect& bo
       const auto* p = reinterpret_cast<const Uint32*>(pixels + j * picture->pitch) + i;
       const auto* q = reinterpret_cast<const Uint32*>(pixels + (j + 1) * picture->pitch) + i;
       const auto tx = static_cast<Uint32>((fu >> 8) & 255), ty = static_cast<Uint32>((fv >> 8) & 255);
-      line[x] = MixTexels(MixTexels(p[0], p[1], tx), MixTexels(q[0], q[1], tx), ty);
+      line[x] = MixFour(p, q, tx, ty);
     }
     std::memset(line + to, 0, sizeof(Uint32) * static_cast<std::size_t>(box.w - to));
   }
