@@ -137,14 +137,16 @@ TextPainter::CachedText* TextPainter::Prepare(const engine::Text& text, int pixe
 }
 
 std::optional<TextLines> TextPainter::Fit(const std::string& text, int pixelSize, bool bold, int wrapWidth) {
-  std::optional<TextLines> laid;
+  auto [known, added] = fits_.try_emplace({text, pixelSize, bold, wrapWidth});
+  if (!added) return known->second;
+  std::optional<TextLines>& laid = known->second;
   const std::optional<int> size = ShrinkToFit(pixelSize, wrapWidth, [&](int at) -> std::optional<int> {
     TTF_Font* font = FontAt(at, bold);
     if (!font) return std::nullopt;
     laid = LineUp(font, text, wrapWidth);
     return laid->widest;
   });
-  if (!size) return std::nullopt;
+  if (!size) laid.reset();
   return laid;
 }
 
@@ -218,6 +220,7 @@ void TextPainter::Draw(const engine::Text& text, const TextPlacement& where) {
 
 void TextPainter::EndFrame() {
   ++frame_;
+  fits_.clear();
   for (auto it = textures_.begin(); it != textures_.end();) {
     if (frame_ - it->second.lastUsed > kKeepFrames) {
       Release(it->second);

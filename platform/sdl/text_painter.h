@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/ui.h"
@@ -73,6 +74,9 @@ class TextPainter {
   CachedText* Prepare(const engine::Text& text, int pixelSize, int wrapWidth, Uint8 opacity);
   CachedText* LayOut(const engine::Text& text, int pixelSize, const std::string& key, int wrapWidth);
   void Release(CachedText& cached);
+  // This frame's fits: the renderer asks for a text's lines to know where it
+  // lies, then again to lay it out.
+  std::map<std::tuple<std::string, int, bool, int>, std::optional<TextLines>> fits_;
 
   SDL_Renderer* renderer_;
   bool looked_ = false;
