@@ -53,6 +53,7 @@ class SceneRenderer {
     if (!holds) ForgetOutput();
     outputHolds_ = holds;
   }
+  bool outputHolds() const { return outputHolds_; }
   // The surface a software renderer draws the output into (its window's, or
   // a picture in memory): a large translucent plain fill (a dialog's shade)
   // is blended straight into it, to the pixels SDL's own fill gives.

@@ -44,10 +44,7 @@ constexpr float kWheelStep = 0.5f;  // world units per wheel notch
 class WindowApp : public engine::PacedLoop::Host {
  public:
   WindowApp(engine::World& world, SDL_Window* window, SDL_Renderer* renderer)
-      : world_(world), window_(window), renderer_(renderer), scene_(renderer, SDL_GetWindowPixelFormat(window)) {
-    SDL_RendererInfo info{};
-    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-  }
+      : world_(world), window_(window), renderer_(renderer), scene_(renderer, SDL_GetWindowPixelFormat(window)) {}
 
   int Run();
 
@@ -67,7 +64,6 @@ class WindowApp : public engine::PacedLoop::Host {
   SDL_Window* window_;
   SDL_Renderer* renderer_;
   SceneRenderer scene_;
-  bool software_ = false;  // the renderer draws in software
   engine::PacedLoop* loop_ = nullptr;
   // The game plays on late_ until the output has opened (or failed to) on
   // opening_'s thread; audio_ is the output, once there.
@@ -104,8 +100,9 @@ void WindowApp::WaitForEvents(double seconds) {
 }
 
 void WindowApp::Draw() {
-  // A software renderer draws into the window's surface (made again at a new size).
-  if (software_) scene_.SetOutputSurface(SDL_GetWindowSurface(window_));
+  // A software renderer, whose output holds, draws into the window's surface
+  // (made again at a new size).
+  if (scene_.outputHolds()) scene_.SetOutputSurface(SDL_GetWindowSurface(window_));
   scene_.Render(world_);
   SDL_RenderPresent(renderer_);
 }
